@@ -1,0 +1,38 @@
+#include "scene/ad_bridge.hpp"
+
+namespace scene {
+namespace {
+
+class NoAdBridge final : public AdBridge {
+ public:
+  void initialize(std::string_view, std::string_view) override {}
+  void show_banner(int, int, int, int, std::string_view) override {}
+  void load_interstitial() override {}
+  bool interstitial_ready() override { return false; }
+  void show_interstitial() override {}
+};
+
+struct BridgeState {
+  AdBridgeFactory factory;
+  std::unique_ptr<AdBridge> bridge;
+};
+
+BridgeState& state() {
+  static BridgeState s;
+  return s;
+}
+
+}  // namespace
+
+AdBridge& ad_bridge() {
+  BridgeState& s = state();
+  if (!s.bridge) s.bridge = s.factory ? s.factory() : std::make_unique<NoAdBridge>();
+  return *s.bridge;
+}
+
+void install_ad_bridge(AdBridgeFactory factory) {
+  state().factory = std::move(factory);
+  state().bridge.reset();
+}
+
+}  // namespace scene

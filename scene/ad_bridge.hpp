@@ -1,0 +1,36 @@
+// The platform's mobile-ads bridge. It is obtained through one process-wide accessor that
+// creates it on first use, so it is never missing; each operation returns without waiting, and
+// only the readiness question gives a result. A bridge reports a failure by throwing
+// Failure::ad_bridge.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace scene {
+
+class AdBridge {
+ public:
+  virtual ~AdBridge() = default;
+  virtual void initialize(std::string_view banner_id, std::string_view interstitial_id) = 0;
+  // `position` is 0 for absolute placement or 1 to 9 for the cells of a three-by-three grid,
+  // row by row from the top left.
+  virtual void show_banner(int width, int height, int position, int vertical_margin,
+                           std::string_view instance_name) = 0;
+  virtual void load_interstitial() = 0;
+  virtual bool interstitial_ready() = 0;
+  virtual void show_interstitial() = 0;
+};
+
+using AdBridgeFactory = std::function<std::unique_ptr<AdBridge>()>;
+
+// The bridge; the first call creates it with the installed factory (or a bridge that does
+// nothing, where the platform has no ad service).
+AdBridge& ad_bridge();
+// Chooses how the bridge is created (an empty factory: the bridge that does nothing) and drops
+// the current one; the next ad_bridge() creates it anew. Front ends call it once before running
+// a scene; tests call it for each case.
+void install_ad_bridge(AdBridgeFactory factory);
+
+}  // namespace scene

@@ -1,0 +1,199 @@
+#include "scene/scene.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+namespace scene {
+
+NodeHandle Scene::create(std::string id, bool shown, std::string_view tag,
+                         std::optional<NodeHandle> parent) {
+  assert(!by_id_.contains(id));
+  assert(!parent || alive(*parent));
+  std::uint32_t index;
+  if (free_.empty()) {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  } else {
+    index = free_.back();
+    free_.pop_back();
+  }
+  Slot& slot = slots_[index];
+  slot.alive = true;
+  slot.node = Node{};
+  Node& node = slot.node;
+  node.id = std::move(id);
+  node.own_shown = shown;
+  node.order = next_order_++;
+  node.parent = parent ? parent->index : none;
+  (parent ? at(*parent).children : roots_).push_back(index);
+  by_id_.emplace(node.id, index);
+
+  if (!tag.empty()) {
+    auto [it, added] = tag_ids_.try_emplace(std::string(tag), shown_by_tag_.size());
+    if (added) shown_by_tag_.emplace_back();
+    node.tag = it->second;
+    add_tagged_below(index, 1);
+    // Ancestors that had no tagged node below them may hold a stale shown state: redo the path
+    // from the root down.
+    std::vector<std::uint32_t> path;
+    for (std::uint32_t i = index; i != none; i = slots_[i].node.parent) path.push_back(i);
+    for (auto i = path.rbegin(); i != path.rend(); ++i) {
+      Node& n = slots_[*i].node;
+      n.effective_shown = n.own_shown && parent_effective(n);
+    }
+    if (node.effective_shown) shown_by_tag_[node.tag].emplace(node.order, index);
+  }
+  return handle(index);
+}
+
+void Scene::destroy(NodeHandle node) {
+  assert(alive(node));
+  const Node& n = at(node);
+  if (n.parent != none) add_tagged_below(n.parent, -static_cast<std::int64_t>(n.tagged_below));
+  unlink(node.index);
+  release_subtree(node.index);
+}
+
+void Scene::keep_across_scenes(NodeHandle node) { at(node).kept = true; }
+
+void Scene::clear_for_scene_change() {
+  // Nodes on the way from a root to a kept node survive so that the kept node stays where it is.
+  std::vector<bool> leads_to_kept(slots_.size(), false);
+  for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+    if (!slots_[i].alive || !slots_[i].node.kept) continue;
+    for (std::uint32_t up = slots_[i].node.parent; up != none && !leads_to_kept[up];
+         up = slots_[up].node.parent) {
+      leads_to_kept[up] = true;
+    }
+  }
+  std::vector<std::uint32_t> pending(roots_.rbegin(), roots_.rend());
+  while (!pending.empty()) {
+    std::uint32_t index = pending.back();
+    pending.pop_back();
+    const Node& n = slots_[index].node;
+    if (n.kept) continue;
+    if (!leads_to_kept[index]) {
+      destroy(handle(index));
+      continue;
+    }
+    pending.insert(pending.end(), n.children.rbegin(), n.children.rend());
+  }
+}
+
+bool Scene::alive(NodeHandle node) const {
+  return node.index < slots_.size() && slots_[node.index].alive &&
+         slots_[node.index].generation == node.generation;
+}
+
+std::optional<NodeHandle> Scene::find(std::string_view id) const {
+  auto it = by_id_.find(std::string(id));
+  if (it == by_id_.end()) return std::nullopt;
+  return handle(it->second);
+}
+
+std::optional<NodeHandle> Scene::find_shown_with_tag(std::string_view tag) const {
+  auto it = tag_ids_.find(tag);
+  if (it == tag_ids_.end()) return std::nullopt;
+  const ShownSet& shown = shown_by_tag_[it->second];
+  if (shown.empty()) return std::nullopt;
+  return handle(shown.begin()->second);
+}
+
+const std::string& Scene::id(NodeHandle node) const { return at(node).id; }
+
+bool Scene::shown(NodeHandle node) const { return at(node).own_shown; }
+
+bool Scene::shown_in_hierarchy(NodeHandle node) const {
+  for (std::uint32_t i = node.index; i != none; i = slots_[i].node.parent) {
+    if (!slots_[i].node.own_shown) return false;
+  }
+  return true;
+}
+
+void Scene::set_shown(NodeHandle node, bool shown) {
+  Node& n = at(node);
+  if (n.own_shown == shown) return;
+  n.own_shown = shown;
+  if (n.tagged_below == 0) return;
+  bool effective = shown && parent_effective(n);
+  if (effective != n.effective_shown) propagate(node.index, effective);
+}
+
+void Scene::visit(const std::function<void(NodeHandle)>& visitor) const {
+  std::vector<std::uint32_t> pending(roots_.rbegin(), roots_.rend());
+  while (!pending.empty()) {
+    std::uint32_t index = pending.back();
+    pending.pop_back();
+    visitor(handle(index));
+    const auto& children = slots_[index].node.children;
+    pending.insert(pending.end(), children.rbegin(), children.rend());
+  }
+}
+
+Scene::Node& Scene::at(NodeHandle node) {
+  assert(alive(node));
+  return slots_[node.index].node;
+}
+
+const Scene::Node& Scene::at(NodeHandle node) const {
+  assert(alive(node));
+  return slots_[node.index].node;
+}
+
+bool Scene::parent_effective(const Node& node) const {
+  return node.parent == none || slots_[node.parent].node.effective_shown;
+}
+
+void Scene::propagate(std::uint32_t index, bool effective) {
+  std::vector<std::pair<std::uint32_t, bool>> pending{{index, effective}};
+  while (!pending.empty()) {
+    auto [i, shown] = pending.back();
+    pending.pop_back();
+    Node& n = slots_[i].node;
+    n.effective_shown = shown;
+    if (n.tag != none) {
+      if (shown) {
+        shown_by_tag_[n.tag].emplace(n.order, i);
+      } else {
+        shown_by_tag_[n.tag].erase({n.order, i});
+      }
+    }
+    for (std::uint32_t child : n.children) {
+      const Node& c = slots_[child].node;
+      if (c.tagged_below == 0) continue;
+      bool child_shown = shown && c.own_shown;
+      if (child_shown != c.effective_shown) pending.emplace_back(child, child_shown);
+    }
+  }
+}
+
+void Scene::add_tagged_below(std::uint32_t index, std::int64_t delta) {
+  for (std::uint32_t i = index; i != none; i = slots_[i].node.parent) {
+    slots_[i].node.tagged_below = static_cast<std::uint32_t>(slots_[i].node.tagged_below + delta);
+  }
+}
+
+void Scene::unlink(std::uint32_t index) {
+  std::uint32_t parent = slots_[index].node.parent;
+  auto& siblings = parent == none ? roots_ : slots_[parent].node.children;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), index));
+}
+
+void Scene::release_subtree(std::uint32_t index) {
+  std::vector<std::uint32_t> pending{index};
+  while (!pending.empty()) {
+    std::uint32_t i = pending.back();
+    pending.pop_back();
+    Slot& slot = slots_[i];
+    Node& n = slot.node;
+    pending.insert(pending.end(), n.children.begin(), n.children.end());
+    if (n.tag != none) shown_by_tag_[n.tag].erase({n.order, i});
+    by_id_.erase(n.id);
+    n = Node{};
+    slot.alive = false;
+    ++slot.generation;
+    free_.push_back(i);
+  }
+}
+
+}  // namespace scene

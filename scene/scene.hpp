@@ -1,0 +1,97 @@
+// The node tree of the live scene: ids, own shown states, tags, parents and children, kept in a
+// table of generational slots so that a handle to a destroyed node never resolves again.
+//
+// The tag lookup is served from an index of the tagged nodes that are shown in the hierarchy
+// (the node and every node above it shown). Only nodes with a tagged node in their subtree keep
+// that state up to date, so showing or hiding an ordinary panel costs O(1) and a lookup never
+// walks the tree. When several shown nodes carry a tag, the lookup yields the one created first,
+// which is the first in scene-file order.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace scene {
+
+struct NodeHandle {
+  std::uint32_t index = 0;
+  std::uint32_t generation = 0;
+  friend bool operator==(const NodeHandle&, const NodeHandle&) = default;
+};
+
+class Scene {
+ public:
+  // Creates a node under `parent` (or as a root). The id must be new in the live scene.
+  NodeHandle create(std::string id, bool shown, std::string_view tag,
+                    std::optional<NodeHandle> parent = std::nullopt);
+  // Removes the node and its subtree; their handles stop resolving.
+  void destroy(NodeHandle node);
+  // Marks a node so that it and its subtree outlive a scene change.
+  void keep_across_scenes(NodeHandle node);
+  // Destroys every node that is not kept; ancestors of a kept node stay, without their other
+  // children.
+  void clear_for_scene_change();
+
+  bool alive(NodeHandle node) const;
+  std::optional<NodeHandle> find(std::string_view id) const;
+  std::optional<NodeHandle> find_shown_with_tag(std::string_view tag) const;
+
+  // Node accessors; the handle must be alive.
+  const std::string& id(NodeHandle node) const;
+  bool shown(NodeHandle node) const;
+  bool shown_in_hierarchy(NodeHandle node) const;
+  void set_shown(NodeHandle node, bool shown);
+
+  // Visits live nodes parents before children, roots in creation order.
+  void visit(const std::function<void(NodeHandle)>& visitor) const;
+  std::size_t size() const { return by_id_.size(); }
+
+ private:
+  static constexpr std::uint32_t none = UINT32_MAX;
+
+  struct Node {
+    std::string id;
+    std::uint32_t tag = none;
+    std::uint32_t parent = none;
+    std::vector<std::uint32_t> children;
+    bool own_shown = true;
+    // Shown in the hierarchy; kept exact only while tagged_below > 0.
+    bool effective_shown = true;
+    bool kept = false;
+    // Tagged nodes in this node's subtree, itself included.
+    std::uint32_t tagged_below = 0;
+    std::uint64_t order = 0;
+  };
+  struct Slot {
+    std::uint32_t generation = 0;
+    bool alive = false;
+    Node node;
+  };
+  using ShownSet = std::set<std::pair<std::uint64_t, std::uint32_t>>;
+
+  Node& at(NodeHandle node);
+  const Node& at(NodeHandle node) const;
+  bool parent_effective(const Node& node) const;
+  void propagate(std::uint32_t index, bool effective);
+  void add_tagged_below(std::uint32_t index, std::int64_t delta);
+  void unlink(std::uint32_t index);
+  void release_subtree(std::uint32_t index);
+  NodeHandle handle(std::uint32_t index) const { return {index, slots_[index].generation}; }
+
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> free_;
+  std::vector<std::uint32_t> roots_;
+  std::unordered_map<std::string, std::uint32_t> by_id_;
+  std::map<std::string, std::uint32_t, std::less<>> tag_ids_;
+  std::vector<ShownSet> shown_by_tag_;
+  std::uint64_t next_order_ = 0;
+};
+
+}  // namespace scene

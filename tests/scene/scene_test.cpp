@@ -1,0 +1,171 @@
+#include "scene/scene.hpp"
+
+#include <gtest/gtest.h>
+
+#include "scene/failure.hpp"
+#include "scene/groups.hpp"
+#include "scene/node_ref.hpp"
+
+namespace {
+
+using scene::NodeHandle;
+using scene::NodeRef;
+using scene::Scene;
+
+std::string tagged_id(const Scene& s, std::string_view tag = "LevelPannels") {
+  auto found = s.find_shown_with_tag(tag);
+  return found ? s.id(*found) : "none";
+}
+
+TEST(TagLookup, SeesOnlyNodesShownWithEveryAncestor) {
+  Scene s;
+  NodeHandle panel = s.create("panel", false, "");
+  NodeHandle page = s.create("page", true, "LevelPannels", panel);
+  EXPECT_EQ(tagged_id(s), "none") << "hidden parent hides the page";
+  s.set_shown(panel, true);
+  EXPECT_EQ(tagged_id(s), "page");
+  s.set_shown(page, false);
+  EXPECT_EQ(tagged_id(s), "none");
+  s.set_shown(page, true);
+  s.set_shown(panel, false);
+  EXPECT_EQ(tagged_id(s), "none");
+  EXPECT_EQ(tagged_id(s, "Other"), "none");
+}
+
+TEST(TagLookup, HidingAGrandparentHidesTaggedGrandchildren) {
+  Scene s;
+  NodeHandle root = s.create("root", true, "");
+  NodeHandle mid = s.create("mid", true, "", root);
+  s.create("page", true, "LevelPannels", mid);
+  s.set_shown(root, false);
+  EXPECT_EQ(tagged_id(s), "none");
+  s.set_shown(mid, false);
+  s.set_shown(root, true);
+  EXPECT_EQ(tagged_id(s), "none") << "mid is still hidden";
+  s.set_shown(mid, true);
+  EXPECT_EQ(tagged_id(s), "page");
+}
+
+TEST(TagLookup, TaggedNodeAddedUnderAncestorsToggledBeforeAnyTagExisted) {
+  Scene s;
+  NodeHandle root = s.create("root", true, "");
+  NodeHandle mid = s.create("mid", true, "", root);
+  s.set_shown(root, false);
+  s.set_shown(root, true);
+  s.set_shown(root, false);
+  s.create("page", true, "LevelPannels", mid);
+  EXPECT_EQ(tagged_id(s), "none");
+  s.set_shown(root, true);
+  EXPECT_EQ(tagged_id(s), "page");
+}
+
+TEST(TagLookup, SeveralShownYieldsTheFirstCreated) {
+  Scene s;
+  NodeHandle first = s.create("first", true, "LevelPannels");
+  s.create("second", true, "LevelPannels");
+  EXPECT_EQ(tagged_id(s), "first");
+  s.set_shown(first, false);
+  EXPECT_EQ(tagged_id(s), "second");
+  s.set_shown(first, true);
+  EXPECT_EQ(tagged_id(s), "first");
+}
+
+TEST(TagLookup, ForgetsDestroyedNodes) {
+  Scene s;
+  NodeHandle panel = s.create("panel", true, "");
+  s.create("page", true, "LevelPannels", panel);
+  s.create("later", true, "LevelPannels");
+  s.destroy(panel);
+  EXPECT_EQ(tagged_id(s), "later");
+  EXPECT_FALSE(s.find("page"));
+}
+
+TEST(NodeRefTest, StaysDeadWhenItsSlotIsReused) {
+  Scene s;
+  NodeHandle old_node = s.create("old", true, "");
+  NodeRef old_ref(s, old_node);
+  s.destroy(old_node);
+  NodeHandle new_node = s.create("new", false, "");
+  ASSERT_EQ(new_node.index, old_node.index) << "the slot is reused";
+  NodeRef new_ref(s, new_node);
+  EXPECT_FALSE(old_ref.live());
+  EXPECT_TRUE(new_ref.live());
+  old_ref.set_name("Test.old");
+  try {
+    old_ref.show();
+    FAIL() << "showing through a dead reference must fail";
+  } catch (const scene::Failure& f) {
+    EXPECT_EQ(f.kind(), scene::Failure::Kind::null_reference);
+    EXPECT_STREQ(f.what(), "null reference: Test.old refers to a destroyed object");
+  }
+  EXPECT_FALSE(s.shown(new_node)) << "the new node was not touched";
+}
+
+TEST(NodeRefTest, UnsetFailsAndHideIfLiveSkips) {
+  NodeRef unset;
+  unset.set_name("Test.unset");
+  EXPECT_FALSE(unset.live());
+  EXPECT_THROW(unset.hide(), scene::Failure);
+  EXPECT_NO_THROW(scene::hide_if_live(unset));
+  Scene s;
+  NodeRef page(s, s.create("page", true, ""));
+  scene::hide_if_live(page);
+  EXPECT_FALSE(s.shown(*page.handle()));
+}
+
+TEST(RadioShow, ShowsTheChosenInPlaceAndStopsAtAnUnsetMember) {
+  Scene s;
+  std::vector<NodeRef> group;
+  for (int i = 0; i < 4; ++i) group.emplace_back(s, s.create("n" + std::to_string(i), i != 2, ""));
+  scene::radio_show(group, 2);
+  std::string states;
+  for (const auto& r : group) states += s.shown(*r.handle()) ? '1' : '0';
+  EXPECT_EQ(states, "0010");
+
+  scene::radio_show(group, group.size());
+  states.clear();
+  for (const auto& r : group) states += s.shown(*r.handle()) ? '1' : '0';
+  EXPECT_EQ(states, "0000") << "a choice past the end hides all";
+
+  group[0].show();
+  group[3].show();
+  group[2] = NodeRef();
+  EXPECT_THROW(scene::radio_show(group, 1), scene::Failure);
+  states.clear();
+  for (std::size_t i : {0u, 1u, 3u}) states += s.shown(*group[i].handle()) ? '1' : '0';
+  EXPECT_EQ(states, "011") << "members before the unset one are set, those after untouched";
+}
+
+TEST(SceneChange, KeepsMarkedSubtreesAndTheirAncestorsOnly) {
+  Scene s;
+  NodeHandle root = s.create("root", true, "");
+  NodeHandle kept = s.create("kept", true, "", root);
+  NodeHandle kept_child = s.create("kept_child", true, "LevelPannels", kept);
+  NodeHandle sibling = s.create("sibling", true, "", root);
+  NodeHandle other = s.create("other", true, "LevelPannels");
+  s.keep_across_scenes(kept);
+  s.clear_for_scene_change();
+  EXPECT_TRUE(s.alive(root));
+  EXPECT_TRUE(s.alive(kept));
+  EXPECT_TRUE(s.alive(kept_child));
+  EXPECT_FALSE(s.alive(sibling));
+  EXPECT_FALSE(s.alive(other));
+  EXPECT_EQ(tagged_id(s), "kept_child");
+  std::vector<std::string> order;
+  s.visit([&](NodeHandle h) { order.push_back(s.id(h)); });
+  EXPECT_EQ(order, (std::vector<std::string>{"root", "kept", "kept_child"}));
+}
+
+TEST(SceneVisit, ParentsBeforeChildrenInCreationOrder) {
+  Scene s;
+  NodeHandle a = s.create("a", true, "");
+  s.create("b", true, "");
+  s.create("a1", true, "", a);
+  NodeHandle a2 = s.create("a2", true, "", a);
+  s.create("a21", true, "", a2);
+  std::vector<std::string> order;
+  s.visit([&](NodeHandle h) { order.push_back(s.id(h)); });
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "a1", "a2", "a21", "b"}));
+}
+
+}  // namespace
