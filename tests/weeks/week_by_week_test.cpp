@@ -176,8 +176,7 @@ TEST_F(WeekSelectorTest, UnsetFirstPageEndsEveryHandlerBeforeAnyChange) {
 TEST_F(WeekSelectorTest, UnsetMiddlePageEndsTheWeekHandlerThere) {
   auto& s = selector("WeekByWeekdiet", {3, 25}, {"week20"});
   call(s, "Week5Button");
-  Pages expected{5, 25};
-  EXPECT_EQ(shown_pages(), expected) << "pages 1-19 set, 21-39 untouched";
+  EXPECT_EQ(shown_pages(), (Pages{5, 25})) << "pages 1-19 set, 21-39 untouched";
   EXPECT_EQ(recorder.events,
             (Lines{"error: WeekByWeekdiet.Week5Button: null reference: WeekByWeekdiet.week20 is "
                    "unset"}));
