@@ -1,0 +1,103 @@
+#include "diet/DietManagr.hpp"
+
+#include "ads/admob_mannager.hpp"
+#include "hub/category_screen.hpp"
+#include "scene/engine.hpp"
+
+namespace {
+
+// Places in the home-menu pair; past the end hides both.
+constexpr std::size_t guide_menu = 0;
+constexpr std::size_t diet_menu = 1;
+constexpr std::size_t no_menu = 2;
+
+const scene::Registration<DietManagr> registration{"DietManagr"};
+
+}  // namespace
+
+void DietManagr::frame() {
+  hub::track_level_page_and_back_key(engine(), WeekActivePannel, quitPanel);
+}
+
+void DietManagr::GuideMainButton() { scene::radio_show(home_menus(), guide_menu); }
+
+void DietManagr::DietMainButton() { scene::radio_show(home_menus(), diet_menu); }
+
+void DietManagr::BackToHomeButton() { scene::radio_show(home_menus(), no_menu); }
+
+void DietManagr::WeekByWeekBack_Buttn() {
+  HomeMenu_Pannel.show();
+  Four_Pannel.hide();
+}
+
+void DietManagr::WeekByWeek_Buttn() { One_Buttn(); }
+
+void DietManagr::One_Buttn() { open_category(1); }
+
+void DietManagr::Two_Button() { open_category(2); }
+
+void DietManagr::Three_Button() { open_category(3); }
+
+void DietManagr::Four_Button() { open_category(4); }
+
+void DietManagr::Five_Button() { open_category(5); }
+
+void DietManagr::Six_Button() { open_category(6); }
+
+// The log line is written whether or not an interstitial was ready.
+void DietManagr::BackToMenu_Button() {
+  hub::show_home(HomeMenu_Pannel, Categories_Pannel);
+  hub::close_categories(titles(), WeekActivePannel, panels());
+  admob_mannager::Instance.get()->ShowInstantiate();
+  engine().log_info("Interstitial is ahowing");
+}
+
+void DietManagr::describe(scene::ClassTable<DietManagr>& t) {
+  t.field("HomeMenu_Pannel", &DietManagr::HomeMenu_Pannel);
+  t.field("Categories_Pannel", &DietManagr::Categories_Pannel);
+  t.field("One_Pannel", &DietManagr::One_Pannel);
+  t.field("Two_pANNEL", &DietManagr::Two_pANNEL);
+  t.field("Three_pannel", &DietManagr::Three_pannel);
+  t.field("Four_Pannel", &DietManagr::Four_Pannel);
+  t.field("Five_Pannel", &DietManagr::Five_Pannel);
+  t.field("Sex_Pannel", &DietManagr::Sex_Pannel);
+  t.field("MainHomeMenu", &DietManagr::MainHomeMenu, scene::Binding::optional);
+  t.field("GuideHomeMenu", &DietManagr::GuideHomeMenu);
+  t.field("DietHomeMenu", &DietManagr::DietHomeMenu);
+  t.field("One_Text", &DietManagr::One_Text);
+  t.field("Two_Text", &DietManagr::Two_Text);
+  t.field("Three_Text", &DietManagr::Three_Text);
+  t.field("Four_Text", &DietManagr::Four_Text);
+  t.field("Five_Text", &DietManagr::Five_Text);
+  t.field("Sex_Text", &DietManagr::Sex_Text);
+  t.field("quitPanel", &DietManagr::quitPanel);
+  t.handler("GuideMainButton", &DietManagr::GuideMainButton);
+  t.handler("DietMainButton", &DietManagr::DietMainButton);
+  t.handler("BackToHomeButton", &DietManagr::BackToHomeButton);
+  t.handler("WeekByWeekBack_Buttn", &DietManagr::WeekByWeekBack_Buttn);
+  t.handler("WeekByWeek_Buttn", &DietManagr::WeekByWeek_Buttn);
+  t.handler("One_Buttn", &DietManagr::One_Buttn);
+  t.handler("Two_Button", &DietManagr::Two_Button);
+  t.handler("Three_Button", &DietManagr::Three_Button);
+  t.handler("Four_Button", &DietManagr::Four_Button);
+  t.handler("Five_Button", &DietManagr::Five_Button);
+  t.handler("Six_Button", &DietManagr::Six_Button);
+  t.handler("BackToMenu_Button", &DietManagr::BackToMenu_Button);
+  t.reads(admob_mannager::Instance);
+}
+
+scene::Group<6> DietManagr::titles() const {
+  return {One_Text, Two_Text, Three_Text, Four_Text, Five_Text, Sex_Text};
+}
+
+scene::Group<6> DietManagr::panels() const {
+  return {One_Pannel, Two_pANNEL, Three_pannel, Four_Pannel, Five_Pannel, Sex_Pannel};
+}
+
+scene::Group<2> DietManagr::home_menus() const { return {GuideHomeMenu, DietHomeMenu}; }
+
+void DietManagr::open_category(std::size_t category) {
+  const std::size_t place = category - 1;
+  hub::open_category(HomeMenu_Pannel, Categories_Pannel, titles(), place, WeekActivePannel,
+                     panels(), place);
+}
