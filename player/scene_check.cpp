@@ -32,11 +32,9 @@ std::vector<Warning> scene_warnings(const SceneDesc& desc) {
       auto registers_slot = [&](const ControllerDesc& other) { return registers(other, slot); };
       if (std::any_of(all.begin(), c, registers_slot)) continue;
       auto later = std::find_if(c + 1, all.end(), registers_slot);
-      warnings.push_back(
-          {c->mark,
-           named(*c) + " reads " + slot + " before any controller registers it: " +
-               (later == all.end() ? "no controller of the scene registers it"
-                                   : "only " + named(*later) + ", later in the file, does")});
+      std::string by = later == all.end() ? "no controller of the scene"
+                                          : "only " + named(*later) + ", declared later,";
+      warnings.push_back({c->mark, named(*c) + " reads " + slot + ", which " + by + " registers"});
     }
   }
   return warnings;
