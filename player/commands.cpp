@@ -1,0 +1,58 @@
+#include "player/commands.hpp"
+
+#include <fstream>
+
+#include "player/console_log.hpp"
+#include "player/scene_check.hpp"
+#include "player/scene_load.hpp"
+#include "player/script.hpp"
+#include "player/script_runner.hpp"
+#include "player/scripted_bridge.hpp"
+
+namespace player {
+namespace {
+
+int report(std::ostream& out, std::ostream& err, const std::exception& problem) {
+  out.flush();
+  err << problem.what() << '\n';
+  return 2;
+}
+
+Script read_script(const std::optional<std::string>& path, std::istream& stdin_script) {
+  if (!path) return parse_script("stdin", stdin_script);
+  std::ifstream in(*path);
+  if (!in) throw std::runtime_error(*path + ": cannot open the script");
+  return parse_script(*path, in);
+}
+
+}  // namespace
+
+int play(const std::string& scene_path, const std::optional<std::string>& script_path,
+         std::istream& stdin_script, std::ostream& out, std::ostream& err) {
+  AdScript ads;
+  ScriptedBridgeInstall bridge(out, ads);
+  ConsoleLog log(out);
+  scene::Engine engine(log);
+  Script script;
+  try {
+    load_scene(scene_path, engine);
+    script = read_script(script_path, stdin_script);
+  } catch (const std::runtime_error& problem) {
+    return report(out, err, problem);
+  }
+  return ScriptRunner(engine, ads, out, err).run(script);
+}
+
+int check(const std::string& scene_path, std::ostream& out, std::ostream& err) {
+  ConsoleLog log(out);
+  scene::Engine engine(log);
+  try {
+    SceneDesc desc = load_scene(scene_path, engine);
+    for (const Warning& w : scene_warnings(desc)) out << format_warning(desc, w) << '\n';
+  } catch (const SceneError& problem) {
+    return report(out, err, problem);
+  }
+  return 0;
+}
+
+}  // namespace player

@@ -1,0 +1,78 @@
+// A scene file read into plain values, each entry with its place in the file, so that the whole
+// file can be checked before anything of it is created.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "scene/registry.hpp"
+
+namespace player {
+
+// 1-based line and column.
+struct Mark {
+  int line = 1;
+  int column = 1;
+};
+
+// A scene that does not load; what() is "FILE:LINE:COL: message".
+class SceneError : public std::runtime_error {
+ public:
+  SceneError(const std::string& file, Mark mark, const std::string& message)
+      : std::runtime_error(file + ":" + std::to_string(mark.line) + ":" +
+                           std::to_string(mark.column) + ": " + message) {}
+  // A file that cannot be read has no position.
+  SceneError(const std::string& file, const std::string& message)
+      : std::runtime_error(file + ": " + message) {}
+};
+
+struct ClickDesc {
+  std::string controller;
+  std::string handler;
+  Mark mark;
+};
+
+struct NodeDesc {
+  std::string id;
+  bool shown = true;
+  std::string tag;
+  std::optional<ClickDesc> on_click;
+  // Index of the parent in SceneDesc::nodes, which lists parents before children.
+  std::optional<std::size_t> parent;
+  Mark id_mark;
+};
+
+struct ReferenceDesc {
+  const scene::FieldInfo* field;
+  std::string node;
+  Mark mark;
+};
+
+struct TextDesc {
+  const scene::TextInfo* field;
+  std::string value;
+};
+
+struct ControllerDesc {
+  const scene::ClassInfo* cls;
+  std::string id;
+  std::string node;
+  Mark node_mark;
+  // Only the references the file sets; the others stay unset.
+  std::vector<ReferenceDesc> references;
+  std::vector<TextDesc> texts;
+  Mark id_mark;
+  // The start of the controller's entry.
+  Mark mark;
+};
+
+struct SceneDesc {
+  std::string file;
+  std::vector<NodeDesc> nodes;
+  std::vector<ControllerDesc> controllers;
+};
+
+}  // namespace player

@@ -1,0 +1,111 @@
+#include "player/scene_load.hpp"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "player/scene_file.hpp"
+
+namespace player {
+namespace {
+
+class Resolver {
+ public:
+  Resolver(const SceneDesc& desc, const scene::Engine& engine) : desc_(desc), engine_(engine) {}
+
+  void run() {
+    for (const NodeDesc& node : desc_.nodes) {
+      if (!nodes_.insert(node.id).second) fail(node.id_mark, "duplicate node id '" + node.id + "'");
+      if (engine_.scene().find(node.id)) {
+        fail(node.id_mark, "node id '" + node.id + "' is taken by a node of the live scene");
+      }
+    }
+    for (const ControllerDesc& c : desc_.controllers) {
+      if (!controllers_.emplace(c.id, c.cls).second) {
+        fail(c.id_mark, "duplicate controller id '" + c.id + "'");
+      }
+      if (engine_.find_controller(c.id)) {
+        fail(c.id_mark, "controller id '" + c.id + "' is taken by a live controller");
+      }
+    }
+    for (const NodeDesc& node : desc_.nodes) {
+      if (node.on_click) resolve_click(*node.on_click);
+    }
+    for (const ControllerDesc& c : desc_.controllers) {
+      if (!known_node(c.node))
+        fail(c.node_mark, "controller '" + c.id + "': no node '" + c.node + "'");
+      for (const ReferenceDesc& ref : c.references) {
+        if (!known_node(ref.node))
+          fail(ref.mark, ref.field->qualified_name + ": no node '" + ref.node + "'");
+      }
+    }
+  }
+
+ private:
+  [[noreturn]] void fail(Mark mark, const std::string& message) const {
+    throw SceneError(desc_.file, mark, message);
+  }
+
+  bool known_node(const std::string& id) const {
+    return nodes_.contains(id) || engine_.scene().find(id);
+  }
+
+  void resolve_click(const ClickDesc& click) const {
+    const scene::ClassInfo* cls = nullptr;
+    if (auto it = controllers_.find(click.controller); it != controllers_.end()) {
+      cls = it->second;
+    } else if (const scene::Controller* live = engine_.find_controller(click.controller)) {
+      cls = &live->class_info();
+    } else {
+      fail(click.mark, "on_click: no controller '" + click.controller + "'");
+    }
+    if (!cls->handler(click.handler)) {
+      fail(click.mark, "on_click: class " + cls->name + " has no handler '" + click.handler + "'");
+    }
+  }
+
+  const SceneDesc& desc_;
+  const scene::Engine& engine_;
+  std::unordered_set<std::string> nodes_;
+  std::unordered_map<std::string, const scene::ClassInfo*> controllers_;
+};
+
+}  // namespace
+
+void resolve(const SceneDesc& desc, const scene::Engine& engine) { Resolver(desc, engine).run(); }
+
+void build(const SceneDesc& desc, scene::Engine& engine) {
+  scene::Scene& scene = engine.scene();
+  std::vector<scene::NodeHandle> nodes;
+  for (const NodeDesc& node : desc.nodes) {
+    std::optional<scene::NodeHandle> parent;
+    if (node.parent) parent = nodes[*node.parent];
+    nodes.push_back(scene.create(node.id, node.shown, node.tag, parent));
+  }
+  std::vector<scene::Controller*> controllers;
+  for (const ControllerDesc& c : desc.controllers) {
+    controllers.push_back(&engine.add_controller(*c.cls, c.id, *scene.find(c.node)));
+  }
+  for (std::size_t i = 0; i < desc.controllers.size(); ++i) {
+    for (const ReferenceDesc& ref : desc.controllers[i].references) {
+      ref.field->ref(*controllers[i]).bind(scene, *scene.find(ref.node));
+    }
+    for (const TextDesc& text : desc.controllers[i].texts) {
+      text.field->text(*controllers[i]) = text.value;
+    }
+  }
+  for (std::size_t i = 0; i < desc.nodes.size(); ++i) {
+    if (!desc.nodes[i].on_click) continue;
+    const ClickDesc& click = *desc.nodes[i].on_click;
+    scene::Controller& target = *engine.find_controller(click.controller);
+    engine.bind_click(nodes[i], target, *target.class_info().handler(click.handler));
+  }
+}
+
+SceneDesc load_scene(const std::string& path, scene::Engine& engine) {
+  SceneDesc desc = read_scene_file(path);
+  resolve(desc, engine);
+  build(desc, engine);
+  return desc;
+}
+
+}  // namespace player

@@ -1,0 +1,133 @@
+#include "player/script.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+namespace player {
+namespace {
+
+constexpr const char* ad_operations[] = {"init", "banner", "load", "ready", "show"};
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line.substr(0, line.find('#')));
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+class LineParser {
+ public:
+  LineParser(const std::string& script, int line, std::vector<std::string> words)
+      : script_(script), line_(line), words_(std::move(words)) {}
+
+  Command parse() {
+    const std::string& verb = words_[0];
+    if (verb == "frame") return frame();
+    if (verb == "back") return plain(Command::Kind::back);
+    if (verb == "click") return one_node(Command::Kind::click);
+    if (verb == "call") return call();
+    if (verb == "show") return one_node(Command::Kind::show);
+    if (verb == "hide") return one_node(Command::Kind::hide);
+    if (verb == "destroy") return one_node(Command::Kind::destroy);
+    if (verb == "load") return load();
+    if (verb == "ads") return ads();
+    if (verb == "expect") return expect();
+    if (verb == "dump") return command(Command::Kind::dump, {words_.begin() + 1, words_.end()});
+    fail("unknown command '" + verb + "'");
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& message) const {
+    throw ScriptError(script_, line_, message);
+  }
+  void arguments(std::size_t count, const char* usage) const {
+    if (words_.size() != count + 1) fail("usage: " + std::string(usage));
+  }
+  Command command(Command::Kind kind, std::vector<std::string> args = {}) const {
+    return Command{kind, line_, 1, false, std::move(args)};
+  }
+
+  Command plain(Command::Kind kind) const {
+    arguments(0, words_[0].c_str());
+    return command(kind);
+  }
+  Command one_node(Command::Kind kind) const {
+    arguments(1, (words_[0] + " NODE").c_str());
+    return command(kind, {words_[1]});
+  }
+
+  Command frame() const {
+    if (words_.size() > 2) fail("usage: frame [N]");
+    Command c = command(Command::Kind::frame);
+    if (words_.size() == 2) {
+      const std::string& n = words_[1];
+      auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), c.count);
+      if (error != std::errc() || end != n.data() + n.size() || c.count < 1) {
+        fail("frame takes a positive whole number, not '" + n + "'");
+      }
+    }
+    return c;
+  }
+
+  Command call() const {
+    arguments(1, "call CONTROLLER.HANDLER");
+    const std::string& target = words_[1];
+    std::size_t dot = target.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == target.size()) {
+      fail("call takes CONTROLLER.HANDLER, not '" + target + "'");
+    }
+    return command(Command::Kind::call, {target.substr(0, dot), target.substr(dot + 1)});
+  }
+
+  Command load() const {
+    arguments(1, "load SCENE");
+    return command(Command::Kind::load, {words_[1]});
+  }
+
+  Command ads() const {
+    if (words_.size() == 3 && words_[1] == "ready") {
+      if (words_[2] != "yes" && words_[2] != "no") fail("usage: ads ready yes|no");
+      Command c = command(Command::Kind::ads_ready);
+      c.yes = words_[2] == "yes";
+      return c;
+    }
+    if (words_.size() == 3 && words_[1] == "fail") {
+      if (std::find(std::begin(ad_operations), std::end(ad_operations), words_[2]) ==
+          std::end(ad_operations)) {
+        fail("ads fail takes init, banner, load, ready or show, not '" + words_[2] + "'");
+      }
+      return command(Command::Kind::ads_fail, {words_[2]});
+    }
+    fail("usage: ads ready yes|no, or ads fail OP");
+  }
+
+  Command expect() const {
+    if (words_.size() < 3 || (words_[1] != "shown" && words_[1] != "hidden")) {
+      fail("usage: expect shown|hidden NODE...");
+    }
+    Command c = command(Command::Kind::expect, {words_.begin() + 2, words_.end()});
+    c.yes = words_[1] == "shown";
+    return c;
+  }
+
+  const std::string& script_;
+  int line_;
+  std::vector<std::string> words_;
+};
+
+}  // namespace
+
+Script parse_script(const std::string& name, std::istream& in) {
+  Script script{name, {}};
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    std::vector<std::string> w = words(line);
+    if (w.empty()) continue;
+    script.commands.push_back(LineParser(name, number, std::move(w)).parse());
+  }
+  return script;
+}
+
+}  // namespace player

@@ -1,0 +1,134 @@
+#include "player/script_runner.hpp"
+
+#include "player/scene_load.hpp"
+
+namespace player {
+
+int ScriptRunner::run(const Script& script) {
+  try {
+    if (std::optional<int> status = frames(1)) return *status;
+    for (const Command& command : script.commands) {
+      if (std::optional<int> status = run_command(script, command)) return *status;
+    }
+  } catch (const ScriptError& e) {
+    error_stream() << e.what() << '\n';
+    return 2;
+  } catch (const SceneError& e) {
+    error_stream() << e.what() << '\n';
+    return 2;
+  }
+  return 0;
+}
+
+std::optional<int> ScriptRunner::run_command(const Script& script, const Command& c) {
+  scene::Scene& scene = engine_.scene();
+  switch (c.kind) {
+    case Command::Kind::frame:
+      return frames(c.count);
+    case Command::Kind::back:
+      engine_.press_key(scene::Engine::back_key);
+      return frames(1);
+    case Command::Kind::click: {
+      scene::NodeHandle button = node(script, c, c.args[0]);
+      if (!engine_.is_button(button)) {
+        throw ScriptError(script.name, c.line, "node '" + c.args[0] + "' is not a button");
+      }
+      if (!scene.shown_in_hierarchy(button)) {
+        throw ScriptError(script.name, c.line, "button '" + c.args[0] + "' is not shown");
+      }
+      engine_.click(button);
+      break;
+    }
+    case Command::Kind::call: {
+      scene::Controller* target = engine_.find_controller(c.args[0]);
+      if (!target) throw ScriptError(script.name, c.line, "no controller '" + c.args[0] + "'");
+      const scene::HandlerInfo* handler = target->class_info().handler(c.args[1]);
+      if (!handler) {
+        throw ScriptError(script.name, c.line,
+                          "class " + target->class_info().name + " of controller '" + c.args[0] +
+                              "' has no handler '" + c.args[1] + "'");
+      }
+      engine_.call(*target, *handler);
+      break;
+    }
+    case Command::Kind::show:
+    case Command::Kind::hide:
+      scene.set_shown(node(script, c, c.args[0]), c.kind == Command::Kind::show);
+      break;
+    case Command::Kind::destroy:
+      engine_.destroy(node(script, c, c.args[0]));
+      break;
+    case Command::Kind::load:
+      engine_.change_scene();
+      load_scene(c.args[0], engine_);
+      break;
+    case Command::Kind::ads_ready:
+      ads_.ready = c.yes;
+      break;
+    case Command::Kind::ads_fail:
+      ads_.failing.insert(c.args[0]);
+      break;
+    case Command::Kind::expect:
+      return expect(script, c);
+    case Command::Kind::dump:
+      dump(script, c);
+      break;
+  }
+  return std::nullopt;
+}
+
+// The run ends as soon as the application quits, also in the middle of `frame N`.
+std::optional<int> ScriptRunner::frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    engine_.run_frame();
+    if (std::optional<int> code = engine_.exit_code()) {
+      out_ << "quit " << *code << '\n';
+      return 0;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int> ScriptRunner::expect(const Script& script, const Command& c) const {
+  std::vector<scene::NodeHandle> checked = nodes(script, c);
+  for (std::size_t i = 0; i < checked.size(); ++i) {
+    bool shown = engine_.scene().shown(checked[i]);
+    if (shown == c.yes) continue;
+    error_stream() << "expect failed at line " << c.line << ": " << c.args[i] << " is "
+                   << (shown ? "shown" : "hidden") << '\n';
+    return 1;
+  }
+  return std::nullopt;
+}
+
+void ScriptRunner::dump(const Script& script, const Command& c) const {
+  const scene::Scene& scene = engine_.scene();
+  auto print = [&](scene::NodeHandle n) {
+    out_ << scene.id(n) << (scene.shown(n) ? " shown" : " hidden") << '\n';
+  };
+  if (c.args.empty()) {
+    scene.visit(print);
+    return;
+  }
+  for (scene::NodeHandle n : nodes(script, c)) print(n);
+}
+
+std::vector<scene::NodeHandle> ScriptRunner::nodes(const Script& script, const Command& c) const {
+  std::vector<scene::NodeHandle> found;
+  for (const std::string& id : c.args) found.push_back(node(script, c, id));
+  return found;
+}
+
+scene::NodeHandle ScriptRunner::node(const Script& script, const Command& c,
+                                     const std::string& id) const {
+  std::optional<scene::NodeHandle> found = engine_.scene().find(id);
+  if (!found) throw ScriptError(script.name, c.line, "no node '" + id + "' in the scene");
+  return *found;
+}
+
+std::ostream& ScriptRunner::error_stream() const {
+  out_.flush();
+  return err_;
+}
+
+}  // namespace player

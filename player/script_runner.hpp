@@ -1,0 +1,42 @@
+// Runs a parsed script on a live engine, after the one frame the app runs at launch, and prints
+// what happens: the engine's log and the ad bridge's lines go to the same stream, in order.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "player/script.hpp"
+#include "player/scripted_bridge.hpp"
+#include "scene/engine.hpp"
+
+namespace player {
+
+class ScriptRunner {
+ public:
+  // `out` must be the stream that the engine's log and the bridge print to.
+  ScriptRunner(scene::Engine& engine, AdScript& ads, std::ostream& out, std::ostream& err)
+      : engine_(engine), ads_(ads), out_(out), err_(err) {}
+
+  // The exit status: 0 after the last line or when the application quits, 1 on a failed
+  // expect, 2 on a script error or a scene that does not load.
+  int run(const Script& script);
+
+ private:
+  // Each returns the exit status when the run ends there.
+  std::optional<int> run_command(const Script& script, const Command& command);
+  std::optional<int> frames(int count);
+  std::optional<int> expect(const Script& script, const Command& command) const;
+  void dump(const Script& script, const Command& command) const;
+
+  std::vector<scene::NodeHandle> nodes(const Script& script, const Command& command) const;
+  scene::NodeHandle node(const Script& script, const Command& command, const std::string& id) const;
+  std::ostream& error_stream() const;
+
+  scene::Engine& engine_;
+  AdScript& ads_;
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+}  // namespace player

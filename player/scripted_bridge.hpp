@@ -1,0 +1,48 @@
+// The ad bridge of the headless player: it prints each call as an `ads:` line, answers the
+// readiness question as the script says, and fails an operation when the script asks it to.
+#pragma once
+
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "scene/ad_bridge.hpp"
+
+namespace player {
+
+// What the script has told the bridge so far.
+struct AdScript {
+  bool ready = false;
+  // Operations ("init", "banner", "load", "ready", "show") whose next call fails.
+  std::set<std::string, std::less<>> failing;
+};
+
+class ScriptedBridge final : public scene::AdBridge {
+ public:
+  ScriptedBridge(std::ostream& out, AdScript& script) : out_(out), script_(script) {}
+
+  void initialize(std::string_view banner_id, std::string_view interstitial_id) override;
+  void show_banner(int width, int height, int position, int vertical_margin,
+                   std::string_view instance_name) override;
+  void load_interstitial() override;
+  bool interstitial_ready() override;
+  void show_interstitial() override;
+
+ private:
+  // Throws the bridge failure when `operation` was told to fail, once.
+  void fail_if_told(std::string_view operation);
+
+  std::ostream& out_;
+  AdScript& script_;
+};
+
+// Makes the process-wide bridge a ScriptedBridge for as long as it lives.
+class ScriptedBridgeInstall {
+ public:
+  ScriptedBridgeInstall(std::ostream& out, AdScript& script);
+  ~ScriptedBridgeInstall();
+  ScriptedBridgeInstall(const ScriptedBridgeInstall&) = delete;
+  ScriptedBridgeInstall& operator=(const ScriptedBridgeInstall&) = delete;
+};
+
+}  // namespace player

@@ -1,0 +1,155 @@
+// Runs the real `guide` binary on the scenes in data/, with the working directory there, and
+// compares its standard output, standard error and exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "temp_dir.hpp"
+
+namespace {
+
+const std::string data_dir = GUIDE_SOURCE_DIR "/tests/player/data";
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class GuideBinary : public ::testing::Test {
+ protected:
+  Result guide(const std::string& arguments, const std::string& input = "/dev/null") {
+    std::string out = (dir.path() / "out").string();
+    std::string err = (dir.path() / "err").string();
+    std::string command = "cd '" + data_dir + "' && '" GUIDE_BINARY "' " + arguments + " <'" +
+                          input + "' >'" + out + "' 2>'" + err + "'";
+    int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw)) << command;
+    return {WEXITSTATUS(raw), dir.read("out"), dir.read("err")};
+  }
+  // Plays ads.yaml with `lines` as the script file.
+  Result play(const std::string& lines) { return guide("play ads.yaml '" + script(lines) + "'"); }
+  std::string script(const std::string& lines) { return dir.write("script.txt", lines); }
+
+  testing_support::TempDir dir;
+};
+
+const std::string start = "ads: init \"ca-banner\" \"ca-\\\"inter\\\\stitial\\\"\"\nads: load\n";
+
+TEST_F(GuideBinary, StartsWithOneFrameBeforeTheFirstLine) {
+  Result r = play("");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, start) << "quotes and backslashes in the ids are escaped";
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(GuideBinary, AnswersTheReadinessQuestionAsTheScriptSays) {
+  Result r =
+      play("click show_button\nads ready yes\ncall ads.ShowInstantiate\nclick video_button\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, start +
+                       "ads: load\nads: ready? no\n"
+                       "ads: load\nads: ready? yes\nads: show\n"
+                       "ads: ready? yes\nads: show\n");
+}
+
+TEST_F(GuideBinary, BridgeFailureEndsTheOperationAndTheRunGoesOn) {
+  Result r = play(
+      "ads fail ready\nclick video_button\nads fail show\nads ready yes\ncall "
+      "ads.ShowInstantiate\ncall ads.ShowInstantiate\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, start +
+                       "ads: ready?\nerror: admob_mannager.ShowVideo: ad bridge failure in ready\n"
+                       "ads: load\nads: ready? yes\nads: show\n"
+                       "error: admob_mannager.ShowInstantiate: ad bridge failure in show\n"
+                       "ads: load\nads: ready? yes\nads: show\n")
+      << "a failure is raised once, on the next call only";
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(GuideBinary, ExpectFailureExitsWithOne) {
+  Result r = play("hide menu\nexpect hidden menu\nexpect shown ads_badge menu\ndump\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, start);
+  EXPECT_EQ(r.err, "expect failed at line 3: menu is hidden\n");
+}
+
+TEST_F(GuideBinary, DestroyAndLoadKeepTheAdManagersNode) {
+  Result r =
+      play("destroy menu\ndump\nads fail init\nload second.yaml\ndump\nframe\nclick week_back\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, start +
+                       "ads_holder shown\nads_badge shown\n"
+                       "ads_holder shown\nads_badge shown\nweek shown\nweek_back shown\n"
+                       "ads: init \"ca-banner-2\" \"ca-inter-2\"\n"
+                       "error: admob_mannager.start: ad bridge failure in init\n"
+                       "ads: load\nads: ready? no\n")
+      << "the new controller starts in the next frame; the kept one answers the click";
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(GuideBinary, LoadOfABadSceneStopsTheRun) {
+  Result r = play("load clash.yaml\ndump\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, start);
+  EXPECT_EQ(r.err, "clash.yaml:3:9: node id 'ads_holder' is taken by a node of the live scene\n");
+}
+
+TEST_F(GuideBinary, ScriptErrorsNameScriptAndLine) {
+  std::string path = script("call ads.ShowVideo\nclick ads_badge\ndump\n");
+  Result r = guide("play ads.yaml '" + path + "'");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, start + "ads: ready? no\n");
+  EXPECT_EQ(r.err, path + ":2: node 'ads_badge' is not a button\n");
+
+  path = script("call ads.ShowVideo\nframe many\n");
+  r = guide("play ads.yaml '" + path + "'");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "") << "the script is parsed whole before it runs";
+  EXPECT_EQ(r.err, path + ":2: frame takes a positive whole number, not 'many'\n");
+}
+
+TEST_F(GuideBinary, ReadsTheScriptFromStandardInput) {
+  Result r = guide("play ads.yaml", script("ads ready yes\nclick video_button\nback\n"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, start + "ads: ready? yes\nads: show\n");
+}
+
+TEST_F(GuideBinary, BadSceneIsRejectedBeforeAnythingRuns) {
+  for (const char* command : {"play unbound.yaml", "check unbound.yaml"}) {
+    SCOPED_TRACE(command);
+    Result r = guide(command);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "unbound.yaml:3:15: on_click: no controller 'ads'\n");
+  }
+}
+
+TEST_F(GuideBinary, CheckExitsZeroWhenTheSceneLoads) {
+  Result r = guide("check ads.yaml");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "") << "the ad manager reads no slot and expects no reference";
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(GuideBinary, BadCommandLinesExitWithTwo) {
+  for (const char* arguments : {"", "play", "check", "check ads.yaml extra", "run ads.yaml",
+                                "play ads.yaml script.txt extra"}) {
+    SCOPED_TRACE(arguments);
+    Result r = guide(arguments);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with("usage: guide play SCENE [SCRIPT]")) << r.err;
+  }
+  Result window = guide("ads.yaml");
+  EXPECT_EQ(window.status, 2);
+  EXPECT_NE(window.err.find("no window player yet"), std::string::npos) << window.err;
+
+  Result missing = guide("play ads.yaml missing.txt");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "missing.txt: cannot open the script\n");
+}
+
+}  // namespace

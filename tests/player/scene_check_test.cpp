@@ -1,0 +1,106 @@
+#include "player/scene_check.hpp"
+
+#include <gtest/gtest.h>
+
+#include "player/scene_file.hpp"
+#include "scene/probe.hpp"
+#include "temp_dir.hpp"
+
+namespace {
+
+// Reads the slot that Probe registers, and expects one of its two references bound.
+class CheckReader : public scene::Controller {
+ public:
+  scene::NodeRef need;
+  scene::NodeRef spare;
+
+  static void describe(scene::ClassTable<CheckReader>& t) {
+    t.field("need", &CheckReader::need);
+    t.field("spare", &CheckReader::spare, scene::Binding::optional);
+    t.reads(testing_support::Probe::Latest);
+  }
+};
+
+// Reads the slot it registers itself.
+class CheckSelfReader : public scene::Controller {
+ public:
+  inline static scene::Slot<CheckSelfReader> Own{"CheckSelfReader.Own"};
+
+  static void describe(scene::ClassTable<CheckSelfReader>& t) {
+    t.reads(Own);
+    t.registers(Own);
+  }
+};
+
+const scene::Registration<CheckReader> reader_registration{"CheckReader"};
+const scene::Registration<CheckSelfReader> self_registration{"CheckSelfReader"};
+
+std::vector<std::string> warnings(const std::string& yaml) {
+  testing_support::TempDir dir;
+  player::SceneDesc desc = player::read_scene_file(dir.write("w.yaml", yaml));
+  std::vector<std::string> out;
+  for (const player::Warning& w : player::scene_warnings(desc)) {
+    std::string line = player::format_warning(desc, w);
+    out.push_back(line.substr(line.find("w.yaml:")));
+  }
+  return out;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(SceneCheck, WarnsOfExpectedReferencesLeftUnset) {
+  EXPECT_EQ(warnings(R"(nodes:
+  - id: n
+controllers:
+  - class: Probe
+    id: bound
+    node: n
+    fields: {a: n}
+  - class: Probe
+    id: unbound
+    node: n
+    fields: {a: ~, label: x}
+)"),
+            (Lines{"w.yaml:8:5: warning: Probe 'unbound' leaves expected reference a unset"}))
+      << "b is optional and warns of nothing";
+}
+
+TEST(SceneCheck, WarnsOfSlotsReadBeforeAnyControllerRegistersThem) {
+  EXPECT_EQ(warnings(R"(nodes:
+  - id: n
+controllers:
+  - class: CheckReader
+    id: early
+    node: n
+    fields: {need: n}
+  - class: Probe
+    id: registrar
+    node: n
+    fields: {a: n}
+  - class: CheckReader
+    id: late
+    node: n
+    fields: {need: n}
+)"),
+            (Lines{"w.yaml:4:5: warning: CheckReader 'early' reads Probe.Latest, which only Probe "
+                   "'registrar', declared later, registers"}));
+
+  EXPECT_EQ(
+      warnings(R"(nodes:
+  - id: n
+controllers:
+  - class: CheckReader
+    id: alone
+    node: n
+  - class: CheckSelfReader
+    id: self
+    node: n
+)"),
+      (Lines{"w.yaml:4:5: warning: CheckReader 'alone' leaves expected reference need unset",
+             "w.yaml:4:5: warning: CheckReader 'alone' reads Probe.Latest, which no controller of "
+             "the scene registers",
+             "w.yaml:7:5: warning: CheckSelfReader 'self' reads CheckSelfReader.Own, which no "
+             "controller of the scene registers"}));
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "player/script.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "player/commands.hpp"
+#include "temp_dir.hpp"
+
+namespace {
+
+// A Probe logs "start ID" and "frame ID" (with " back" while the back key is down).
+constexpr const char* probe_scene = R"(
+nodes:
+  - id: root
+    children:
+      - id: button
+        on_click: p.show_a_then_b
+      - id: plain
+  - id: closed
+    shown: false
+    children:
+      - id: inner_button
+        on_click: p.quit
+  - id: target
+    shown: false
+controllers:
+  - class: Probe
+    id: p
+    node: root
+    fields: {a: target, b: target}
+)";
+
+struct Played {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Played play(const std::string& script, const std::string& scene = probe_scene) {
+  testing_support::TempDir dir;
+  std::istringstream no_input;
+  std::ostringstream out, err;
+  int status = player::play(dir.write("scene.yaml", scene), dir.write("script.txt", script),
+                            no_input, out, err);
+  std::string text = err.str();
+  // Error lines start with the temporary directory's path; keep the file name only.
+  for (std::size_t at; (at = text.find(dir.path().string() + "/")) != std::string::npos;) {
+    text.erase(at, dir.path().string().size() + 1);
+  }
+  return {status, out.str(), text};
+}
+
+constexpr const char* start_frame = "info: start p\ninfo: frame p\n";
+
+struct BadScript {
+  const char* script;
+  const char* error;  // the whole of standard error
+};
+
+TEST(Script, MalformedLinesAreRejectedBeforeAnythingRuns) {
+  const BadScript bad[] = {
+      {"frame\njump\n", "script.txt:2: unknown command 'jump'\n"},
+      {"frame 0\n", "script.txt:1: frame takes a positive whole number, not '0'\n"},
+      {"frame -2\n", "script.txt:1: frame takes a positive whole number, not '-2'\n"},
+      {"frame 2x\n", "script.txt:1: frame takes a positive whole number, not '2x'\n"},
+      {"frame 99999999999\n",
+       "script.txt:1: frame takes a positive whole number, not '99999999999'\n"},
+      {"frame 1 2\n", "script.txt:1: usage: frame [N]\n"},
+      {"# set-up\n\nback now\n", "script.txt:3: usage: back\n"},
+      {"click\n", "script.txt:1: usage: click NODE\n"},
+      {"hide a b\n", "script.txt:1: usage: hide NODE\n"},
+      {"call p\n", "script.txt:1: call takes CONTROLLER.HANDLER, not 'p'\n"},
+      {"call .quit\n", "script.txt:1: call takes CONTROLLER.HANDLER, not '.quit'\n"},
+      {"load\n", "script.txt:1: usage: load SCENE\n"},
+      {"ads ready maybe\n", "script.txt:1: usage: ads ready yes|no\n"},
+      {"ads fail video\n",
+       "script.txt:1: ads fail takes init, banner, load, ready or show, not 'video'\n"},
+      {"ads\n", "script.txt:1: usage: ads ready yes|no, or ads fail OP\n"},
+      {"expect shown\n", "script.txt:1: usage: expect shown|hidden NODE...\n"},
+      {"expect visible root\n", "script.txt:1: usage: expect shown|hidden NODE...\n"},
+  };
+  for (const BadScript& b : bad) {
+    SCOPED_TRACE(b.script);
+    Played run = play(b.script);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "") << "not even the start frame runs";
+    EXPECT_EQ(run.err, b.error);
+  }
+}
+
+TEST(Script, UnknownNamesAreErrorsWhenTheirLineRunsAndEarlierOutputStands) {
+  const BadScript bad[] = {
+      {"click nothing\n", "script.txt:1: no node 'nothing' in the scene\n"},
+      {"click plain\n", "script.txt:1: node 'plain' is not a button\n"},
+      {"click inner_button\n", "script.txt:1: button 'inner_button' is not shown\n"},
+      {"hide button\nclick button\n", "script.txt:2: button 'button' is not shown\n"},
+      {"call q.quit\n", "script.txt:1: no controller 'q'\n"},
+      {"call p.Quit\n", "script.txt:1: class Probe of controller 'p' has no handler 'Quit'\n"},
+      {"destroy closed\nshow inner_button\n",
+       "script.txt:2: no node 'inner_button' in the scene\n"},
+      {"destroy root\ncall p.quit\n", "script.txt:2: no controller 'p'\n"},
+      {"expect hidden closed nothing\n", "script.txt:1: no node 'nothing' in the scene\n"},
+      {"dump root nothing\n", "script.txt:1: no node 'nothing' in the scene\n"},
+  };
+  for (const BadScript& b : bad) {
+    SCOPED_TRACE(b.script);
+    Played run = play(b.script);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, start_frame);
+    EXPECT_EQ(run.err, b.error);
+  }
+}
+
+TEST(Script, RunsOneFrameAtLaunchThenEachLine) {
+  Played run = play("# comment\n\nframe 2  # two frames\nback\nclick button\ndump target closed\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, std::string(start_frame) +
+                         "info: frame p\ninfo: frame p\ninfo: frame p back\ntarget shown\nclosed "
+                         "hidden\n");
+}
+
+TEST(Script, DumpsEveryNodeParentsBeforeChildrenInFileOrder) {
+  Played run = play("destroy plain\ndump\n");
+  EXPECT_EQ(run.out, std::string(start_frame) +
+                         "root shown\nbutton shown\nclosed hidden\ninner_button shown\ntarget "
+                         "hidden\n");
+}
+
+TEST(Script, QuitEndsTheRunAtTheEndOfTheNextFrameEvenInsideFrameN) {
+  Played run = play("call p.quit\ncall p.cancel_quit\nframe\ncall p.quit\nframe 5\ndump\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string(start_frame) + "info: frame p\ninfo: frame p\nquit 0\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(Script, ExpectMismatchNamesTheLineAndTheActualState) {
+  Played run = play("expect shown root button\nexpect hidden closed root\ndump\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, start_frame);
+  EXPECT_EQ(run.err, "expect failed at line 2: root is shown\n");
+  EXPECT_EQ(play("expect shown target\n").err, "expect failed at line 1: target is hidden\n");
+}
+
+TEST(Script, ReadsStandardInputWithoutAScriptFile) {
+  testing_support::TempDir dir;
+  std::istringstream in("frame\nframe 0\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(player::play(dir.write("scene.yaml", probe_scene), std::nullopt, in, out, err), 2);
+  EXPECT_EQ(err.str(), "stdin:2: frame takes a positive whole number, not '0'\n");
+}
+
+}  // namespace
