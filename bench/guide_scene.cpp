@@ -48,7 +48,7 @@ constexpr std::array<Binding, 3> home_menus{{
     {"DietHomeMenu", "diet_home_menu"},
 }};
 
-// The diet guide's six categories: content panel and title fields; nodes are "diet.FIELD".
+// The diet guide's six categories: content panel and title fields; nodes are "diet_FIELD".
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> diet_categories{{
     {"One_Pannel", "One_Text"},
     {"Two_pANNEL", "Two_Text"},
@@ -69,7 +69,7 @@ constexpr std::size_t week_pages = 39;
 constexpr std::size_t week_buttons = 41;
 constexpr std::size_t filler_block = 10;
 
-std::string diet_node(std::string_view field) { return "diet." + std::string(field); }
+std::string diet_node(std::string_view field) { return "diet_" + std::string(field); }
 
 }  // namespace
 
@@ -108,7 +108,7 @@ void GuideScene::add_filler(std::size_t count) {
     scene::NodeHandle head = node(block, true, "", parent);
     ++made;
     for (std::size_t k = 1; k < filler_block && made < count; ++k, ++made) {
-      node(block + "." + std::to_string(k), true, "", head);
+      node(block + "_" + std::to_string(k), true, "", head);
     }
   }
 }
@@ -153,13 +153,13 @@ void GuideScene::build_hub() {
     node("week" + std::to_string(n) + "_button", true, "", weeks);
   }
   for (std::size_t k = 1; k <= week_pages; ++k) {
-    node("week" + std::to_string(k), false, "LevelPannels", weeks);
+    content_panels_.push_back(node("week" + std::to_string(k), false, "LevelPannels", weeks));
   }
 
   scene::NodeHandle quit = root("quit_prompt", false);
   node("quit_yes", true, "", quit);
   node("quit_no", true, "", quit);
-  content_panels_ = hub_panels_;
+  content_panels_.insert(content_panels_.end(), hub_panels_.begin(), hub_panels_.end());
 }
 
 void GuideScene::build_diet() {
@@ -168,9 +168,9 @@ void GuideScene::build_diet() {
     node(diet_node(title) + "_button", true, "", home);
   }
   scene::NodeHandle categories = root(diet_node("Categories_Pannel"), false);
-  node("diet.back_button", true, "", categories);
-  scene::NodeHandle titles = node("diet.titles", true, "", categories);
-  scene::NodeHandle panels = node("diet.panels", true, "", categories);
+  node("diet_back_button", true, "", categories);
+  scene::NodeHandle titles = node("diet_titles", true, "", categories);
+  scene::NodeHandle panels = node("diet_panels", true, "", categories);
   for (const auto& [panel, title] : diet_categories) {
     node(diet_node(title), false, "", titles);
     content_panels_.push_back(node(diet_node(panel), false, "", panels));

@@ -41,7 +41,8 @@ class GuideScene {
   const scene::HandlerInfo& handler(std::string_view id, std::string_view name);
   void call(std::string_view id, std::string_view name);
 
-  // Adds `count` shown content nodes, in blocks of ten, spread over the content panels.
+  // Adds `count` shown content nodes, in blocks of ten, spread over the week pages and the content
+  // panels of the hub and the diet guide.
   void add_filler(std::size_t count);
   // Adds `count` hidden pages tagged "LevelPannels", spread over the hub's content panels.
   void add_tagged_pages(std::size_t count);
