@@ -44,7 +44,7 @@ void controller(benchmark::State& state, const scene::ClassInfo* cls) {
     const scene::NodeHandle holder = *engine.scene().find("filler0");
     const bench::HeapUse before = bench::heap_use();
     for (std::size_t i = 0; i < controllers_per_class; ++i) {
-      engine.add_controller(*cls, "bench.controller" + std::to_string(i), holder);
+      engine.add_controller(*cls, std::to_string(i), holder);
     }
     const bench::HeapUse after = bench::heap_use();
     report(state, before, after, controllers_per_class);

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Measures whole processes: `guide play` on the typical road of the sample scene, beside programs
+# to compare its start-up with: /bin/true, `guide` printing its usage, and `guide check` on the
+# sample (loading without playing). Wall time from hyperfine and peak resident memory from GNU
+# time, each the median over RUNS runs (default 100).
+#   bash bench/play.sh BUILD_DIR [RUNS]
+# Needs the Debian packages hyperfine and time.
+set -euo pipefail
+build=${1:?usage: bench/play.sh BUILD_DIR [RUNS]}
+runs=${2:-100}
+root=$(cd "$(dirname "$0")/.." && pwd)
+guide="$build/guide"
+scene="$root/examples/guide.yaml"
+road="$root/examples/typical-road.script"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+"$guide" play "$scene" "$road" >/dev/null
+
+labels=("true" "guide usage" "guide check" "guide play")
+commands=(
+  "/bin/true"
+  "$guide"
+  "$guide check $scene"
+  "$guide play $scene $road"
+)
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+printf '%-12s %14s %16s  %s\n' "" "median wall ms" "median peak KiB" "command"
+for i in "${!commands[@]}"; do
+  command=${commands[$i]}
+  # `guide` alone exits 2 after its usage: that is its normal end here.
+  if ! hyperfine --shell=none --ignore-failure --warmup 10 --runs "$runs" --style none \
+    --export-csv "$out/$i.csv" "$command" >/dev/null 2>"$out/$i.err"; then
+    cat "$out/$i.err" >&2
+    exit 1
+  fi
+  wall=$(awk -F, 'NR == 2 { printf "%.2f", $4 * 1000 }' "$out/$i.csv")
+  for ((r = 0; r < runs; ++r)); do
+    /usr/bin/time -f %M -o "$out/$i.rss" -a $command >/dev/null 2>&1 || true
+  done
+  peak=$(grep -E '^[0-9]+$' "$out/$i.rss" | median)
+  printf '%-12s %14s %16s  %s\n' "${labels[$i]}" "$wall" "$peak" "${command//"$root/"/}"
+done
