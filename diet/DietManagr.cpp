@@ -2,14 +2,10 @@
 
 #include "ads/admob_mannager.hpp"
 #include "hub/category_screen.hpp"
+#include "hub/home_menus.hpp"
 #include "scene/engine.hpp"
 
 namespace {
-
-// Places in the home-menu pair; past the end hides both.
-constexpr std::size_t guide_menu = 0;
-constexpr std::size_t diet_menu = 1;
-constexpr std::size_t no_menu = 2;
 
 const scene::Registration<DietManagr> registration{"DietManagr"};
 
@@ -19,11 +15,17 @@ void DietManagr::frame() {
   hub::track_level_page_and_back_key(engine(), WeekActivePannel, quitPanel);
 }
 
-void DietManagr::GuideMainButton() { scene::radio_show(home_menus(), guide_menu); }
+void DietManagr::GuideMainButton() {
+  hub::switch_home_menu(GuideHomeMenu, DietHomeMenu, hub::HomeMenu::guide);
+}
 
-void DietManagr::DietMainButton() { scene::radio_show(home_menus(), diet_menu); }
+void DietManagr::DietMainButton() {
+  hub::switch_home_menu(GuideHomeMenu, DietHomeMenu, hub::HomeMenu::diet);
+}
 
-void DietManagr::BackToHomeButton() { scene::radio_show(home_menus(), no_menu); }
+void DietManagr::BackToHomeButton() {
+  hub::switch_home_menu(GuideHomeMenu, DietHomeMenu, hub::HomeMenu::none);
+}
 
 void DietManagr::WeekByWeekBack_Buttn() {
   HomeMenu_Pannel.show();
@@ -93,8 +95,6 @@ scene::Group<6> DietManagr::titles() const {
 scene::Group<6> DietManagr::panels() const {
   return {One_Pannel, Two_pANNEL, Three_pannel, Four_Pannel, Five_Pannel, Sex_Pannel};
 }
-
-scene::Group<2> DietManagr::home_menus() const { return {GuideHomeMenu, DietHomeMenu}; }
 
 void DietManagr::open_category(std::size_t category) {
   const std::size_t place = category - 1;

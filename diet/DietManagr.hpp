@@ -57,7 +57,6 @@ class DietManagr : public scene::Controller {
  private:
   scene::Group<6> titles() const;
   scene::Group<6> panels() const;
-  scene::Group<2> home_menus() const;
   // Diet category 1 to 6: the same place in the title and the panel group.
   void open_category(std::size_t category);
 };

@@ -3,6 +3,7 @@
 #include "ads/admob_mannager.hpp"
 #include "hub/category_hub.hpp"
 #include "hub/category_screen.hpp"
+#include "hub/home_menus.hpp"
 #include "scene/engine.hpp"
 
 namespace {
@@ -21,18 +22,15 @@ void GameManager1::frame() {
 }
 
 void GameManager1::GuideMainButton() {
-  GuideHomeMenu.show();
-  DietHomeMenu.hide();
+  hub::switch_home_menu(GuideHomeMenu, DietHomeMenu, hub::HomeMenu::guide);
 }
 
 void GameManager1::DietMainButton() {
-  GuideHomeMenu.hide();
-  DietHomeMenu.show();
+  hub::switch_home_menu(GuideHomeMenu, DietHomeMenu, hub::HomeMenu::diet);
 }
 
 void GameManager1::BackToHomeButton() {
-  GuideHomeMenu.hide();
-  DietHomeMenu.hide();
+  hub::switch_home_menu(GuideHomeMenu, DietHomeMenu, hub::HomeMenu::none);
 }
 
 void GameManager1::YesBtnCLicked() { engine().quit(); }

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target guide
+cmake --preset default >/dev/null
+cmake --build --preset default --target guide
 build/guide play examples/guide.yaml examples/typical-road.script
