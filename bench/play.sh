@@ -37,8 +37,9 @@ for i in "${!commands[@]}"; do
     exit 1
   fi
   wall=$(awk -F, 'NR == 2 { printf "%.2f", $4 * 1000 }' "$out/$i.csv")
+  read -ra words <<<"$command"
   for ((r = 0; r < runs; ++r)); do
-    /usr/bin/time -f %M -o "$out/$i.rss" -a $command >/dev/null 2>&1 || true
+    /usr/bin/time -f %M -o "$out/$i.rss" -a "${words[@]}" >/dev/null 2>&1 || true
   done
   peak=$(grep -E '^[0-9]+$' "$out/$i.rss" | median)
   printf '%-12s %14s %16s  %s\n' "${labels[$i]}" "$wall" "$peak" "${command//"$root/"/}"
