@@ -158,9 +158,8 @@ void Scene::propagate(std::uint32_t index, bool effective) {
         shown_by_tag_[n.tag].erase({n.order, i});
       }
     }
-    for (std::uint32_t child : n.children) {
+    for (std::uint32_t child : n.tagged_children) {
       const Node& c = slots_[child].node;
-      if (c.tagged_below == 0) continue;
       bool child_shown = shown && c.own_shown;
       if (child_shown != c.effective_shown) pending.emplace_back(child, child_shown);
     }
@@ -169,7 +168,17 @@ void Scene::propagate(std::uint32_t index, bool effective) {
 
 void Scene::add_tagged_below(std::uint32_t index, std::int64_t delta) {
   for (std::uint32_t i = index; i != none; i = slots_[i].node.parent) {
-    slots_[i].node.tagged_below = static_cast<std::uint32_t>(slots_[i].node.tagged_below + delta);
+    Node& n = slots_[i].node;
+    bool had = n.tagged_below > 0;
+    n.tagged_below = static_cast<std::uint32_t>(n.tagged_below + delta);
+    bool has = n.tagged_below > 0;
+    if (had == has || n.parent == none) continue;
+    auto& siblings = slots_[n.parent].node.tagged_children;
+    if (has) {
+      siblings.push_back(i);
+    } else {
+      std::erase(siblings, i);
+    }
   }
 }
 
@@ -177,6 +186,7 @@ void Scene::unlink(std::uint32_t index) {
   std::uint32_t parent = slots_[index].node.parent;
   auto& siblings = parent == none ? roots_ : slots_[parent].node.children;
   siblings.erase(std::find(siblings.begin(), siblings.end(), index));
+  if (parent != none) std::erase(slots_[parent].node.tagged_children, index);
 }
 
 void Scene::release_subtree(std::uint32_t index) {

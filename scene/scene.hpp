@@ -4,8 +4,8 @@
 // The tag lookup is served from an index of the tagged nodes that are shown in the hierarchy
 // (the node and every node above it shown). Only nodes with a tagged node in their subtree keep
 // that state up to date, so showing or hiding an ordinary panel costs O(1) and a lookup never
-// walks the tree. When several shown nodes carry a tag, the lookup yields the one created first,
-// which is the first in scene-file order.
+// walks the tree or the untagged content of a page. When several shown nodes carry a tag, the
+// lookup yields the one created first, which is the first in scene-file order.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +61,8 @@ class Scene {
     std::uint32_t tag = none;
     std::uint32_t parent = none;
     std::vector<std::uint32_t> children;
+    // The children with a tagged node in their subtree: all that a change of shown state visits.
+    std::vector<std::uint32_t> tagged_children;
     bool own_shown = true;
     // Shown in the hierarchy; kept exact only while tagged_below > 0.
     bool effective_shown = true;

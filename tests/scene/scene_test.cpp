@@ -59,6 +59,28 @@ TEST(TagLookup, TaggedNodeAddedUnderAncestorsToggledBeforeAnyTagExisted) {
   EXPECT_EQ(tagged_id(s), "page");
 }
 
+TEST(TagLookup, FollowsBranchesThatLoseAndRegainTheirTaggedNodes) {
+  Scene s;
+  NodeHandle root = s.create("root", true, "");
+  NodeHandle a = s.create("a", true, "", root);
+  NodeHandle b = s.create("b", true, "", root);
+  NodeHandle page_a = s.create("page_a", true, "LevelPannels", a);
+  s.create("page_b", true, "LevelPannels", b);
+  s.destroy(page_a);
+  s.create("page_a2", true, "LevelPannels", a);
+  s.set_shown(root, false);
+  EXPECT_EQ(tagged_id(s), "none");
+  s.set_shown(root, true);
+  EXPECT_EQ(tagged_id(s), "page_b");
+  s.set_shown(b, false);
+  EXPECT_EQ(tagged_id(s), "page_a2") << "a regained a tagged node and is followed again";
+  s.destroy(a);
+  s.set_shown(b, true);
+  s.set_shown(root, false);
+  s.set_shown(root, true);
+  EXPECT_EQ(tagged_id(s), "page_b");
+}
+
 TEST(TagLookup, SeveralShownYieldsTheFirstCreated) {
   Scene s;
   NodeHandle first = s.create("first", true, "LevelPannels");
@@ -116,7 +138,8 @@ TEST(NodeRefTest, UnsetFailsAndHideIfLiveSkips) {
 TEST(RadioShow, ShowsTheChosenInPlaceAndStopsAtAnUnsetMember) {
   Scene s;
   std::vector<NodeRef> group;
-  for (int i = 0; i < 4; ++i) group.emplace_back(s, s.create("n" + std::to_string(i), i != 2, ""));
+  for (int i = 0; i < 4; ++i)
+    group.emplace_back(s, s.create(std::string(1, char('a' + i)), i != 2, ""));
   scene::radio_show(group, 2);
   std::string states;
   for (const auto& r : group) states += s.shown(*r.handle()) ? '1' : '0';
