@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libyaml-cpp-dev libgtest-dev libbenchmark-dev clang
-  libclang-rt-14-dev clang-format)
+  libclang-rt-14-dev clang-format hyperfine time)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
