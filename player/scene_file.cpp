@@ -112,8 +112,8 @@ class Reader {
                    std::to_string(max_id_length) + " characters");
     }
     if (!valid_id(id)) {
-      fail(at, std::string(what) + " '" + excerpt(id) +
-                   "' must be letters, digits, '_' and '-' only");
+      fail(at,
+           std::string(what) + " '" + excerpt(id) + "' must be letters, digits, '_' and '-' only");
     }
   }
 
@@ -228,17 +228,18 @@ Mark place_of(std::string_view text, std::size_t offset) {
 }  // namespace
 
 bool valid_id(std::string_view id) {
-  return !id.empty() && id.size() <= max_id_length && std::all_of(id.begin(), id.end(), [](char ch) {
-    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-           ch == '_' || ch == '-';
-  });
+  return !id.empty() && id.size() <= max_id_length &&
+         std::all_of(id.begin(), id.end(), [](char ch) {
+           return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                  (ch >= '0' && ch <= '9') || ch == '_' || ch == '-';
+         });
 }
 
 SceneDesc read_scene_text(std::string_view text, const std::string& file) {
   if (text.size() > max_scene_bytes) {
-    throw SceneError(file, place_of(text, max_scene_bytes),
-                     "a scene file holds at most " + std::to_string(max_scene_bytes >> 20) +
-                         " MiB");
+    throw SceneError(
+        file, place_of(text, max_scene_bytes),
+        "a scene file holds at most " + std::to_string(max_scene_bytes >> 20) + " MiB");
   }
   return Reader(file).read(parse_yaml(text, file));
 }

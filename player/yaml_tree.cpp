@@ -27,7 +27,8 @@ class ViewBuffer : public std::streambuf {
 
 class TreeBuilder final : public YAML::EventHandler {
  public:
-  explicit TreeBuilder(const std::string& file) : file_(file) {}
+  TreeBuilder(const std::string& file, std::size_t max_values)
+      : file_(file), max_values_(max_values) {}
 
   YamlValue take_root() { return std::move(root_); }
 
@@ -63,8 +64,8 @@ class TreeBuilder final : public YAML::EventHandler {
   // Only the innermost open collection grows, so the pointers to the others stay valid.
   YamlValue& add(const YAML::Mark& mark, YamlValue::Kind kind) {
     if (documents_ > 1) fail(mark, "a scene file holds one YAML document");
-    if (++values_ > max_yaml_values) {
-      fail(mark, "more than " + std::to_string(max_yaml_values) + " YAML values");
+    if (++values_ > max_values_) {
+      fail(mark, "more than " + std::to_string(max_values_) + " YAML values");
     }
     YamlValue& v = open_.empty() ? root_ : open_.back()->items.emplace_back();
     v.kind = kind;
@@ -81,6 +82,7 @@ class TreeBuilder final : public YAML::EventHandler {
   }
 
   const std::string& file_;
+  const std::size_t max_values_;
   YamlValue root_;
   std::vector<YamlValue*> open_;
   int documents_ = 0;
@@ -89,10 +91,10 @@ class TreeBuilder final : public YAML::EventHandler {
 
 }  // namespace
 
-YamlValue parse_yaml(std::string_view text, const std::string& file) {
+YamlValue parse_yaml(std::string_view text, const std::string& file, std::size_t max_values) {
   ViewBuffer buffer(text);
   std::istream in(&buffer);
-  TreeBuilder builder(file);
+  TreeBuilder builder(file, max_values);
   try {
     YAML::Parser parser(in);
     while (parser.HandleNextDocument(builder)) {

@@ -4,6 +4,7 @@
 // number of values, and aliases, which would let a small file expand into a huge or cyclic tree.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,9 @@ struct YamlValue {
 };
 
 // The one document of `text`, or a null value when it holds none. Throws SceneError, naming
-// `file`, for a syntax error, a second document, an alias, or a limit passed.
-YamlValue parse_yaml(std::string_view text, const std::string& file);
+// `file`, for a syntax error, a second document, an alias, nesting beyond max_nesting_depth, or
+// more than `max_values` values.
+YamlValue parse_yaml(std::string_view text, const std::string& file,
+                     std::size_t max_values = max_yaml_values);
 
 }  // namespace player
