@@ -32,6 +32,16 @@ std::string block_maps(std::size_t depth) {
   return yaml;
 }
 
+// Each node holds two aliases of the one before: 2^depth nodes once expanded.
+std::string doubling_aliases(int depth) {
+  std::string yaml = "nodes:\n  - &n0 {id: a0}\n";
+  for (int i = 1; i < depth; ++i) {
+    std::string n = std::to_string(i), before = std::to_string(i - 1);
+    yaml += "  - &n" + n + " {id: a" + n + ", children: [*n" + before + ", *n" + before + "]}\n";
+  }
+  return yaml;
+}
+
 std::string controller_on(const std::string& id, const std::string& node,
                           const std::string& fields = "") {
   return "nodes:\n  - id: a\ncontrollers:\n  - class: SideMenu1\n    id: " + id +
@@ -66,8 +76,9 @@ TEST(SceneLimits, RejectsWhatLiesPastALimitWithItsPlace) {
        "node id 'a/b' must be letters, digits, '_' and '-' only"},
       {"on_click handler not a name", "nodes:\n  - id: a\n    on_click: m.Button One\n", 3, 15,
        "on_click takes CONTROLLER.HANDLER, not 'm.Button One'"},
-      {"alias", "nodes:\n  - &a\n    id: x\n    children: [*a]\n", 4, 16,
+      {"alias making a cycle", "nodes:\n  - &a\n    id: x\n    children: [*a]\n", 4, 16,
        "aliases are not supported"},
+      {"aliases doubling a tree", doubling_aliases(40), 3, 29, "aliases are not supported"},
       {"control characters in a key", "\"a\\tb\\u0001\": 1\n", 1, 1,
        "unknown key 'a\\x09b\\x01' in the scene file"},
       {"a long key is cut short", std::string(1000, 'k') + ": 1\n", 1, 1,
