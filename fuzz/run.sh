@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz, seeds a corpus for each from the scenes
-# and scripts under tests/, examples/ and soak/, and runs both targets side by side for 60 s each.
+# and scripts under tests/ and examples/, and runs both targets side by side for 60 s each.
 # Exits non-zero on any finding: a crash, a sanitizer report, a leak, or an input that takes
 # over a second. Inputs that fail are kept in build-fuzz/findings/.
 set -euo pipefail
@@ -23,7 +23,7 @@ seed() {
   while IFS= read -r file; do
     n=$((n + 1))
     cp "$file" "$corpus/$n-$(basename "$file")"
-  done < <(find tests examples soak -name "$pattern" -type f 2>/dev/null | sort)
+  done < <(find tests examples -name "$pattern" -type f | sort)
   echo "$corpus: $n seeds"
 }
 seed "$work/scene_file" '*.yaml'
@@ -44,8 +44,7 @@ runs[script]=$!
 status=0
 for target in scene_file script; do
   if wait "${runs[$target]}"; then
-    echo "fuzz_$target: no finding ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' \
-      "$work/$target.log" | grep -o '[0-9]*$') runs)"
+    echo "fuzz_$target: no finding; $(grep -o 'DONE .*' "$work/$target.log")"
   else
     status=1
     echo "fuzz_$target: FINDING; inputs in $findings" >&2
