@@ -44,7 +44,7 @@ runs[script]=$!
 status=0
 for target in scene_file script; do
   if wait "${runs[$target]}"; then
-    echo "fuzz_$target: no finding; $(grep -o 'DONE .*' "$work/$target.log")"
+    echo "fuzz_$target: no finding; $(grep -o '#[0-9]*[[:space:]]*DONE .*' "$work/$target.log")"
   else
     status=1
     echo "fuzz_$target: FINDING; inputs in $findings" >&2

@@ -84,6 +84,8 @@ Soak::Soak(std::uint64_t seed, std::uint64_t sample_every)
 Soak::~Soak() = default;
 
 bool Soak::run(std::uint64_t events, std::ostream& out) {
+  // Reserved up front, so that the samples do not count their own growth.
+  figures_.heap_samples.reserve(events / sample_every_);
   for (std::uint64_t i = 0; i < events; ++i) {
     Event e = next_event();
     std::string text = e.text(world_->engine().scene());
