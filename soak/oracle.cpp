@@ -3,7 +3,7 @@
 #include "ads/admob_mannager.hpp"
 #include "hub/side_menus.hpp"
 #include "scene/registry.hpp"
-#include "soak/specs.hpp"
+#include "soak/contracts.hpp"
 
 namespace soak {
 namespace {
@@ -90,17 +90,17 @@ Registrations Registrations::now() {
 void predict(Prediction& p, scene::Controller& c, std::string_view operation, bool back_key,
              std::optional<scene::NodeHandle> level_page) {
   const std::string_view cls = c.class_name();
-  const Spec spec = spec_of(cls, operation, back_key);
+  const Contract contract = contract_of(cls, operation, back_key);
   Operation op(p, c, operation);
-  if (spec.cancels_quit) p.quit_pending = false;
+  if (contract.cancels_quit) p.quit_pending = false;
   if (cls == "admob_mannager" && operation == "start") p.registrations.instance = &c;
 
-  bool live = op.touch(c, spec.touches);
-  if (spec.hides_level_page && level_page) {
+  bool live = op.touch(c, contract.touches);
+  if (contract.hides_level_page && level_page) {
     p.may_change.insert({level_page->index, level_page->generation});
   }
   scene::Controller* side_menu = p.registrations.side_menus["SideMenuPannel"];
-  if (spec.closes_side_menu) {
+  if (contract.closes_side_menu) {
     // Touched whether or not the hub's own fields are live: the order of steps decides.
     const bool menu_live = side_menu && op.touch(*side_menu, {std::begin(side_menu_fields),
                                                               std::end(side_menu_fields)});
@@ -110,22 +110,22 @@ void predict(Prediction& p, scene::Controller& c, std::string_view operation, bo
     op.null_reference();
     return;
   }
-  if (spec.reads_instance && !p.registrations.instance) {
+  if (contract.reads_instance && !p.registrations.instance) {
     op.null_reference();
     return;
   }
-  if (!op.ad_calls(spec.ads)) return;
-  if (!spec.info.empty()) p.lines.push_back("info: " + std::string(spec.info));
+  if (!op.ad_calls(contract.ads)) return;
+  if (!contract.info.empty()) p.lines.push_back("info: " + std::string(contract.info));
 
-  for (const auto& [name, shown] : spec.leaves) p.leaves.emplace_back(*field(c, name), shown);
-  if (spec.hides_level_page && level_page) p.leaves.emplace_back(*level_page, false);
-  if (spec.closes_side_menu) {
+  for (const auto& [name, shown] : contract.leaves) p.leaves.emplace_back(*field(c, name), shown);
+  if (contract.hides_level_page && level_page) p.leaves.emplace_back(*level_page, false);
+  if (contract.closes_side_menu) {
     const bool closed[] = {false, false, true, false};
     for (std::size_t i = 0; i < 4; ++i) {
       p.leaves.emplace_back(*field(*side_menu, side_menu_fields[i]), closed[i]);
     }
   }
-  if (spec.quits) p.quit_pending = true;
+  if (contract.quits) p.quit_pending = true;
   if (operation == "start" && p.registrations.side_menus.contains(cls)) {
     p.registrations.side_menus[std::string(cls)] = &c;
   }

@@ -1,4 +1,4 @@
-// Predicts what a run of operations must produce, from their specs and the state before them:
+// Predicts what a run of operations must produce, from their contracts and the state before them:
 // the log and ad-bridge lines in order, the nodes they may change, the node states they
 // guarantee, the registration slots and the pending quit afterwards.
 #pragma once

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "soak/contracts.hpp"
 #include "soak/heap.hpp"
-#include "soak/specs.hpp"
 
 namespace soak {
 namespace {

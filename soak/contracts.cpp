@@ -1,4 +1,4 @@
-#include "soak/specs.hpp"
+#include "soak/contracts.hpp"
 
 #include <algorithm>
 #include <array>
@@ -51,21 +51,21 @@ bool is_week_selector(std::string_view c) {
 }
 
 // Every field in `fields` is touched; `shown` is left shown, the others hidden.
-void radio(Spec& s, const std::vector<std::string_view>& fields, std::string_view shown) {
+void radio(Contract& s, const std::vector<std::string_view>& fields, std::string_view shown) {
   for (std::string_view f : fields) {
     s.touches.push_back(f);
     s.leaves.emplace_back(f, f == shown);
   }
 }
 
-void set(Spec& s, std::string_view field, bool shown) {
+void set(Contract& s, std::string_view field, bool shown) {
   s.touches.push_back(field);
   s.leaves.emplace_back(field, shown);
 }
 
 // Opening a category, or with an empty title and panel, closing them all.
 template <std::size_t N>
-void categories_screen(Spec& s, const std::array<Category, N>& table, std::string_view title,
+void categories_screen(Contract& s, const std::array<Category, N>& table, std::string_view title,
                        std::string_view panel) {
   set(s, "HomeMenu_Pannel", title.empty());
   set(s, "Categories_Pannel", !title.empty());
@@ -80,7 +80,7 @@ void categories_screen(Spec& s, const std::array<Category, N>& table, std::strin
 }
 
 template <std::size_t N>
-bool category_handler(Spec& s, const std::array<Category, N>& table, std::string_view op) {
+bool category_handler(Contract& s, const std::array<Category, N>& table, std::string_view op) {
   for (const Category& c : table) {
     if (c.handler != op) continue;
     categories_screen(s, table, c.title, c.panel);
@@ -89,15 +89,15 @@ bool category_handler(Spec& s, const std::array<Category, N>& table, std::string
   return false;
 }
 
-void home_menus(Spec& s, std::string_view op) {
+void home_menus(Contract& s, std::string_view op) {
   if (op == "GuideMainButton") s.leaves = {{"GuideHomeMenu", true}, {"DietHomeMenu", false}};
   if (op == "DietMainButton") s.leaves = {{"GuideHomeMenu", false}, {"DietHomeMenu", true}};
   if (op == "BackToHomeButton") s.leaves = {{"GuideHomeMenu", false}, {"DietHomeMenu", false}};
   if (!s.leaves.empty()) s.touches = {"GuideHomeMenu", "DietHomeMenu"};
 }
 
-Spec hub(std::string_view cls, std::string_view op, bool back_key) {
-  Spec s;
+Contract hub(std::string_view cls, std::string_view op, bool back_key) {
+  Contract s;
   if (op == "start") {
     s.reads_instance = true;
     s.ads = AdCalls::banner;
@@ -124,8 +124,8 @@ Spec hub(std::string_view cls, std::string_view op, bool back_key) {
   return s;
 }
 
-Spec side_menu(std::string_view cls, std::string_view op) {
-  Spec s;
+Contract side_menu(std::string_view cls, std::string_view op) {
+  Contract s;
   const bool closed_on_one = cls == "SideMenuPannel";
   if (op == "start") {
     s.leaves = {{"PannelOne", false},
@@ -143,8 +143,8 @@ Spec side_menu(std::string_view cls, std::string_view op) {
   return s;
 }
 
-Spec tab_menu(std::string_view op) {
-  Spec s;
+Contract tab_menu(std::string_view op) {
+  Contract s;
   if (op == "start") {
     s.leaves = {{"MenuButton_2", false},
                 {"MenuButton_1", true},
@@ -165,8 +165,8 @@ Spec tab_menu(std::string_view op) {
   return s;
 }
 
-Spec pager(std::string_view op) {
-  Spec s;
+Contract pager(std::string_view op) {
+  Contract s;
   int step = 0;
   if (op == "start" || op == "BackButtonOne") step = 1;
   if (op == "NextButtonOne" || op == "BackButtonTwo") step = 2;
@@ -178,7 +178,7 @@ Spec pager(std::string_view op) {
   return s;
 }
 
-// Field names of the week pages, kept alive for the views in Spec.
+// Field names of the week pages, kept alive for the views in Contract.
 const std::vector<std::string>& week_fields() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n;
@@ -188,8 +188,8 @@ const std::vector<std::string>& week_fields() {
   return names;
 }
 
-Spec week_selector(std::string_view cls, std::string_view op) {
-  Spec s;
+Contract week_selector(std::string_view cls, std::string_view op) {
+  Contract s;
   std::string_view shown;
   bool closes = op == "BackButton";
   for (int n = 1; n <= 41 && !closes; ++n) {
@@ -207,8 +207,8 @@ Spec week_selector(std::string_view cls, std::string_view op) {
   return s;
 }
 
-Spec diet(std::string_view op, bool back_key) {
-  Spec s;
+Contract diet(std::string_view op, bool back_key) {
+  Contract s;
   if (op == "frame") {
     if (back_key) set(s, "quitPanel", true);
   } else if (op == "WeekByWeekBack_Buttn") {
@@ -225,8 +225,8 @@ Spec diet(std::string_view op, bool back_key) {
   return s;
 }
 
-Spec ad_manager(std::string_view op) {
-  Spec s;
+Contract ad_manager(std::string_view op) {
+  Contract s;
   if (op == "start") s.ads = AdCalls::setup;
   if (op == "Showbanner") s.ads = AdCalls::banner;
   if (op == "ShowInstantiate") s.ads = AdCalls::interstitial;
@@ -236,7 +236,7 @@ Spec ad_manager(std::string_view op) {
 
 }  // namespace
 
-Spec spec_of(std::string_view cls, std::string_view op, bool back_key) {
+Contract contract_of(std::string_view cls, std::string_view op, bool back_key) {
   if (is_hub(cls)) return hub(cls, op, back_key);
   if (is_side_menu(cls)) return side_menu(cls, op);
   if (cls == "MenuPannel1" || cls == "QuorvelMenu") return tab_menu(op);

@@ -13,7 +13,7 @@ namespace soak {
 
 enum class AdCalls { none, setup, banner, interstitial, video };
 
-struct Spec {
+struct Contract {
   // Fields of the controller; an unset or dead one fails the operation.
   std::vector<std::string_view> touches;
   // Then the four fields of the registered SideMenuPannel, closing it.
@@ -33,7 +33,7 @@ struct Spec {
 };
 
 // `operation` is a handler's name, "start" or "frame".
-Spec spec_of(std::string_view class_name, std::string_view operation, bool back_key);
+Contract contract_of(std::string_view class_name, std::string_view operation, bool back_key);
 
 // Classes whose frame hook tracks the active level page.
 bool tracks_level_page(std::string_view class_name);
