@@ -12,6 +12,16 @@
 
 namespace player {
 
+// What a scene file may hold at most. A file beyond one of them is rejected with its place, never
+// loaded in part: they bound the memory and time that loading takes.
+inline constexpr std::size_t max_scene_bytes = 32 << 20;
+// Collections (maps and lists) inside one another; a node tree takes two levels a node.
+inline constexpr std::size_t max_nesting_depth = 256;
+// Scalars, nulls and collections, keys included.
+inline constexpr std::size_t max_yaml_values = 8 << 20;
+// Node and controller ids.
+inline constexpr std::size_t max_id_length = 128;
+
 // 1-based line and column.
 struct Mark {
   int line = 1;

@@ -3,152 +3,188 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <unordered_set>
 #include <utility>
+
+#include "player/yaml_tree.hpp"
 
 namespace player {
 namespace {
 
-Mark mark_of(const YAML::Mark& m) {
-  if (m.is_null()) return {};
-  return {m.line + 1, m.column + 1};
+// Text of the file quoted in a message: cut short and with control characters escaped, so that
+// the message stays one readable line.
+std::string excerpt(std::string_view text) {
+  std::string out;
+  for (unsigned char ch : text.substr(0, max_id_length)) {
+    if (ch >= 0x20 && ch != 0x7f) {
+      out += static_cast<char>(ch);
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", ch);
+    out += escaped;
+  }
+  if (text.size() > max_id_length) out += "...";
+  return out;
 }
 
 // The entries of one YAML map, in file order.
 class Entries {
  public:
-  const YAML::Node* find(std::string_view key) const {
+  const YamlValue* find(std::string_view key) const {
     for (const auto& [k, v] : list_) {
-      if (k.Scalar() == key) return &v;
+      if (k->text == key) return v;
     }
     return nullptr;
   }
-  const std::vector<std::pair<YAML::Node, YAML::Node>>& list() const { return list_; }
-  void add(YAML::Node key, YAML::Node value) {
-    list_.emplace_back(std::move(key), std::move(value));
-  }
+  const std::vector<std::pair<const YamlValue*, const YamlValue*>>& list() const { return list_; }
+  void add(const YamlValue& key, const YamlValue& value) { list_.emplace_back(&key, &value); }
 
  private:
-  std::vector<std::pair<YAML::Node, YAML::Node>> list_;
+  std::vector<std::pair<const YamlValue*, const YamlValue*>> list_;
 };
 
 class Reader {
  public:
   explicit Reader(std::string file) { desc_.file = std::move(file); }
 
-  SceneDesc read(const YAML::Node& root) && {
-    if (root.IsNull()) return std::move(desc_);
-    if (!root.IsMap()) fail(root, "a scene file is a map with the keys nodes and controllers");
+  SceneDesc read(const YamlValue& root) && {
+    if (root.kind == YamlValue::Kind::null) return std::move(desc_);
+    if (root.kind != YamlValue::Kind::map) {
+      fail(root, "a scene file is a map with the keys nodes and controllers");
+    }
     Entries top = entries(root, "the scene file", {"nodes", "controllers"});
-    if (const YAML::Node* nodes = top.find("nodes")) read_nodes(*nodes, "nodes", std::nullopt);
-    if (const YAML::Node* controllers = top.find("controllers")) read_controllers(*controllers);
+    if (const YamlValue* nodes = top.find("nodes")) read_nodes(*nodes, "nodes", std::nullopt);
+    if (const YamlValue* controllers = top.find("controllers")) read_controllers(*controllers);
     return std::move(desc_);
   }
 
-  [[noreturn]] void fail(const YAML::Node& at, const std::string& message) const {
-    throw SceneError(desc_.file, mark_of(at.Mark()), message);
+ private:
+  [[noreturn]] void fail(const YamlValue& at, const std::string& message) const {
+    throw SceneError(desc_.file, at.mark, message);
   }
 
- private:
-  Entries entries(const YAML::Node& map, std::string_view what,
+  Entries entries(const YamlValue& map, std::string_view what,
                   std::initializer_list<std::string_view> keys) const {
     Entries e = entries(map, what);
     for (const auto& [key, value] : e.list()) {
-      if (std::find(keys.begin(), keys.end(), key.Scalar()) != keys.end()) continue;
+      if (std::find(keys.begin(), keys.end(), key->text) != keys.end()) continue;
       std::string known;
       for (std::string_view k : keys) known += (known.empty() ? "" : ", ") + std::string(k);
-      fail(key,
-           "unknown key '" + key.Scalar() + "' in " + std::string(what) + " (keys: " + known + ")");
+      fail(*key, "unknown key '" + excerpt(key->text) + "' in " + std::string(what) +
+                     " (keys: " + known + ")");
     }
     return e;
   }
 
   // Any keys, each at most once.
-  Entries entries(const YAML::Node& map, std::string_view what) const {
-    if (!map.IsMap()) fail(map, std::string(what) + " must be a map");
+  Entries entries(const YamlValue& map, std::string_view what) const {
+    if (map.kind != YamlValue::Kind::map) fail(map, std::string(what) + " must be a map");
     Entries e;
-    for (const auto& entry : map) {
-      if (!entry.first.IsScalar()) fail(entry.first, "a key must be a plain name");
-      if (e.find(entry.first.Scalar()))
-        fail(entry.first, "duplicate key '" + entry.first.Scalar() + "'");
-      e.add(entry.first, entry.second);
+    std::unordered_set<std::string_view> seen;
+    for (std::size_t i = 0; i < map.items.size(); i += 2) {
+      const YamlValue& key = map.items[i];
+      if (key.kind != YamlValue::Kind::scalar) fail(key, "a key must be a plain name");
+      if (!seen.insert(key.text).second) fail(key, "duplicate key '" + excerpt(key.text) + "'");
+      e.add(key, map.items[i + 1]);
     }
     return e;
   }
 
   // The value of a single-valued key; absent or ~ gives nothing.
   std::optional<std::string> scalar(const Entries& e, std::string_view key) const {
-    const YAML::Node* value = e.find(key);
-    if (!value || value->IsNull()) return std::nullopt;
-    if (!value->IsScalar()) fail(*value, std::string(key) + " takes a single value");
-    return value->Scalar();
+    const YamlValue* value = e.find(key);
+    if (!value || value->kind == YamlValue::Kind::null) return std::nullopt;
+    if (value->kind != YamlValue::Kind::scalar) {
+      fail(*value, std::string(key) + " takes a single value");
+    }
+    return value->text;
   }
 
-  std::string id(const Entries& e, const YAML::Node& entry, std::string_view what) const {
+  // `what` is "node id" or "controller id".
+  void check_id(const YamlValue& at, const std::string& id, std::string_view what) const {
+    if (id.size() > max_id_length) {
+      fail(at, std::string(what) + " '" + excerpt(id) + "' is longer than " +
+                   std::to_string(max_id_length) + " characters");
+    }
+    if (!valid_id(id)) {
+      fail(at,
+           std::string(what) + " '" + excerpt(id) + "' must be letters, digits, '_' and '-' only");
+    }
+  }
+
+  std::string id(const Entries& e, const YamlValue& entry, std::string_view what) const {
     std::optional<std::string> id = scalar(e, "id");
     if (!id) fail(entry, std::string(what) + " without an id");
-    if (!valid_id(*id)) {
-      fail(*e.find("id"),
-           std::string(what) + " id '" + *id + "' must be letters, digits, '_' and '-' only");
-    }
+    check_id(*e.find("id"), *id, std::string(what) + " id");
     return *id;
   }
 
-  void read_nodes(const YAML::Node& list, std::string_view key, std::optional<std::size_t> parent) {
-    if (list.IsNull()) return;
-    if (!list.IsSequence()) fail(list, std::string(key) + " takes a list of nodes");
-    for (const YAML::Node& entry : list) read_node(entry, parent);
+  void read_nodes(const YamlValue& list, std::string_view key, std::optional<std::size_t> parent) {
+    if (list.kind == YamlValue::Kind::null) return;
+    if (list.kind != YamlValue::Kind::sequence) {
+      fail(list, std::string(key) + " takes a list of nodes");
+    }
+    for (const YamlValue& entry : list.items) read_node(entry, parent);
   }
 
-  void read_node(const YAML::Node& entry, std::optional<std::size_t> parent) {
+  void read_node(const YamlValue& entry, std::optional<std::size_t> parent) {
     Entries e = entries(entry, "a node", {"id", "shown", "tag", "on_click", "children"});
     NodeDesc node;
     node.id = id(e, entry, "node");
-    node.id_mark = mark_of(e.find("id")->Mark());
+    node.id_mark = e.find("id")->mark;
     node.parent = parent;
-    if (const YAML::Node* shown = e.find("shown"); shown && !shown->IsNull()) {
-      if (!shown->IsScalar() || !YAML::convert<bool>::decode(*shown, node.shown)) {
+    if (const YamlValue* shown = e.find("shown"); shown && shown->kind != YamlValue::Kind::null) {
+      if (shown->kind != YamlValue::Kind::scalar ||
+          !YAML::convert<bool>::decode(YAML::Node(shown->text), node.shown)) {
         fail(*shown, "shown takes true or false");
       }
     }
     node.tag = scalar(e, "tag").value_or("");
     if (std::optional<std::string> click = scalar(e, "on_click")) {
-      const YAML::Node& at = *e.find("on_click");
+      const YamlValue& at = *e.find("on_click");
       std::size_t dot = click->find('.');
-      if (dot == std::string::npos || dot == 0 || dot + 1 == click->size()) {
-        fail(at, "on_click takes CONTROLLER.HANDLER, not '" + *click + "'");
+      if (dot == std::string::npos || !valid_id(std::string_view(*click).substr(0, dot)) ||
+          !valid_id(std::string_view(*click).substr(dot + 1))) {
+        fail(at, "on_click takes CONTROLLER.HANDLER, not '" + excerpt(*click) + "'");
       }
-      node.on_click = ClickDesc{click->substr(0, dot), click->substr(dot + 1), mark_of(at.Mark())};
+      node.on_click = ClickDesc{click->substr(0, dot), click->substr(dot + 1), at.mark};
     }
     desc_.nodes.push_back(std::move(node));
-    if (const YAML::Node* children = e.find("children")) {
+    if (const YamlValue* children = e.find("children")) {
       read_nodes(*children, "children", desc_.nodes.size() - 1);
     }
   }
 
-  void read_controllers(const YAML::Node& list) {
-    if (list.IsNull()) return;
-    if (!list.IsSequence()) fail(list, "controllers takes a list of controllers");
-    for (const YAML::Node& entry : list) read_controller(entry);
+  void read_controllers(const YamlValue& list) {
+    if (list.kind == YamlValue::Kind::null) return;
+    if (list.kind != YamlValue::Kind::sequence) {
+      fail(list, "controllers takes a list of controllers");
+    }
+    for (const YamlValue& entry : list.items) read_controller(entry);
   }
 
-  void read_controller(const YAML::Node& entry) {
+  void read_controller(const YamlValue& entry) {
     Entries e = entries(entry, "a controller", {"class", "id", "node", "fields"});
     ControllerDesc c;
-    c.mark = mark_of(entry.Mark());
+    c.mark = entry.mark;
     c.id = id(e, entry, "controller");
-    c.id_mark = mark_of(e.find("id")->Mark());
+    c.id_mark = e.find("id")->mark;
     std::optional<std::string> class_name = scalar(e, "class");
     if (!class_name) fail(entry, "controller '" + c.id + "' without a class");
     c.cls = scene::Registry::find(*class_name);
-    if (!c.cls) fail(*e.find("class"), "unknown controller class '" + *class_name + "'");
+    if (!c.cls) fail(*e.find("class"), "unknown controller class '" + excerpt(*class_name) + "'");
     std::optional<std::string> node = scalar(e, "node");
     if (!node) fail(entry, "controller '" + c.id + "' without a node");
+    check_id(*e.find("node"), *node, "node id");
     c.node = *node;
-    c.node_mark = mark_of(e.find("node")->Mark());
-    if (const YAML::Node* fields = e.find("fields"); fields && !fields->IsNull()) {
+    c.node_mark = e.find("node")->mark;
+    if (const YamlValue* fields = e.find("fields");
+        fields && fields->kind != YamlValue::Kind::null) {
       read_fields(entries(*fields, "fields"), c);
     }
     desc_.controllers.push_back(std::move(c));
@@ -157,20 +193,23 @@ class Reader {
   void read_fields(const Entries& fields, ControllerDesc& c) const {
     const std::string& cls = c.cls->name;
     for (const auto& [key, value] : fields.list()) {
-      const std::string& name = key.Scalar();
+      const std::string& name = key->text;
       if (const scene::FieldInfo* field = c.cls->field(name)) {
-        if (value.IsNull()) continue;
+        if (value->kind == YamlValue::Kind::null) continue;
         // A plain scalar is a node id; a quoted one is a text, which a reference cannot take.
-        if (!value.IsScalar() || value.Tag() != "?") {
-          fail(value, "a string given to a node-reference field: " + cls + "." + name +
-                          " takes a node id, written without quotes");
+        if (value->kind != YamlValue::Kind::scalar || !value->plain) {
+          fail(*value, "a string given to a node-reference field: " + cls + "." + name +
+                           " takes a node id, written without quotes");
         }
-        c.references.push_back({field, value.Scalar(), mark_of(value.Mark())});
+        check_id(*value, value->text, "node id");
+        c.references.push_back({field, value->text, value->mark});
       } else if (const scene::TextInfo* text = c.cls->text(name)) {
-        if (!value.IsNull() && !value.IsScalar()) fail(value, cls + "." + name + " takes a text");
-        c.texts.push_back({text, value.IsNull() ? "" : value.Scalar()});
+        if (value->kind != YamlValue::Kind::null && value->kind != YamlValue::Kind::scalar) {
+          fail(*value, cls + "." + name + " takes a text");
+        }
+        c.texts.push_back({text, value->text});
       } else {
-        fail(key, "class " + cls + " has no field '" + name + "'");
+        fail(*key, "class " + cls + " has no field '" + excerpt(name) + "'");
       }
     }
   }
@@ -178,28 +217,48 @@ class Reader {
   SceneDesc desc_;
 };
 
+// Where byte `offset` of `text` lies.
+Mark place_of(std::string_view text, std::size_t offset) {
+  std::string_view before = text.substr(0, offset);
+  std::size_t line_start = before.rfind('\n') + 1;  // 0 when there is no newline
+  return {static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1,
+          static_cast<int>(offset - line_start) + 1};
+}
+
 }  // namespace
 
 bool valid_id(std::string_view id) {
-  return !id.empty() && std::all_of(id.begin(), id.end(), [](char ch) {
-    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-           ch == '_' || ch == '-';
-  });
+  return !id.empty() && id.size() <= max_id_length &&
+         std::all_of(id.begin(), id.end(), [](char ch) {
+           return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                  (ch >= '0' && ch <= '9') || ch == '_' || ch == '-';
+         });
+}
+
+SceneDesc read_scene_text(std::string_view text, const std::string& file) {
+  if (text.size() > max_scene_bytes) {
+    throw SceneError(
+        file, place_of(text, max_scene_bytes),
+        "a scene file holds at most " + std::to_string(max_scene_bytes >> 20) + " MiB");
+  }
+  return Reader(file).read(parse_yaml(text, file));
 }
 
 SceneDesc read_scene_file(const std::string& path) {
-  std::ifstream in(path);
-  if (!in || !std::filesystem::is_regular_file(path))
+  std::error_code error;
+  // Checked before opening: opening a named pipe would wait for a writer.
+  if (!std::filesystem::is_regular_file(path, error)) {
     throw SceneError(path, "cannot open the scene file");
-  std::vector<YAML::Node> documents;
-  try {
-    documents = YAML::LoadAll(in);
-  } catch (const YAML::Exception& e) {
-    throw SceneError(path, mark_of(e.mark), "YAML syntax error: " + e.msg);
   }
-  Reader reader(path);
-  if (documents.size() > 1) reader.fail(documents[1], "a scene file holds one YAML document");
-  return std::move(reader).read(documents.empty() ? YAML::Node() : documents.front());
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw SceneError(path, "cannot open the scene file");
+  // One byte past the limit is enough to reject the file.
+  std::string text;
+  char chunk[1 << 16];
+  while (text.size() <= max_scene_bytes && in.read(chunk, sizeof chunk).gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  return read_scene_text(text, path);
 }
 
 }  // namespace player

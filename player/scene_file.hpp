@@ -1,6 +1,6 @@
-// Reads a scene file into a SceneDesc: YAML syntax, the keys of each entry, ids, and the classes,
-// fields and handlers named against the controller registry. Node and controller ids are
-// resolved later, against the live engine (scene_load.hpp).
+// Reads a scene file into a SceneDesc: YAML syntax, the limits of scene_desc.hpp, the keys of
+// each entry, ids, and the classes, fields and handlers named against the controller registry.
+// Node and controller ids are resolved later, against the live engine (scene_load.hpp).
 #pragma once
 
 #include <string>
@@ -12,8 +12,10 @@ namespace player {
 
 // Throws SceneError.
 SceneDesc read_scene_file(const std::string& path);
+// The same for the text of a scene file; `file` names it in messages.
+SceneDesc read_scene_text(std::string_view text, const std::string& file);
 
-// Letters, digits, '_' and '-', at least one.
+// Letters, digits, '_' and '-', at least one and at most max_id_length.
 bool valid_id(std::string_view id);
 
 }  // namespace player

@@ -9,6 +9,19 @@ namespace {
 
 constexpr const char* ad_operations[] = {"init", "banner", "load", "ready", "show"};
 
+// Like std::getline, but stops one byte past the longest line allowed, so that a script without
+// newlines cannot fill memory.
+bool read_line(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf& source = *in.rdbuf();
+  for (int ch; (ch = source.sbumpc()) != std::char_traits<char>::eof();) {
+    if (ch == '\n') return true;
+    line += static_cast<char>(ch);
+    if (line.size() > max_script_line_bytes) return true;
+  }
+  return !line.empty();
+}
+
 std::vector<std::string> words(const std::string& line) {
   std::istringstream in(line.substr(0, line.find('#')));
   std::vector<std::string> out;
@@ -121,8 +134,12 @@ class LineParser {
 Script parse_script(const std::string& name, std::istream& in) {
   Script script{name, {}};
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (std::string line; read_line(in, line);) {
     ++number;
+    if (line.size() > max_script_line_bytes) {
+      throw ScriptError(name, number,
+                        "line longer than " + std::to_string(max_script_line_bytes) + " bytes");
+    }
     std::vector<std::string> w = words(line);
     if (w.empty()) continue;
     script.commands.push_back(LineParser(name, number, std::move(w)).parse());

@@ -3,12 +3,16 @@
 // looked up only when their line runs, since `load` and `destroy` change the scene.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace player {
+
+// The longest script line, its newline not counted.
+inline constexpr std::size_t max_script_line_bytes = 4096;
 
 // A script that cannot run; what() is "SCRIPT:LINE: message".
 class ScriptError : public std::runtime_error {

@@ -66,7 +66,8 @@ void Scene::clear_for_scene_change() {
       leads_to_kept[up] = true;
     }
   }
-  std::vector<std::uint32_t> pending(roots_.rbegin(), roots_.rend());
+  // Last siblings first, so that each destroy unlinks a node from the end of its list.
+  std::vector<std::uint32_t> pending(roots_.begin(), roots_.end());
   while (!pending.empty()) {
     std::uint32_t index = pending.back();
     pending.pop_back();
@@ -76,7 +77,7 @@ void Scene::clear_for_scene_change() {
       destroy(handle(index));
       continue;
     }
-    pending.insert(pending.end(), n.children.rbegin(), n.children.rend());
+    pending.insert(pending.end(), n.children.begin(), n.children.end());
   }
 }
 
@@ -185,7 +186,7 @@ void Scene::add_tagged_below(std::uint32_t index, std::int64_t delta) {
 void Scene::unlink(std::uint32_t index) {
   std::uint32_t parent = slots_[index].node.parent;
   auto& siblings = parent == none ? roots_ : slots_[parent].node.children;
-  siblings.erase(std::find(siblings.begin(), siblings.end(), index));
+  siblings.erase(std::find(siblings.rbegin(), siblings.rend(), index).base() - 1);
   if (parent != none) std::erase(slots_[parent].node.tagged_children, index);
 }
 

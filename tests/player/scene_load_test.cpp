@@ -1,6 +1,7 @@
 #include "player/scene_load.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "player/scene_file.hpp"
 #include "scene/probe.hpp"
@@ -121,6 +122,21 @@ TEST(SceneLoad, MissingFileIsAnError) {
   testing_support::RecordingLog log{recorder};
   scene::Engine engine{log};
   EXPECT_THROW(player::load_scene("/nonexistent/scene.yaml", engine), player::SceneError);
+}
+
+// Opening a named pipe would wait for a writer that never comes.
+TEST(SceneLoad, DirectoryOrPipeIsNoSceneFile) {
+  testing_support::TempDir dir;
+  const std::string pipe = (dir.path() / "pipe.yaml").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {dir.path().string(), pipe}) {
+    try {
+      player::read_scene_file(path);
+      ADD_FAILURE() << "read " << path;
+    } catch (const player::SceneError& e) {
+      EXPECT_EQ(std::string(e.what()), path + ": cannot open the scene file");
+    }
+  }
 }
 
 class SceneBuild : public testing_support::EngineFixture {

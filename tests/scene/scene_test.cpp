@@ -179,6 +179,38 @@ TEST(SceneChange, KeepsMarkedSubtreesAndTheirAncestorsOnly) {
   EXPECT_EQ(order, (std::vector<std::string>{"root", "kept", "kept_child"}));
 }
 
+// A scene change unlinks last siblings first; what survives, and later destroys, keep the order.
+TEST(SceneChange, SurvivorsKeepTheirOrderAmongManyRoots) {
+  Scene s;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 12; ++i) {
+    NodeHandle root = s.create("r" + std::to_string(i), true, "");
+    NodeHandle a = s.create("r" + std::to_string(i) + "a", true, "", root);
+    s.create("r" + std::to_string(i) + "b", true, "", root);
+    NodeHandle c = s.create("r" + std::to_string(i) + "c", true, "", root);
+    if (i % 3 == 0) s.keep_across_scenes(root);
+    if (i % 3 == 1) {
+      s.keep_across_scenes(a);
+      s.keep_across_scenes(c);
+    }
+  }
+  s.clear_for_scene_change();
+  std::vector<std::string> order;
+  s.visit([&](NodeHandle h) { order.push_back(s.id(h)); });
+  EXPECT_EQ(order, (std::vector<std::string>{"r0", "r0a", "r0b", "r0c", "r1",  "r1a",  "r1c",
+                                             "r3", "r3a", "r3b", "r3c", "r4",  "r4a",  "r4c",
+                                             "r6", "r6a", "r6b", "r6c", "r7",  "r7a",  "r7c",
+                                             "r9", "r9a", "r9b", "r9c", "r10", "r10a", "r10c"}));
+  s.destroy(*s.find("r3b"));
+  s.destroy(*s.find("r6"));
+  order.clear();
+  s.visit([&](NodeHandle h) { order.push_back(s.id(h)); });
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"r0",  "r0a", "r0b", "r0c", "r1",  "r1a",  "r1c", "r3",
+                                      "r3a", "r3c", "r4",  "r4a", "r4c", "r7",   "r7a", "r7c",
+                                      "r9",  "r9a", "r9b", "r9c", "r10", "r10a", "r10c"}));
+}
+
 TEST(SceneVisit, ParentsBeforeChildrenInCreationOrder) {
   Scene s;
   NodeHandle a = s.create("a", true, "");
