@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the unit and end-to-end tests in a normal build and again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and each benchmark once as a smoke run.
+# under AddressSanitizer and UndefinedBehaviorSanitizer (the random-event soak among them), each
+# benchmark once as a smoke run, and a bounded fuzzing run of the scene-file and script parsers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -14,3 +15,5 @@ bash bench/smoke.sh build
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+
+bash fuzz/run.sh
