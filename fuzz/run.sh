@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz, seeds a corpus for each from the scenes
-# and scripts under tests/ and examples/, and runs both targets side by side for 60 s each.
+# and scripts under tests/, examples/ and fuzz/seeds/, and runs both targets side by side for
+# 60 s each.
 # Exits non-zero on any finding: a crash, a sanitizer report, a leak, or an input that takes
 # over a second. Inputs that fail are kept in build-fuzz/findings/.
 set -euo pipefail
@@ -23,7 +24,7 @@ seed() {
   while IFS= read -r file; do
     n=$((n + 1))
     cp "$file" "$corpus/$n-$(basename "$file")"
-  done < <(find tests examples -name "$pattern" -type f | sort)
+  done < <(find tests examples fuzz/seeds -name "$pattern" -type f | sort)
   echo "$corpus: $n seeds"
 }
 seed "$work/scene_file" '*.yaml'
