@@ -7,7 +7,7 @@
 
 #include "bench/guide_scene.hpp"
 #include "bench/scene_file_maker.hpp"
-#include "player/scene_load.hpp"
+#include "scenefile/scene_load.hpp"
 
 namespace {
 
@@ -17,7 +17,7 @@ void load(benchmark::State& state) {
   bench::QuietLog log;
   for (auto _ : state) {
     auto engine = std::make_unique<scene::Engine>(log);
-    player::load_scene(file.path().string(), *engine);
+    scenefile::load_scene(file.path().string(), *engine);
     state.PauseTiming();
     engine.reset();
     state.ResumeTiming();

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "player/scene_check.hpp"
-#include "player/scene_file.hpp"
-#include "player/scene_load.hpp"
+#include "scenefile/scene_check.hpp"
+#include "scenefile/scene_file.hpp"
+#include "scenefile/scene_load.hpp"
 #include "scene/engine.hpp"
 
 namespace {
@@ -19,11 +19,11 @@ class NullLog final : public scene::LogSink {
   void error(std::string_view, std::string_view, std::string_view) override {}
 };
 
-bool resolves(const player::SceneDesc& desc, const scene::Engine& engine) {
+bool resolves(const scenefile::SceneDesc& desc, const scene::Engine& engine) {
   try {
-    player::resolve(desc, engine);
+    scenefile::resolve(desc, engine);
     return true;
-  } catch (const player::SceneError&) {
+  } catch (const scenefile::SceneError&) {
     return false;
   }
 }
@@ -47,23 +47,23 @@ void run(scene::Engine& engine) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  player::SceneDesc desc;
+  scenefile::SceneDesc desc;
   try {
-    desc = player::read_scene_text(text, "fuzz.yaml");
-  } catch (const player::SceneError&) {
+    desc = scenefile::read_scene_text(text, "fuzz.yaml");
+  } catch (const scenefile::SceneError&) {
     return 0;
   }
-  for (const player::Warning& w : player::scene_warnings(desc)) player::format_warning(desc, w);
+  for (const scenefile::Warning& w : scenefile::scene_warnings(desc)) scenefile::format_warning(desc, w);
 
   NullLog log;
   scene::Engine engine(log);
   if (!resolves(desc, engine)) return 0;
-  player::build(desc, engine);
+  scenefile::build(desc, engine);
   run(engine);
   // What the scene kept across the change may now clash with its own ids.
   engine.change_scene();
   if (!resolves(desc, engine)) return 0;
-  player::build(desc, engine);
+  scenefile::build(desc, engine);
   run(engine);
   return 0;
 }

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "player/console_log.hpp"
-#include "player/scene_check.hpp"
-#include "player/scene_load.hpp"
+#include "scenefile/scene_check.hpp"
+#include "scenefile/scene_load.hpp"
 #include "player/script.hpp"
 #include "player/script_runner.hpp"
 #include "player/scripted_bridge.hpp"
@@ -35,7 +35,7 @@ int play(const std::string& scene_path, const std::optional<std::string>& script
   scene::Engine engine(log);
   Script script;
   try {
-    load_scene(scene_path, engine);
+    scenefile::load_scene(scene_path, engine);
     script = read_script(script_path, stdin_script);
   } catch (const std::runtime_error& problem) {
     return report(out, err, problem);
@@ -47,9 +47,9 @@ int check(const std::string& scene_path, std::ostream& out, std::ostream& err) {
   ConsoleLog log(out);
   scene::Engine engine(log);
   try {
-    SceneDesc desc = load_scene(scene_path, engine);
-    for (const Warning& w : scene_warnings(desc)) out << format_warning(desc, w) << '\n';
-  } catch (const SceneError& problem) {
+    scenefile::SceneDesc desc = scenefile::load_scene(scene_path, engine);
+    for (const scenefile::Warning& w : scenefile::scene_warnings(desc)) out << scenefile::format_warning(desc, w) << '\n';
+  } catch (const scenefile::SceneError& problem) {
     return report(out, err, problem);
   }
   return 0;

@@ -1,6 +1,6 @@
 #include "player/script_runner.hpp"
 
-#include "player/scene_load.hpp"
+#include "scenefile/scene_load.hpp"
 
 namespace player {
 
@@ -13,7 +13,7 @@ int ScriptRunner::run(const Script& script) {
   } catch (const ScriptError& e) {
     error_stream() << e.what() << '\n';
     return 2;
-  } catch (const SceneError& e) {
+  } catch (const scenefile::SceneError& e) {
     error_stream() << e.what() << '\n';
     return 2;
   }
@@ -60,7 +60,7 @@ std::optional<int> ScriptRunner::run_command(const Script& script, const Command
       break;
     case Command::Kind::load:
       engine_.change_scene();
-      load_scene(c.args[0], engine_);
+      scenefile::load_scene(c.args[0], engine_);
       break;
     case Command::Kind::ads_ready:
       ads_.ready = c.yes;

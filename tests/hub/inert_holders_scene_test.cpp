@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "player/commands.hpp"
-#include "player/temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <sstream>
 
 #include "player/commands.hpp"
-#include "player/scene_file.hpp"
+#include "scenefile/scene_file.hpp"
 #include "player/script.hpp"
-#include "player/yaml_tree.hpp"
-#include "temp_dir.hpp"
+#include "scenefile/yaml_tree.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
-using player::max_id_length;
+using scenefile::max_id_length;
 
 // A chain of `depth` nodes, each the only child of the one before; node i lies on line 2 + 2i.
 std::string node_chain(std::size_t depth) {
@@ -87,9 +87,9 @@ TEST(SceneLimits, RejectsWhatLiesPastALimitWithItsPlace) {
   for (const TooMuch& c : cases) {
     SCOPED_TRACE(c.what);
     try {
-      player::read_scene_text(c.yaml, "s.yaml");
+      scenefile::read_scene_text(c.yaml, "s.yaml");
       ADD_FAILURE() << "read";
-    } catch (const player::SceneError& e) {
+    } catch (const scenefile::SceneError& e) {
       std::string place = "s.yaml:" + std::to_string(c.line) + ":";
       if (c.column) place += std::to_string(c.column) + ": ";
       std::string what = e.what();
@@ -102,9 +102,9 @@ TEST(SceneLimits, RejectsWhatLiesPastALimitWithItsPlace) {
 
 TEST(SceneLimits, ReadsWhatLiesJustWithin) {
   const std::string id(max_id_length, 'x');
-  EXPECT_EQ(player::read_scene_text(node_chain(127), "s.yaml").nodes.size(), 127u);
-  player::SceneDesc desc =
-      player::read_scene_text(controller_on(id, "a", "    fields: {PannelOne: " + id + "}\n") +
+  EXPECT_EQ(scenefile::read_scene_text(node_chain(127), "s.yaml").nodes.size(), 127u);
+  scenefile::SceneDesc desc =
+      scenefile::read_scene_text(controller_on(id, "a", "    fields: {PannelOne: " + id + "}\n") +
                                   "  - class: SideMenu1\n    id: n\n    node: " + id + "\n",
                               "s.yaml");
   EXPECT_EQ(desc.controllers.at(0).id, id);
@@ -113,26 +113,26 @@ TEST(SceneLimits, ReadsWhatLiesJustWithin) {
 }
 
 TEST(SceneLimits, CountsEveryValueKeysIncluded) {
-  EXPECT_EQ(player::parse_yaml("{a: [b, c]}", "f", 5).items.size(), 2u);
+  EXPECT_EQ(scenefile::parse_yaml("{a: [b, c]}", "f", 5).items.size(), 2u);
   try {
-    player::parse_yaml("{a: [b, c]}", "f", 4);
+    scenefile::parse_yaml("{a: [b, c]}", "f", 4);
     ADD_FAILURE() << "parsed";
-  } catch (const player::SceneError& e) {
+  } catch (const scenefile::SceneError& e) {
     EXPECT_STREQ(e.what(), "f:1:9: more than 4 YAML values");
   }
 }
 
 TEST(SceneLimits, FileSizeIsCheckedAtTheFirstByteBeyond) {
   testing_support::TempDir dir;
-  std::string text = "nodes: []\n# " + std::string(player::max_scene_bytes - 13, 'x') + "\n";
-  ASSERT_EQ(text.size(), player::max_scene_bytes);
-  EXPECT_TRUE(player::read_scene_file(dir.write("full.yaml", text)).nodes.empty());
+  std::string text = "nodes: []\n# " + std::string(scenefile::max_scene_bytes - 13, 'x') + "\n";
+  ASSERT_EQ(text.size(), scenefile::max_scene_bytes);
+  EXPECT_TRUE(scenefile::read_scene_file(dir.write("full.yaml", text)).nodes.empty());
 
   std::string path = dir.write("over.yaml", text + "nodes: []\n");
   try {
-    player::read_scene_file(path);
+    scenefile::read_scene_file(path);
     ADD_FAILURE() << "read";
-  } catch (const player::SceneError& e) {
+  } catch (const scenefile::SceneError& e) {
     EXPECT_EQ(std::string(e.what()), path + ":3:1: a scene file holds at most 32 MiB");
   }
 }

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "player/commands.hpp"
-#include "temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 

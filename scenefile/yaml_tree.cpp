@@ -1,4 +1,4 @@
-#include "player/yaml_tree.hpp"
+#include "scenefile/yaml_tree.hpp"
 
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
@@ -8,7 +8,7 @@
 #include <istream>
 #include <streambuf>
 
-namespace player {
+namespace scenefile {
 namespace {
 
 Mark mark_of(const YAML::Mark& m) {
@@ -105,4 +105,4 @@ YamlValue parse_yaml(std::string_view text, const std::string& file, std::size_t
   return builder.take_root();
 }
 
-}  // namespace player
+}  // namespace scenefile

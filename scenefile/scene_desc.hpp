@@ -10,7 +10,7 @@
 
 #include "scene/registry.hpp"
 
-namespace player {
+namespace scenefile {
 
 // What a scene file may hold at most. A file beyond one of them is rejected with its place, never
 // loaded in part: they bound the memory and time that loading takes.
@@ -85,4 +85,4 @@ struct SceneDesc {
   std::vector<ControllerDesc> controllers;
 };
 
-}  // namespace player
+}  // namespace scenefile

@@ -1,12 +1,12 @@
-#include "player/scene_load.hpp"
+#include "scenefile/scene_load.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "player/scene_file.hpp"
+#include "scenefile/scene_file.hpp"
 #include "scene/probe.hpp"
 #include "support/engine_fixture.hpp"
-#include "temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -103,9 +103,9 @@ TEST(SceneLoad, RejectsABadSceneWholeWithItsPlaceAndCreatesNothing) {
     scene::Engine engine{log};
     std::string path = dir.write("bad.yaml", bad.yaml);
     try {
-      player::load_scene(path, engine);
+      scenefile::load_scene(path, engine);
       ADD_FAILURE() << "loaded";
-    } catch (const player::SceneError& e) {
+    } catch (const scenefile::SceneError& e) {
       std::string place = path + ":" + std::to_string(bad.line) + ":";
       if (bad.column) place += std::to_string(bad.column) + ":";
       std::string what = e.what();
@@ -121,7 +121,7 @@ TEST(SceneLoad, MissingFileIsAnError) {
   testing_support::Recorder recorder;
   testing_support::RecordingLog log{recorder};
   scene::Engine engine{log};
-  EXPECT_THROW(player::load_scene("/nonexistent/scene.yaml", engine), player::SceneError);
+  EXPECT_THROW(scenefile::load_scene("/nonexistent/scene.yaml", engine), scenefile::SceneError);
 }
 
 // Opening a named pipe would wait for a writer that never comes.
@@ -131,9 +131,9 @@ TEST(SceneLoad, DirectoryOrPipeIsNoSceneFile) {
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   for (const std::string& path : {dir.path().string(), pipe}) {
     try {
-      player::read_scene_file(path);
+      scenefile::read_scene_file(path);
       ADD_FAILURE() << "read " << path;
-    } catch (const player::SceneError& e) {
+    } catch (const scenefile::SceneError& e) {
       EXPECT_EQ(std::string(e.what()), path + ": cannot open the scene file");
     }
   }
@@ -145,7 +145,7 @@ class SceneBuild : public testing_support::EngineFixture {
 };
 
 TEST_F(SceneBuild, BuildsTreeBindingsTextsAndClicks) {
-  player::load_scene(dir.write("s.yaml", R"(
+  scenefile::load_scene(dir.write("s.yaml", R"(
 nodes:
   - id: home
     children:
@@ -201,21 +201,21 @@ TEST_F(SceneBuild, ResolvesAgainstTheLiveScene) {
   EXPECT_THROW(
       {
         try {
-          player::load_scene(clash, engine);
-        } catch (const player::SceneError& e) {
+          scenefile::load_scene(clash, engine);
+        } catch (const scenefile::SceneError& e) {
           EXPECT_NE(std::string(e.what()).find(":3:9: node id 'keeper' is taken"),
                     std::string::npos)
               << e.what();
           throw;
         }
       },
-      player::SceneError);
+      scenefile::SceneError);
   std::string same_controller =
       dir.write("c.yaml", "controllers:\n  - class: Probe\n    id: keeper\n    node: keeper\n");
-  EXPECT_THROW(player::load_scene(same_controller, engine), player::SceneError);
+  EXPECT_THROW(scenefile::load_scene(same_controller, engine), scenefile::SceneError);
   EXPECT_EQ(engine.scene().size(), 1u);
 
-  player::load_scene(dir.write("next.yaml", R"(
+  scenefile::load_scene(dir.write("next.yaml", R"(
 nodes:
   - id: quit_button
     on_click: keeper.quit

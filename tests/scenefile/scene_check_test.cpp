@@ -1,10 +1,10 @@
-#include "player/scene_check.hpp"
+#include "scenefile/scene_check.hpp"
 
 #include <gtest/gtest.h>
 
-#include "player/scene_file.hpp"
+#include "scenefile/scene_file.hpp"
 #include "scene/probe.hpp"
-#include "temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -37,10 +37,10 @@ const scene::Registration<CheckSelfReader> self_registration{"CheckSelfReader"};
 
 std::vector<std::string> warnings(const std::string& yaml) {
   testing_support::TempDir dir;
-  player::SceneDesc desc = player::read_scene_file(dir.write("w.yaml", yaml));
+  scenefile::SceneDesc desc = scenefile::read_scene_file(dir.write("w.yaml", yaml));
   std::vector<std::string> out;
-  for (const player::Warning& w : player::scene_warnings(desc)) {
-    std::string line = player::format_warning(desc, w);
+  for (const scenefile::Warning& w : scenefile::scene_warnings(desc)) {
+    std::string line = scenefile::format_warning(desc, w);
     out.push_back(line.substr(line.find("w.yaml:")));
   }
   return out;

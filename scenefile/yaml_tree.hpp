@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "player/scene_desc.hpp"
+#include "scenefile/scene_desc.hpp"
 
-namespace player {
+namespace scenefile {
 
 struct YamlValue {
   enum class Kind { null, scalar, sequence, map };
@@ -30,4 +30,4 @@ struct YamlValue {
 YamlValue parse_yaml(std::string_view text, const std::string& file,
                      std::size_t max_values = max_yaml_values);
 
-}  // namespace player
+}  // namespace scenefile

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "player/scene_desc.hpp"
+#include "scenefile/scene_desc.hpp"
 
-namespace player {
+namespace scenefile {
 
 struct Warning {
   Mark mark;  // the controller entry's position
@@ -20,4 +20,4 @@ std::vector<Warning> scene_warnings(const SceneDesc& desc);
 // "FILE:LINE:COL: warning: MESSAGE"
 std::string format_warning(const SceneDesc& desc, const Warning& warning);
 
-}  // namespace player
+}  // namespace scenefile

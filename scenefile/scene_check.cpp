@@ -1,8 +1,8 @@
-#include "player/scene_check.hpp"
+#include "scenefile/scene_check.hpp"
 
 #include <algorithm>
 
-namespace player {
+namespace scenefile {
 namespace {
 
 bool binds(const ControllerDesc& c, const scene::FieldInfo& field) {
@@ -45,4 +45,4 @@ std::string format_warning(const SceneDesc& desc, const Warning& warning) {
          std::to_string(warning.mark.column) + ": warning: " + warning.message;
 }
 
-}  // namespace player
+}  // namespace scenefile

@@ -1,4 +1,4 @@
-#include "player/scene_file.hpp"
+#include "scenefile/scene_file.hpp"
 
 #include <yaml-cpp/yaml.h>
 
@@ -10,9 +10,9 @@
 #include <unordered_set>
 #include <utility>
 
-#include "player/yaml_tree.hpp"
+#include "scenefile/yaml_tree.hpp"
 
-namespace player {
+namespace scenefile {
 namespace {
 
 // Text of the file quoted in a message: cut short and with control characters escaped, so that
@@ -261,4 +261,4 @@ SceneDesc read_scene_file(const std::string& path) {
   return read_scene_text(text, path);
 }
 
-}  // namespace player
+}  // namespace scenefile

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "player/scene_desc.hpp"
+#include "scenefile/scene_desc.hpp"
 
-namespace player {
+namespace scenefile {
 
 // Throws SceneError.
 SceneDesc read_scene_file(const std::string& path);
@@ -18,4 +18,4 @@ SceneDesc read_scene_text(std::string_view text, const std::string& file);
 // Letters, digits, '_' and '-', at least one and at most max_id_length.
 bool valid_id(std::string_view id);
 
-}  // namespace player
+}  // namespace scenefile

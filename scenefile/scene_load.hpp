@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "player/scene_desc.hpp"
+#include "scenefile/scene_desc.hpp"
 #include "scene/engine.hpp"
 
-namespace player {
+namespace scenefile {
 
 // Throws SceneError when `desc` names a node, controller or handler that neither it nor the live
 // engine has, or an id that is already taken.
@@ -18,4 +18,4 @@ void build(const SceneDesc& desc, scene::Engine& engine);
 // Reads, resolves and builds; throws SceneError with nothing created.
 SceneDesc load_scene(const std::string& path, scene::Engine& engine);
 
-}  // namespace player
+}  // namespace scenefile

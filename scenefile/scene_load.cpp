@@ -1,11 +1,11 @@
-#include "player/scene_load.hpp"
+#include "scenefile/scene_load.hpp"
 
 #include <unordered_map>
 #include <unordered_set>
 
-#include "player/scene_file.hpp"
+#include "scenefile/scene_file.hpp"
 
-namespace player {
+namespace scenefile {
 namespace {
 
 class Resolver {
@@ -108,4 +108,4 @@ SceneDesc load_scene(const std::string& path, scene::Engine& engine) {
   return desc;
 }
 
-}  // namespace player
+}  // namespace scenefile
