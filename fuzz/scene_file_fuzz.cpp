@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "scene/engine.hpp"
 #include "scenefile/scene_check.hpp"
 #include "scenefile/scene_file.hpp"
 #include "scenefile/scene_load.hpp"
-#include "scene/engine.hpp"
 
 namespace {
 
@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const scenefile::SceneError&) {
     return 0;
   }
-  for (const scenefile::Warning& w : scenefile::scene_warnings(desc)) scenefile::format_warning(desc, w);
+  for (const scenefile::Warning& w : scenefile::scene_warnings(desc))
+    scenefile::format_warning(desc, w);
 
   NullLog log;
   scene::Engine engine(log);

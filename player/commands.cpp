@@ -3,11 +3,11 @@
 #include <fstream>
 
 #include "player/console_log.hpp"
-#include "scenefile/scene_check.hpp"
-#include "scenefile/scene_load.hpp"
 #include "player/script.hpp"
 #include "player/script_runner.hpp"
 #include "player/scripted_bridge.hpp"
+#include "scenefile/scene_check.hpp"
+#include "scenefile/scene_load.hpp"
 
 namespace player {
 namespace {
@@ -48,7 +48,8 @@ int check(const std::string& scene_path, std::ostream& out, std::ostream& err) {
   scene::Engine engine(log);
   try {
     scenefile::SceneDesc desc = scenefile::load_scene(scene_path, engine);
-    for (const scenefile::Warning& w : scenefile::scene_warnings(desc)) out << scenefile::format_warning(desc, w) << '\n';
+    for (const scenefile::Warning& w : scenefile::scene_warnings(desc))
+      out << scenefile::format_warning(desc, w) << '\n';
   } catch (const scenefile::SceneError& problem) {
     return report(out, err, problem);
   }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "scenefile/scene_desc.hpp"
 #include "scene/engine.hpp"
+#include "scenefile/scene_desc.hpp"
 
 namespace scenefile {
 

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "player/commands.hpp"
-#include "scenefile/scene_file.hpp"
 #include "player/script.hpp"
+#include "scenefile/scene_file.hpp"
 #include "scenefile/yaml_tree.hpp"
 #include "support/temp_dir.hpp"
 
@@ -105,8 +105,8 @@ TEST(SceneLimits, ReadsWhatLiesJustWithin) {
   EXPECT_EQ(scenefile::read_scene_text(node_chain(127), "s.yaml").nodes.size(), 127u);
   scenefile::SceneDesc desc =
       scenefile::read_scene_text(controller_on(id, "a", "    fields: {PannelOne: " + id + "}\n") +
-                                  "  - class: SideMenu1\n    id: n\n    node: " + id + "\n",
-                              "s.yaml");
+                                     "  - class: SideMenu1\n    id: n\n    node: " + id + "\n",
+                                 "s.yaml");
   EXPECT_EQ(desc.controllers.at(0).id, id);
   EXPECT_EQ(desc.controllers.at(0).references.at(0).node, id);
   EXPECT_EQ(desc.controllers.at(1).node, id);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scenefile/scene_file.hpp"
 #include "scene/probe.hpp"
+#include "scenefile/scene_file.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {

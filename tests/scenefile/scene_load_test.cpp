@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "scenefile/scene_file.hpp"
 #include "scene/probe.hpp"
+#include "scenefile/scene_file.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/temp_dir.hpp"
 
@@ -171,7 +171,7 @@ controllers:
       a: target
       label: "007"
 )"),
-                     engine);
+                        engine);
   ASSERT_EQ(engine.controllers().size(), 2u);
   EXPECT_EQ(engine.controllers()[0]->id(), "first") << "controllers in file order";
   auto& first = static_cast<Probe&>(*engine.find_controller("first"));
@@ -225,7 +225,7 @@ controllers:
     node: quit_button
     fields: {a: keeper}
 )"),
-                     engine);
+                        engine);
   EXPECT_TRUE(static_cast<Probe&>(*engine.find_controller("next")).a.live());
   engine.click(handle("quit_button"));
   engine.run_frame();
