@@ -120,6 +120,21 @@ void Scene::set_shown(NodeHandle node, bool shown) {
   if (effective != n.effective_shown) propagate(node.index, effective);
 }
 
+std::vector<NodeHandle> Scene::roots() const {
+  std::vector<NodeHandle> out;
+  out.reserve(roots_.size());
+  for (std::uint32_t index : roots_) out.push_back(handle(index));
+  return out;
+}
+
+std::vector<NodeHandle> Scene::children(NodeHandle node) const {
+  const Node& n = at(node);
+  std::vector<NodeHandle> out;
+  out.reserve(n.children.size());
+  for (std::uint32_t index : n.children) out.push_back(handle(index));
+  return out;
+}
+
 void Scene::visit(const std::function<void(NodeHandle)>& visitor) const {
   std::vector<std::uint32_t> pending(roots_.rbegin(), roots_.rend());
   while (!pending.empty()) {

@@ -51,6 +51,10 @@ class Scene {
 
   // Visits live nodes parents before children, roots in creation order.
   void visit(const std::function<void(NodeHandle)>& visitor) const;
+  // The live roots in creation order, and a live node's children in creation order: the order
+  // in which a front end draws them, later over earlier.
+  std::vector<NodeHandle> roots() const;
+  std::vector<NodeHandle> children(NodeHandle node) const;
   std::size_t size() const { return by_id_.size(); }
 
  private:

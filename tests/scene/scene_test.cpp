@@ -223,4 +223,17 @@ TEST(SceneVisit, ParentsBeforeChildrenInCreationOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"a", "a1", "a2", "a21", "b"}));
 }
 
+TEST(SceneTree, RootsAndChildrenInCreationOrderWithoutDestroyedNodes) {
+  Scene s;
+  NodeHandle a = s.create("a", true, "");
+  NodeHandle b = s.create("b", false, "");
+  NodeHandle a1 = s.create("a1", true, "", a);
+  NodeHandle a2 = s.create("a2", true, "", a);
+  NodeHandle a3 = s.create("a3", true, "", a);
+  s.destroy(a2);
+  EXPECT_EQ(s.roots(), (std::vector<NodeHandle>{a, b}));
+  EXPECT_EQ(s.children(a), (std::vector<NodeHandle>{a1, a3}));
+  EXPECT_TRUE(s.children(b).empty());
+}
+
 }  // namespace
