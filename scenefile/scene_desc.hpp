@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "look/look.hpp"
 #include "scene/registry.hpp"
 
 namespace scenefile {
@@ -53,6 +56,11 @@ struct NodeDesc {
   // Index of the parent in SceneDesc::nodes, which lists parents before children.
   std::optional<std::size_t> parent;
   Mark id_mark;
+  // How the node looks, when the file says; shared with the front end's table of looks.
+  std::shared_ptr<const look::Look> look;
+  // Where its `look:` map starts, and its image key, for messages about the image file.
+  Mark look_mark;
+  Mark image_mark;
 };
 
 struct ReferenceDesc {

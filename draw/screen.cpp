@@ -1,0 +1,40 @@
+#include "draw/screen.hpp"
+
+#include <algorithm>
+
+namespace draw {
+
+Rect Rect::intersect(const Rect& o) const {
+  float left = std::max(x, o.x), top = std::max(y, o.y);
+  float right = std::min(x + w, o.x + o.w), bottom = std::min(y + h, o.y + o.h);
+  return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+std::optional<std::size_t> Screen::button_at(float x, float y) const {
+  for (std::size_t i = boxes.size(); i-- > 0;) {
+    const Box& box = boxes[i];
+    if (!box.clip.contains(x, y)) continue;
+    if (box.button) return box.button;
+    if (box.opaque) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> Screen::scroller_at(float x, float y) const {
+  for (std::size_t i = boxes.size(); i-- > 0;) {
+    const Box& box = boxes[i];
+    if (!box.clip.contains(x, y)) continue;
+    if (box.scroller) return box.scroller;
+    if (box.opaque) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+const Box* Screen::find(std::string_view id) const {
+  for (const Box& box : boxes) {
+    if (box.id == id) return &box;
+  }
+  return nullptr;
+}
+
+}  // namespace draw

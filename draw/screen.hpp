@@ -1,0 +1,83 @@
+// One laid-out screen: the flat list of boxes that draw something or take taps, in drawing order
+// (the topmost last). The painter plays it, hit-testing walks it from the top and `guide layout`
+// prints it: three users, one truth.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "look/look.hpp"
+#include "scene/scene.hpp"
+
+namespace draw {
+
+// A node handle as one number, for tables keyed by node.
+inline std::uint64_t node_key(scene::NodeHandle node) {
+  return (std::uint64_t{node.generation} << 32) | node.index;
+}
+
+// Logical pixels of the window.
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+  bool empty() const { return w <= 0 || h <= 0; }
+  Rect intersect(const Rect& o) const;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// One wrapped line of a text box, placed relative to the box's content area.
+struct TextLine {
+  std::string text;
+  float x = 0, y = 0, width = 0;
+  friend bool operator==(const TextLine&, const TextLine&) = default;
+};
+
+// The parts of the ad preview, drawn by the painter without a look.
+enum class AdPart { none, banner, interstitial, close };
+
+struct Box {
+  // The node's id, or ads.banner, ads.interstitial, ads.close.
+  std::string id;
+  std::optional<scene::NodeHandle> node;
+  // Where the box lies, after scrolling; `clip` is the part of it that shows, cut by the window
+  // and by every scrolling ancestor.
+  Rect rect;
+  Rect clip;
+  // Unset for the ad preview's boxes.
+  const look::Look* look = nullptr;
+  // The content area (the rect less padding), where text, image and chart go.
+  Rect content;
+  std::vector<TextLine> lines;
+  // Text at this pixel size and line height (logical, text scale applied).
+  float text_size = 0;
+  float line_height = 0;
+  AdPart ad = AdPart::none;
+  // Index of the button that a tap on this box reaches: the box itself when it is a button, or
+  // its nearest button ancestor.
+  std::optional<std::size_t> button;
+  // A fill outside any button: taps stop here.
+  bool opaque = false;
+  // Index of the nearest scrolling box, this one included, that a drag or the wheel here moves.
+  std::optional<std::size_t> scroller;
+  // For a scrolling box: how far it is scrolled and how far it can be.
+  float scroll_offset = 0;
+  float scroll_max = 0;
+};
+
+struct Screen {
+  std::vector<Box> boxes;
+  // The window's logical size.
+  float width = 0, height = 0;
+
+  // The button box that a tap at (x, y) reaches, or nothing when it lands on an opaque box or on
+  // no button.
+  std::optional<std::size_t> button_at(float x, float y) const;
+  // The scrolling box that a drag or the wheel at (x, y) moves.
+  std::optional<std::size_t> scroller_at(float x, float y) const;
+  const Box* find(std::string_view id) const;
+};
+
+}  // namespace draw

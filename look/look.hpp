@@ -1,0 +1,98 @@
+// How a node looks: the `look:` map of a scene file, read into plain values with its styles
+// already resolved. The engine's nodes know nothing of looks; a front end keeps them in a table
+// beside the scene, keyed by node. Standard library only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace look {
+
+struct Colour {
+  std::uint8_t r = 0, g = 0, b = 0, a = 255;
+  friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+// How a node places its children.
+enum class Arrange {
+  column,   // stacked top to bottom, each as wide as the box
+  row,      // side by side; children without a width share what the fixed ones leave
+  grid,     // `columns` equal columns, rows as tall as their tallest cell
+  overlay,  // each child fills the box (the screens), or sits in it by `align`/`justify`
+};
+
+// Placement on an axis: start, centre, end, or (cross axis only) the full extent.
+enum class Align { start, center, end, stretch };
+
+enum class Weight { regular, medium, bold };
+
+enum class TextAlign { left, center, right };
+
+struct Edges {
+  float top = 0, right = 0, bottom = 0, left = 0;
+  friend bool operator==(const Edges&, const Edges&) = default;
+};
+
+// A text style with every value decided: a named style of the scene merged with the look's own
+// overrides and the defaults below.
+struct TextStyle {
+  float size = 16;  // logical pixels
+  Weight weight = Weight::regular;
+  Colour colour{0x1f, 0x29, 0x33, 255};
+  TextAlign align = TextAlign::left;
+  float line_spacing = 1.4f;  // times the font's line height
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+struct Chart {
+  enum class Kind { bars, line };
+  Kind kind = Kind::bars;
+  std::vector<double> values;
+  // One label a value, drawn under the axis; may be empty.
+  std::vector<std::string> labels;
+  // Index into `values` of the point drawn in the highlight colour, if any.
+  std::optional<std::size_t> highlight;
+  std::string x_label;
+  std::string y_label;
+  Colour colour{0x9a, 0xb8, 0xd0, 255};
+  Colour highlight_colour{0x1d, 0x5f, 0x8c, 255};
+  float height = 160;
+};
+
+struct Look {
+  // Layout of the children.
+  Arrange arrange = Arrange::column;
+  int columns = 2;
+  Edges padding;
+  float gap = 0;
+  // Children placement: `align` on the cross axis, `justify` on the main axis when the box is
+  // larger than its content (overlay: both axes).
+  Align align = Align::stretch;
+  Align justify = Align::start;
+
+  // The box itself.
+  std::optional<float> width;
+  std::optional<float> height;
+  // In a column or row of definite size, takes the space its siblings leave.
+  bool grow = false;
+  bool scroll = false;
+
+  std::optional<Colour> fill;
+  float border = 0;
+  Colour border_colour{0, 0, 0, 255};
+  float radius = 0;
+
+  // At most one of text, image and chart; a node's content comes before its children.
+  std::optional<std::string> text;
+  TextStyle style;
+  // The image file's path, resolved against the scene file's folder.
+  std::optional<std::string> image;
+  std::optional<Chart> chart;
+
+  // What a button or an image says to a reader who cannot see it.
+  std::optional<std::string> label;
+};
+
+}  // namespace look
