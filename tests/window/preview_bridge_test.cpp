@@ -1,0 +1,95 @@
+// The desktop's ad bridge on a fake clock: its printed lines, the banner strip, the load delay,
+// the interstitial's life and the frequency cap.
+#include "window/preview_bridge.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+class PreviewBridgeTest : public ::testing::Test {
+ protected:
+  std::int64_t now = 5000;
+  window::PreviewAds ads{[this] { return now; },
+                         {.load_delay_ms = 1000, .show_interval_ms = 60000}};
+  std::ostringstream out;
+  window::PreviewBridge bridge{out, ads};
+};
+
+TEST_F(PreviewBridgeTest, PrintsTheHeadlessPlayersLines) {
+  bridge.initialize("ban\"ner", "inter\\stitial");
+  bridge.show_banner(320, 50, 8, 5, "defaultBanner");
+  bridge.load_interstitial();
+  EXPECT_FALSE(bridge.interstitial_ready());
+  bridge.show_interstitial();
+  EXPECT_EQ(out.str(),
+            "ads: init \"ban\\\"ner\" \"inter\\\\stitial\"\n"
+            "ads: banner 320x50 at 8 margin 5 \"defaultBanner\"\n"
+            "ads: load\n"
+            "ads: ready? no\n"
+            "ads: show\n");
+  EXPECT_EQ(ads.banner_unit(), "ban\"ner");
+  EXPECT_EQ(ads.interstitial_unit(), "inter\\stitial");
+  EXPECT_FALSE(ads.preview().interstitial);
+}
+
+TEST_F(PreviewBridgeTest, TheBannerRequestSetsTheStrip) {
+  EXPECT_FALSE(ads.preview().banner);
+  bridge.show_banner(300, 60, 2, 9, "defaultBanner");
+  ASSERT_TRUE(ads.preview().banner);
+  const draw::AdPreview::Banner& banner = *ads.preview().banner;
+  EXPECT_EQ(banner.width, 300);
+  EXPECT_EQ(banner.height, 60);
+  EXPECT_EQ(banner.position, 2);
+  EXPECT_EQ(banner.margin, 9);
+}
+
+TEST_F(PreviewBridgeTest, ALoadBecomesReadyAfterTheDelay) {
+  EXPECT_FALSE(ads.next_deadline());
+  bridge.load_interstitial();
+  ASSERT_EQ(ads.next_deadline(), 6000);
+  now = 5999;
+  EXPECT_FALSE(bridge.interstitial_ready());
+  // A second load while the first is on its way does not put the ad off.
+  bridge.load_interstitial();
+  EXPECT_EQ(ads.next_deadline(), 6000);
+  now = 6000;
+  EXPECT_TRUE(bridge.interstitial_ready());
+  EXPECT_FALSE(ads.next_deadline());
+}
+
+TEST_F(PreviewBridgeTest, AShownInterstitialIsUpUntilClosedAndConsumesTheAd) {
+  bridge.show_interstitial();
+  EXPECT_FALSE(ads.preview().interstitial) << "nothing loaded yet";
+  bridge.load_interstitial();
+  now += 1000;
+  bridge.show_interstitial();
+  EXPECT_TRUE(ads.preview().interstitial);
+  EXPECT_FALSE(bridge.interstitial_ready());
+  EXPECT_FALSE(ads.next_deadline());
+  ads.close_interstitial();
+  EXPECT_FALSE(ads.preview().interstitial);
+}
+
+TEST_F(PreviewBridgeTest, TheFrequencyCapDeclinesAndKeepsTheAd) {
+  bridge.load_interstitial();
+  now += 1000;
+  bridge.show_interstitial();
+  ads.close_interstitial();
+  bridge.load_interstitial();
+  now += 1000;
+  out.str("");
+  bridge.show_interstitial();
+  EXPECT_EQ(out.str(), "ads: show\n");
+  EXPECT_FALSE(ads.preview().interstitial);
+  EXPECT_TRUE(bridge.interstitial_ready()) << "a declined show leaves the ad loaded";
+  now += 58999;  // one millisecond short of the interval since the first show
+  bridge.show_interstitial();
+  EXPECT_FALSE(ads.preview().interstitial);
+  now += 1;
+  bridge.show_interstitial();
+  EXPECT_TRUE(ads.preview().interstitial);
+}
+
+}  // namespace

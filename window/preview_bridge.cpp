@@ -1,0 +1,92 @@
+#include "window/preview_bridge.hpp"
+
+namespace window {
+namespace {
+
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char ch : text) {
+    if (ch == '"' || ch == '\\') out += '\\';
+    out += ch;
+  }
+  return out + '"';
+}
+
+}  // namespace
+
+void PreviewAds::initialize(std::string_view banner_unit, std::string_view interstitial_unit) {
+  banner_unit_ = banner_unit;
+  interstitial_unit_ = interstitial_unit;
+}
+
+void PreviewAds::request_banner(int width, int height, int position, int margin) {
+  preview_.banner = draw::AdPreview::Banner{width, height, position, margin};
+}
+
+// One ad at a time, as an ad network serves it: a load while one is on its way or already
+// loaded changes nothing.
+void PreviewAds::load() {
+  settle();
+  if (loaded_ || load_ready_at_) return;
+  load_ready_at_ = clock_() + timings_.load_delay_ms;
+}
+
+bool PreviewAds::ready() {
+  settle();
+  return loaded_;
+}
+
+bool PreviewAds::show() {
+  settle();
+  if (!loaded_) return false;
+  std::int64_t now = clock_();
+  if (last_shown_at_ && now - *last_shown_at_ < timings_.show_interval_ms) return false;
+  loaded_ = false;
+  last_shown_at_ = now;
+  preview_.interstitial = true;
+  return true;
+}
+
+void PreviewAds::settle() {
+  if (!load_ready_at_ || clock_() < *load_ready_at_) return;
+  load_ready_at_.reset();
+  loaded_ = true;
+}
+
+void PreviewBridge::initialize(std::string_view banner_id, std::string_view interstitial_id) {
+  out_ << "ads: init " << quoted(banner_id) << ' ' << quoted(interstitial_id) << '\n';
+  ads_.initialize(banner_id, interstitial_id);
+}
+
+void PreviewBridge::show_banner(int width, int height, int position, int vertical_margin,
+                                std::string_view instance_name) {
+  out_ << "ads: banner " << width << 'x' << height << " at " << position << " margin "
+       << vertical_margin << ' ' << quoted(instance_name) << '\n';
+  ads_.request_banner(width, height, position, vertical_margin);
+}
+
+void PreviewBridge::load_interstitial() {
+  out_ << "ads: load\n";
+  ads_.load();
+}
+
+bool PreviewBridge::interstitial_ready() {
+  bool ready = ads_.ready();
+  out_ << "ads: ready? " << (ready ? "yes" : "no") << '\n';
+  return ready;
+}
+
+// The line says what the app asked for; a show that the frequency cap declines prints nothing
+// more, as a real ad network declines without telling the app.
+void PreviewBridge::show_interstitial() {
+  out_ << "ads: show\n";
+  ads_.show();
+}
+
+PreviewBridgeInstall::PreviewBridgeInstall(std::ostream& out, PreviewAds& ads) {
+  scene::install_ad_bridge([&out, &ads] { return std::make_unique<PreviewBridge>(out, ads); });
+}
+
+PreviewBridgeInstall::~PreviewBridgeInstall() { scene::install_ad_bridge({}); }
+
+}  // namespace window
