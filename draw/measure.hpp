@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "draw/wrapped_text.hpp"
 #include "look/look.hpp"
 
 namespace draw {
@@ -20,6 +21,12 @@ class Measure {
     float w = 0, h = 0;
   };
   virtual Size image_size(std::string_view path) = 0;
+
+  // The wraps made with these metrics, kept with them so that no other metrics reuse them.
+  WrapCache& wrap_cache() { return wrap_cache_; }
+
+ private:
+  WrapCache wrap_cache_;
 };
 
 }  // namespace draw

@@ -1,0 +1,363 @@
+#include "draw/layout.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "draw/wrap.hpp"
+
+namespace draw {
+namespace {
+
+const look::Look no_look;
+
+// A laid-out node before it is placed on the window: sizes, and places relative to the node's
+// own top-left corner before scrolling.
+struct Frame {
+  scene::NodeHandle node;
+  const look::Look* look = nullptr;
+  bool has_look = false;
+  float x = 0, y = 0, w = 0, h = 0;
+  // The content block (text, image or chart).
+  float content_x = 0, content_y = 0, content_w = 0, content_h = 0;
+  std::shared_ptr<const WrappedText> text;
+  float text_size = 0, line_height = 0;
+  // Height of everything inside, padding included; above `h` the box scrolls when it may.
+  float natural_h = 0;
+  bool scrolls = false;
+  std::vector<Frame> children;
+};
+
+float offset_for(look::Align align, float free) {
+  if (free <= 0) return 0;
+  if (align == look::Align::center) return free / 2;
+  if (align == look::Align::end) return free;
+  return 0;
+}
+
+class Layout {
+ public:
+  Layout(const scene::Engine& engine, const Looks& looks, const Viewport& viewport,
+         Measure& measure)
+      : engine_(engine), looks_(looks), viewport_(viewport), measure_(measure) {}
+
+  Frame frame(scene::NodeHandle node, float width, std::optional<float> height) {
+    Frame f;
+    f.node = node;
+    const look::Look* found = looks_.find(node);
+    f.has_look = found != nullptr;
+    f.look = found ? found : &no_look;
+    const look::Look& lk = *f.look;
+    f.w = width;
+    const look::Edges& pad = lk.padding;
+    float inner_w = std::max(0.0f, width - pad.left - pad.right);
+    content(f, inner_w);
+
+    for (scene::NodeHandle child : engine_.scene().children(node)) {
+      if (engine_.scene().shown(child)) f.children.emplace_back().node = child;
+    }
+    float head = f.content_h + (f.content_h > 0 && !f.children.empty() ? lk.gap : 0);
+    std::optional<float> inner_h;
+    if (height) inner_h = std::max(0.0f, *height - pad.top - pad.bottom - head);
+
+    float used = 0;  // extent of the children on the main axis
+    switch (lk.arrange) {
+      case look::Arrange::column:
+        used = column(f, inner_w, inner_h);
+        break;
+      case look::Arrange::row:
+        used = row(f, inner_w, inner_h);
+        break;
+      case look::Arrange::grid:
+        used = grid(f, inner_w);
+        break;
+      case look::Arrange::overlay:
+        used = overlay(f, inner_w, inner_h);
+        break;
+    }
+    f.natural_h = pad.top + head + used + pad.bottom;
+    f.h = height.value_or(f.natural_h);
+    f.scrolls = lk.scroll && height && f.natural_h > f.h;
+
+    // Justify moves the content and the children together when the box is taller.
+    float shift = offset_for(lk.justify, f.h - f.natural_h);
+    f.content_x += pad.left;
+    f.content_y = pad.top + shift;
+    for (Frame& child : f.children) {
+      child.x += pad.left;
+      child.y += pad.top + head + (lk.arrange == look::Arrange::overlay ? 0 : shift);
+    }
+    return f;
+  }
+
+ private:
+  const look::Look& look_of(scene::NodeHandle node) const {
+    const look::Look* found = looks_.find(node);
+    return found ? *found : no_look;
+  }
+
+  void content(Frame& f, float inner_w) {
+    const look::Look& lk = *f.look;
+    if (lk.text) {
+      f.text_size = lk.style.size * viewport_.text_scale;
+      f.line_height = measure_.line_height(f.text_size, lk.style.weight) * lk.style.line_spacing;
+      f.text = wrap_cached(*lk.text, inner_w, f.text_size, lk.style.weight, measure_);
+      f.content_w = inner_w;
+      f.content_h = f.text->height * f.line_height;
+    } else if (lk.image) {
+      Measure::Size natural = measure_.image_size(*lk.image);
+      if (natural.w > 0 && natural.h > 0) {
+        f.content_w = std::min(inner_w, natural.w);
+        f.content_h = natural.h * f.content_w / natural.w;
+        f.content_x = (inner_w - f.content_w) / 2;
+      }
+    } else if (lk.chart) {
+      f.content_w = inner_w;
+      f.content_h = lk.chart->height;
+    }
+  }
+
+  // Children stacked; `grow` children share what the others leave of a definite height.
+  float column(Frame& f, float inner_w, std::optional<float> inner_h) {
+    const look::Look& lk = *f.look;
+    float gaps = f.children.empty() ? 0 : lk.gap * (f.children.size() - 1);
+    float fixed = 0;
+    int growing = 0;
+    for (Frame& child : f.children) {
+      const look::Look& cl = look_of(child.node);
+      if (cl.grow && inner_h && !cl.height) {
+        ++growing;
+        continue;
+      }
+      child = frame(child.node, cl.width.value_or(inner_w), cl.height);
+      child.x = offset_for(lk.align, inner_w - child.w);
+      fixed += child.h;
+    }
+    if (growing > 0) {
+      float share = std::max(0.0f, (*inner_h - gaps - fixed) / growing);
+      for (Frame& child : f.children) {
+        const look::Look& cl = look_of(child.node);
+        if (!(cl.grow && !cl.height)) continue;
+        child = frame(child.node, cl.width.value_or(inner_w), share);
+        child.x = offset_for(lk.align, inner_w - child.w);
+      }
+    }
+    float y = 0;
+    for (Frame& child : f.children) {
+      child.y = y;
+      y += child.h + lk.gap;
+    }
+    return f.children.empty() ? 0 : y - lk.gap;
+  }
+
+  // Side by side: fixed widths kept, the others share the rest; cells stretch to the row's
+  // height unless the row aligns them.
+  float row(Frame& f, float inner_w, std::optional<float> inner_h) {
+    const look::Look& lk = *f.look;
+    float gaps = f.children.empty() ? 0 : lk.gap * (f.children.size() - 1);
+    float fixed = 0;
+    int flexible = 0;
+    for (const Frame& child : f.children) {
+      const look::Look& cl = look_of(child.node);
+      if (cl.width) {
+        fixed += *cl.width;
+      } else {
+        ++flexible;
+      }
+    }
+    float share = flexible ? std::max(0.0f, (inner_w - gaps - fixed) / flexible) : 0;
+    bool stretch = lk.align == look::Align::stretch;
+    float tallest = 0;
+    for (Frame& child : f.children) {
+      const look::Look& cl = look_of(child.node);
+      std::optional<float> h = cl.height;
+      if (!h && stretch && inner_h) h = inner_h;
+      child = frame(child.node, cl.width.value_or(share), h);
+      tallest = std::max(tallest, child.h);
+    }
+    float extent = inner_h.value_or(tallest);
+    float x = flexible ? 0 : offset_for(lk.justify, inner_w - gaps - fixed);
+    for (Frame& child : f.children) {
+      const look::Look& cl = look_of(child.node);
+      if (stretch && !cl.height && child.h != extent) {
+        child = frame(child.node, child.w, extent);
+      }
+      child.x = x;
+      child.y = offset_for(lk.align, extent - child.h);
+      x += child.w + lk.gap;
+    }
+    return f.children.empty() ? 0 : tallest;
+  }
+
+  // Equal columns; each row as tall as its tallest cell, and every cell given that height.
+  float grid(Frame& f, float inner_w) {
+    const look::Look& lk = *f.look;
+    std::size_t columns = static_cast<std::size_t>(std::max(1, lk.columns));
+    float cell_w = std::max(0.0f, (inner_w - lk.gap * (columns - 1)) / columns);
+    float y = 0;
+    for (std::size_t first = 0; first < f.children.size(); first += columns) {
+      std::size_t last = std::min(first + columns, f.children.size());
+      float tallest = 0;
+      for (std::size_t i = first; i < last; ++i) {
+        Frame& cell = f.children[i];
+        cell = frame(cell.node, cell_w, look_of(cell.node).height);
+        tallest = std::max(tallest, cell.h);
+      }
+      for (std::size_t i = first; i < last; ++i) {
+        Frame& cell = f.children[i];
+        if (cell.h != tallest && !look_of(cell.node).height)
+          cell = frame(cell.node, cell_w, tallest);
+        cell.x = (i - first) * (cell_w + lk.gap);
+        cell.y = y;
+      }
+      y += tallest + lk.gap;
+    }
+    return f.children.empty() ? 0 : y - lk.gap;
+  }
+
+  // Each child fills the box; one with its own size sits in it by align and justify.
+  float overlay(Frame& f, float inner_w, std::optional<float> inner_h) {
+    const look::Look& lk = *f.look;
+    float tallest = 0;
+    for (Frame& child : f.children) {
+      const look::Look& cl = look_of(child.node);
+      child = frame(child.node, cl.width.value_or(inner_w), cl.height ? cl.height : inner_h);
+      tallest = std::max(tallest, child.h);
+    }
+    float extent = inner_h.value_or(tallest);
+    for (Frame& child : f.children) {
+      const look::Look& cl = look_of(child.node);
+      if (!cl.height && child.h != extent) child = frame(child.node, child.w, extent);
+      child.x = cl.width ? offset_for(lk.align, inner_w - child.w) : 0;
+      child.y = cl.height ? offset_for(lk.justify, extent - child.h) : 0;
+    }
+    return f.children.empty() ? 0 : tallest;
+  }
+
+  const scene::Engine& engine_;
+  const Looks& looks_;
+  const Viewport& viewport_;
+  Measure& measure_;
+};
+
+bool draws(const look::Look& lk) {
+  return lk.fill || lk.border > 0 || lk.text || lk.image || lk.chart;
+}
+
+// Places frames on the window and lists the boxes in drawing order.
+class Emitter {
+ public:
+  Emitter(const scene::Engine& engine, const ScrollOffsets& scroll, Screen& screen)
+      : engine_(engine), scroll_(scroll), screen_(screen) {}
+
+  void emit(const Frame& f, float x, float y, const Rect& clip_in,
+            std::optional<std::size_t> button, std::optional<std::size_t> scroller) {
+    const scene::Scene& scene = engine_.scene();
+    Rect rect{x, y, f.w, f.h};
+    Rect clip = rect.intersect(clip_in);
+    bool is_button = engine_.is_button(f.node);
+    float offset = 0;
+    if (f.scrolls) {
+      auto it = scroll_.find(node_key(f.node));
+      if (it != scroll_.end()) offset = std::clamp(it->second, 0.0f, f.natural_h - f.h);
+    }
+    if ((f.has_look && draws(*f.look)) || is_button || f.scrolls) {
+      std::size_t index = screen_.boxes.size();
+      Box& box = screen_.boxes.emplace_back();
+      box.id = scene.id(f.node);
+      box.node = f.node;
+      box.rect = rect;
+      box.clip = clip;
+      box.look = f.has_look ? f.look : nullptr;
+      box.content = {x + f.content_x, y + f.content_y - offset, f.content_w, f.content_h};
+      if (f.text) {
+        box.text_size = f.text_size;
+        box.line_height = f.line_height;
+        for (const WrappedLine& line : f.text->lines) {
+          float free = f.content_w - line.width;
+          float lx = f.look->style.align == look::TextAlign::center  ? free / 2
+                     : f.look->style.align == look::TextAlign::right ? free
+                                                                     : 0;
+          box.lines.push_back({line.text, lx, line.top * f.line_height, line.width});
+        }
+      }
+      if (is_button) button = index;
+      if (f.scrolls) scroller = index;
+      box.button = button;
+      box.scroller = scroller;
+      box.opaque = f.look->fill.has_value() && !button;
+      if (f.scrolls) {
+        box.scroll_offset = offset;
+        box.scroll_max = f.natural_h - f.h;
+      }
+    }
+    const Rect& child_clip = f.scrolls ? clip : clip_in;
+    for (const Frame& child : f.children) {
+      emit(child, x + child.x, y + child.y - offset, child_clip, button, scroller);
+    }
+  }
+
+ private:
+  const scene::Engine& engine_;
+  const ScrollOffsets& scroll_;
+  Screen& screen_;
+};
+
+void add_ad_boxes(const AdPreview& ads, const Viewport& viewport, Screen& screen) {
+  Rect window{0, 0, static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
+  if (ads.banner) {
+    const AdPreview::Banner& b = *ads.banner;
+    int column = (std::clamp(b.position, 1, 9) - 1) % 3;
+    float w = static_cast<float>(b.width), h = static_cast<float>(b.height);
+    float x = column == 0 ? 0 : column == 1 ? (window.w - w) / 2 : window.w - w;
+    float y = b.position <= 3 ? b.margin : window.h - b.margin - h;
+    Box& box = screen.boxes.emplace_back();
+    box.id = "ads.banner";
+    box.rect = {x, y, w, h};
+    box.clip = box.rect.intersect(window);
+    box.content = box.rect;
+    box.ad = AdPart::banner;
+    box.opaque = true;
+  }
+  if (ads.interstitial) {
+    Box& panel = screen.boxes.emplace_back();
+    panel.id = "ads.interstitial";
+    panel.rect = panel.clip = panel.content = window;
+    panel.ad = AdPart::interstitial;
+    panel.opaque = true;
+    constexpr float close_size = 48, close_inset = 8;
+    Box& close = screen.boxes.emplace_back();
+    close.id = "ads.close";
+    close.rect = {window.w - close_size - close_inset, close_inset, close_size, close_size};
+    close.clip = close.rect.intersect(window);
+    close.content = close.rect;
+    close.ad = AdPart::close;
+    close.button = screen.boxes.size() - 1;
+  }
+}
+
+}  // namespace
+
+Screen lay_out(const scene::Engine& engine, const Looks& looks, const Viewport& viewport,
+               Measure& measure, const ScrollOffsets& scroll, const AdPreview& ads) {
+  Screen screen;
+  screen.width = static_cast<float>(viewport.width);
+  screen.height = static_cast<float>(viewport.height);
+  Rect window{0, 0, screen.width, screen.height};
+  Rect page = window;
+  if (ads.banner) {
+    float strip = static_cast<float>(ads.banner->height + ads.banner->margin);
+    page.h = std::max(0.0f, window.h - strip);
+    if (ads.banner->position <= 3) page.y = strip;
+  }
+  Layout layout(engine, looks, viewport, measure);
+  Emitter emitter(engine, scroll, screen);
+  for (scene::NodeHandle root : engine.scene().roots()) {
+    if (!engine.scene().shown(root)) continue;
+    Frame f = layout.frame(root, page.w, page.h);
+    emitter.emit(f, page.x, page.y, window, std::nullopt, std::nullopt);
+  }
+  add_ad_boxes(ads, viewport, screen);
+  return screen;
+}
+
+}  // namespace draw

@@ -1,0 +1,130 @@
+#include "draw/wrap.hpp"
+
+#include <string_view>
+#include <vector>
+
+namespace draw {
+namespace {
+
+// Bytes of the UTF-8 sequence that starts with `lead`; a stray continuation byte counts alone.
+std::size_t sequence_length(unsigned char lead) {
+  if (lead >= 0xf0) return 4;
+  if (lead >= 0xe0) return 3;
+  if (lead >= 0xc0) return 2;
+  return 1;
+}
+
+class LineBreaker {
+ public:
+  LineBreaker(float width, float size, look::Weight weight, Measure& measure, WrappedText& out)
+      : width_(width), size_(size), weight_(weight), measure_(measure), out_(out) {}
+
+  void paragraph_line(std::string_view source) {
+    for (std::size_t start = 0; start <= source.size();) {
+      std::size_t end = source.find(' ', start);
+      if (end == std::string_view::npos) end = source.size();
+      if (end > start) word(source.substr(start, end - start));
+      start = end + 1;
+    }
+    finish_line();
+  }
+
+  void gap() {
+    if (!out_.lines.empty()) pending_gap_ = true;
+  }
+
+ private:
+  float measure(std::string_view text) { return measure_.text_width(text, size_, weight_); }
+
+  void word(std::string_view w) {
+    if (!line_.empty()) {
+      std::string candidate = line_ + ' ' + std::string(w);
+      float candidate_width = measure(candidate);
+      if (candidate_width <= width_) {
+        line_ = std::move(candidate);
+        line_width_ = candidate_width;
+        return;
+      }
+      finish_line();
+    }
+    float word_width = measure(w);
+    if (word_width <= width_) {
+      line_ = w;
+      line_width_ = word_width;
+      return;
+    }
+    break_word(w);
+  }
+
+  // A word wider than the line: as many characters a line as fit, at least one.
+  void break_word(std::string_view w) {
+    std::size_t pos = 0;
+    while (pos < w.size()) {
+      std::size_t end = pos + std::min(sequence_length(w[pos]), w.size() - pos);
+      float fitted = measure(w.substr(pos, end - pos));
+      while (end < w.size()) {
+        std::size_t next = end + std::min(sequence_length(w[end]), w.size() - end);
+        float next_width = measure(w.substr(pos, next - pos));
+        if (next_width > width_) break;
+        end = next;
+        fitted = next_width;
+      }
+      line_ = w.substr(pos, end - pos);
+      line_width_ = fitted;
+      pos = end;
+      if (pos < w.size()) finish_line();
+    }
+  }
+
+  void finish_line() {
+    if (line_.empty()) return;
+    if (pending_gap_) top_ += 0.5f;
+    pending_gap_ = false;
+    out_.lines.push_back({std::move(line_), line_width_, top_});
+    top_ += 1;
+    out_.height = top_;
+    line_.clear();
+    line_width_ = 0;
+  }
+
+  float width_, size_;
+  look::Weight weight_;
+  Measure& measure_;
+  WrappedText& out_;
+  std::string line_;
+  float line_width_ = 0;
+  float top_ = 0;
+  bool pending_gap_ = false;
+};
+
+}  // namespace
+
+WrappedText wrap_text(const std::string& text, float width, float size, look::Weight weight,
+                      Measure& measure) {
+  WrappedText out;
+  LineBreaker breaker(width, size, weight, measure, out);
+  std::string_view rest = text;
+  while (true) {
+    std::size_t end = rest.find('\n');
+    std::string_view source = rest.substr(0, end);
+    if (source.find_first_not_of(' ') == std::string_view::npos) {
+      breaker.gap();
+    } else {
+      breaker.paragraph_line(source);
+    }
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return out;
+}
+
+std::shared_ptr<const WrappedText> wrap_cached(const std::string& text, float width, float size,
+                                               look::Weight weight, Measure& measure) {
+  WrapCache& cache = measure.wrap_cache();
+  if (auto found = cache.find(text, size, weight, width)) return found;
+  auto wrapped = std::make_shared<const WrappedText>(wrap_text(text, width, size, weight, measure));
+  cache.put(text, size, weight, width, wrapped);
+  return wrapped;
+}
+
+}  // namespace draw
