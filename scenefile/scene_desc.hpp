@@ -24,6 +24,8 @@ inline constexpr std::size_t max_nesting_depth = 256;
 inline constexpr std::size_t max_yaml_values = 8 << 20;
 // Node and controller ids.
 inline constexpr std::size_t max_id_length = 128;
+// Each text of a look: its text, label, and a chart's labels and axis titles.
+inline constexpr std::size_t max_text_bytes = 64 << 10;
 
 // 1-based line and column.
 struct Mark {

@@ -3,98 +3,37 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
-#include <unordered_set>
 #include <utility>
 
+#include "scenefile/look_reader.hpp"
+#include "scenefile/yaml_entries.hpp"
 #include "scenefile/yaml_tree.hpp"
 
 namespace scenefile {
 namespace {
 
-// Text of the file quoted in a message: cut short and with control characters escaped, so that
-// the message stays one readable line.
-std::string excerpt(std::string_view text) {
-  std::string out;
-  for (unsigned char ch : text.substr(0, max_id_length)) {
-    if (ch >= 0x20 && ch != 0x7f) {
-      out += static_cast<char>(ch);
-      continue;
-    }
-    char escaped[5];
-    std::snprintf(escaped, sizeof escaped, "\\x%02x", ch);
-    out += escaped;
-  }
-  if (text.size() > max_id_length) out += "...";
-  return out;
-}
-
-// The entries of one YAML map, in file order.
-class Entries {
+class Reader : YamlReader {
  public:
-  const YamlValue* find(std::string_view key) const {
-    for (const auto& [k, v] : list_) {
-      if (k->text == key) return v;
-    }
-    return nullptr;
+  explicit Reader(std::string file) : YamlReader(file), looks_(file) {
+    desc_.file = std::move(file);
   }
-  const std::vector<std::pair<const YamlValue*, const YamlValue*>>& list() const { return list_; }
-  void add(const YamlValue& key, const YamlValue& value) { list_.emplace_back(&key, &value); }
-
- private:
-  std::vector<std::pair<const YamlValue*, const YamlValue*>> list_;
-};
-
-class Reader {
- public:
-  explicit Reader(std::string file) { desc_.file = std::move(file); }
 
   SceneDesc read(const YamlValue& root) && {
     if (root.kind == YamlValue::Kind::null) return std::move(desc_);
     if (root.kind != YamlValue::Kind::map) {
       fail(root, "a scene file is a map with the keys nodes and controllers");
     }
-    Entries top = entries(root, "the scene file", {"nodes", "controllers"});
+    Entries top = entries(root, "the scene file", {"nodes", "controllers", "colours", "styles"});
+    // Before the nodes, wherever the file has them: looks name these colours and styles.
+    looks_.read_tables(top.find("colours"), top.find("styles"));
     if (const YamlValue* nodes = top.find("nodes")) read_nodes(*nodes, "nodes", std::nullopt);
     if (const YamlValue* controllers = top.find("controllers")) read_controllers(*controllers);
     return std::move(desc_);
   }
 
  private:
-  [[noreturn]] void fail(const YamlValue& at, const std::string& message) const {
-    throw SceneError(desc_.file, at.mark, message);
-  }
-
-  Entries entries(const YamlValue& map, std::string_view what,
-                  std::initializer_list<std::string_view> keys) const {
-    Entries e = entries(map, what);
-    for (const auto& [key, value] : e.list()) {
-      if (std::find(keys.begin(), keys.end(), key->text) != keys.end()) continue;
-      std::string known;
-      for (std::string_view k : keys) known += (known.empty() ? "" : ", ") + std::string(k);
-      fail(*key, "unknown key '" + excerpt(key->text) + "' in " + std::string(what) +
-                     " (keys: " + known + ")");
-    }
-    return e;
-  }
-
-  // Any keys, each at most once.
-  Entries entries(const YamlValue& map, std::string_view what) const {
-    if (map.kind != YamlValue::Kind::map) fail(map, std::string(what) + " must be a map");
-    Entries e;
-    std::unordered_set<std::string_view> seen;
-    for (std::size_t i = 0; i < map.items.size(); i += 2) {
-      const YamlValue& key = map.items[i];
-      if (key.kind != YamlValue::Kind::scalar) fail(key, "a key must be a plain name");
-      if (!seen.insert(key.text).second) fail(key, "duplicate key '" + excerpt(key.text) + "'");
-      e.add(key, map.items[i + 1]);
-    }
-    return e;
-  }
-
   // The value of a single-valued key; absent or ~ gives nothing.
   std::optional<std::string> scalar(const Entries& e, std::string_view key) const {
     const YamlValue* value = e.find(key);
@@ -133,7 +72,7 @@ class Reader {
   }
 
   void read_node(const YamlValue& entry, std::optional<std::size_t> parent) {
-    Entries e = entries(entry, "a node", {"id", "shown", "tag", "on_click", "children"});
+    Entries e = entries(entry, "a node", {"id", "shown", "tag", "on_click", "children", "look"});
     NodeDesc node;
     node.id = id(e, entry, "node");
     node.id_mark = e.find("id")->mark;
@@ -154,6 +93,7 @@ class Reader {
       }
       node.on_click = ClickDesc{click->substr(0, dot), click->substr(dot + 1), at.mark};
     }
+    if (const YamlValue* look = e.find("look")) looks_.read_look(*look, node);
     desc_.nodes.push_back(std::move(node));
     if (const YamlValue* children = e.find("children")) {
       read_nodes(*children, "children", desc_.nodes.size() - 1);
@@ -214,6 +154,7 @@ class Reader {
     }
   }
 
+  LookReader looks_;
   SceneDesc desc_;
 };
 

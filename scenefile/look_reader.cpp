@@ -1,0 +1,370 @@
+#include "scenefile/look_reader.hpp"
+
+#include <yaml-cpp/yaml.h>
+
+#include <charconv>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "scenefile/scene_file.hpp"
+
+namespace scenefile {
+namespace {
+
+using Kind = YamlValue::Kind;
+
+// A value as a message names it: "not 'colum'", "not a list".
+std::string shown(const YamlValue& value) {
+  switch (value.kind) {
+    case Kind::null:
+      return "nothing";
+    case Kind::sequence:
+      return "a list";
+    case Kind::map:
+      return "a map";
+    case Kind::scalar:
+      break;
+  }
+  return "'" + excerpt(value.text) + "'";
+}
+
+[[noreturn]] void reject(const YamlReader& r, const YamlValue& value, std::string_view key,
+                         std::string_view allowed) {
+  r.fail(value, std::string(key) + " takes " + std::string(allowed) + ", not " + shown(value));
+}
+
+struct Range {
+  double low, high;
+  bool whole;
+  const char* allowed;
+};
+constexpr Range length{0, 10000, false, "a number from 0 to 10000"};
+constexpr Range size{1, 10000, false, "a number from 1 to 10000"};
+constexpr Range columns{1, 12, true, "a whole number from 1 to 12"};
+constexpr Range text_size{6, 96, false, "a number from 6 to 96"};
+constexpr Range line_spacing{1, 3, false, "a number from 1.0 to 3.0"};
+
+// A plain scalar that is a finite number; a quoted one is a text.
+std::optional<double> number_in(const YamlValue& value) {
+  if (value.kind != Kind::scalar || !value.plain) return std::nullopt;
+  const char* end = value.text.data() + value.text.size();
+  double d = 0;
+  auto [stop, error] = std::from_chars(value.text.data(), end, d);
+  if (error != std::errc() || stop != end || !std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
+double number(const YamlReader& r, const YamlValue& value, std::string_view key, Range range) {
+  std::optional<double> d = number_in(value);
+  if (!d || *d < range.low || *d > range.high || (range.whole && *d != std::floor(*d))) {
+    reject(r, value, key, range.allowed);
+  }
+  return *d;
+}
+
+bool flag(const YamlReader& r, const YamlValue& value, std::string_view key) {
+  bool b = false;
+  if (value.kind != Kind::scalar || !value.plain ||
+      !YAML::convert<bool>::decode(YAML::Node(value.text), b)) {
+    reject(r, value, key, "true or false");
+  }
+  return b;
+}
+
+template <class T>
+T word(const YamlReader& r, const YamlValue& value, std::string_view key,
+       std::initializer_list<std::pair<std::string_view, T>> words) {
+  if (value.kind == Kind::scalar) {
+    for (const auto& [name, result] : words) {
+      if (value.text == name) return result;
+    }
+  }
+  std::string allowed;
+  std::size_t i = 0;
+  for (const auto& [name, result] : words) {
+    allowed += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + std::string(name);
+    ++i;
+  }
+  reject(r, value, key, allowed);
+}
+
+std::string text(const YamlReader& r, const YamlValue& value, std::string_view key) {
+  if (value.kind != Kind::scalar) reject(r, value, key, "a text");
+  if (value.text.size() > max_text_bytes) {
+    r.fail(value, std::string(key) + " holds at most " + std::to_string(max_text_bytes) + " bytes");
+  }
+  return value.text;
+}
+
+look::Edges edges(const YamlReader& r, const YamlValue& value, std::string_view key) {
+  constexpr const char* allowed = "N, [V, H] or [TOP, RIGHT, BOTTOM, LEFT], each from 0 to 10000";
+  if (value.kind == Kind::scalar) {
+    float n = static_cast<float>(number(r, value, key, length));
+    return {n, n, n, n};
+  }
+  if (value.kind != Kind::sequence || (value.items.size() != 2 && value.items.size() != 4)) {
+    reject(r, value, key, allowed);
+  }
+  std::vector<float> n;
+  for (const YamlValue& item : value.items) {
+    n.push_back(static_cast<float>(number(r, item, key, length)));
+  }
+  if (n.size() == 2) return {n[0], n[1], n[0], n[1]};
+  return {n[0], n[1], n[2], n[3]};
+}
+
+// "#rrggbb" or "#rrggbbaa".
+std::optional<look::Colour> hex_colour(std::string_view text) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+  std::uint8_t parts[4] = {0, 0, 0, 255};
+  for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+    const char* first = text.data() + 1 + i;
+    auto [stop, error] = std::from_chars(first, first + 2, parts[i / 2], 16);
+    if (error != std::errc() || stop != first + 2) return std::nullopt;
+  }
+  return look::Colour{parts[0], parts[1], parts[2], parts[3]};
+}
+
+constexpr const char* colour_forms = "\"#rrggbb\", \"#rrggbbaa\" or a name from colours:";
+
+void check_name(const YamlReader& r, const YamlValue& key, std::string_view what) {
+  if (!valid_id(key.text)) {
+    r.fail(key, std::string(what) + " '" + excerpt(key.text) +
+                    "' must be letters, digits, '_' and '-' only");
+  }
+}
+
+}  // namespace
+
+LookReader::LookReader(const std::string& file) : YamlReader(file) {
+  folder_ = std::filesystem::path(file).parent_path();
+  if (folder_.empty()) folder_ = ".";
+}
+
+void LookReader::read_tables(const YamlValue* colours, const YamlValue* styles) {
+  if (colours && colours->kind != Kind::null) {
+    const Entries table = entries(*colours, "colours");
+    for (const auto& [key, value] : table.list()) {
+      check_name(*this, *key, "colour name");
+      std::optional<look::Colour> c;
+      if (value->kind == Kind::scalar) c = hex_colour(value->text);
+      if (!c) reject(*this, *value, "a colour under colours:", "\"#rrggbb\" or \"#rrggbbaa\"");
+      colours_.emplace(key->text, *c);
+    }
+  }
+  if (styles && styles->kind != Kind::null) {
+    const Entries table = entries(*styles, "styles");
+    for (const auto& [key, value] : table.list()) {
+      check_name(*this, *key, "style name");
+      Entries e = entries(*value, "a style", {"size", "weight", "colour", "align", "line_spacing"});
+      look::TextStyle style;
+      read_text_style(e, {"size", "weight", "colour", "align", "line_spacing"}, style);
+      styles_.emplace(key->text, style);
+    }
+  }
+}
+
+void LookReader::read_text_style(const Entries& e, const TextKeys& keys,
+                                 look::TextStyle& style) const {
+  using look::TextAlign;
+  using look::Weight;
+  if (const YamlValue* v = e.find(keys.size)) {
+    style.size = static_cast<float>(number(*this, *v, keys.size, text_size));
+  }
+  if (const YamlValue* v = e.find(keys.weight)) {
+    style.weight = word<Weight>(
+        *this, *v, keys.weight,
+        {{"regular", Weight::regular}, {"medium", Weight::medium}, {"bold", Weight::bold}});
+  }
+  if (const YamlValue* v = e.find(keys.colour)) style.colour = colour(*v, keys.colour);
+  if (const YamlValue* v = e.find(keys.align)) {
+    style.align = word<TextAlign>(
+        *this, *v, keys.align,
+        {{"left", TextAlign::left}, {"center", TextAlign::center}, {"right", TextAlign::right}});
+  }
+  if (const YamlValue* v = e.find(keys.line_spacing)) {
+    style.line_spacing = static_cast<float>(number(*this, *v, keys.line_spacing, line_spacing));
+  }
+}
+
+look::Colour LookReader::colour(const YamlValue& value, std::string_view key) const {
+  if (value.kind == Kind::null) {
+    fail(value, std::string(key) + " takes " + colour_forms +
+                    ", not nothing (quote the # forms: YAML reads # as a comment)");
+  }
+  if (value.kind != Kind::scalar) reject(*this, value, key, colour_forms);
+  if (value.text.starts_with('#')) {
+    if (std::optional<look::Colour> c = hex_colour(value.text)) return *c;
+    reject(*this, value, key, colour_forms);
+  }
+  auto named = colours_.find(value.text);
+  if (named == colours_.end()) {
+    fail(value, "unknown colour '" + excerpt(value.text) + "': " + std::string(key) + " takes " +
+                    colour_forms);
+  }
+  return named->second;
+}
+
+void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
+  if (value.kind == Kind::null) return;
+  using look::Align;
+  using look::Arrange;
+  Entries e =
+      entries(value, "a look",
+              {"layout",        "columns",    "padding",      "gap",    "width",     "height",
+               "grow",          "align",      "justify",      "scroll", "fill",      "border",
+               "border_colour", "radius",     "text",         "style",  "text_size", "text_weight",
+               "text_colour",   "text_align", "line_spacing", "image",  "chart",     "label"});
+  const YamlValue* content_key = nullptr;
+  for (const auto& [key, v] : e.list()) {
+    if (key->text != "text" && key->text != "image" && key->text != "chart") continue;
+    if (content_key) {
+      fail(*key, "a look has at most one of text, image and chart, not both " + content_key->text +
+                     " and " + key->text);
+    }
+    content_key = key;
+  }
+
+  auto look = std::make_shared<look::Look>();
+  if (const YamlValue* v = e.find("layout")) {
+    look->arrange = word<Arrange>(*this, *v, "layout",
+                                  {{"column", Arrange::column},
+                                   {"row", Arrange::row},
+                                   {"grid", Arrange::grid},
+                                   {"overlay", Arrange::overlay}});
+  }
+  if (const YamlValue* v = e.find("columns")) {
+    look->columns = static_cast<int>(number(*this, *v, "columns", columns));
+  }
+  if (const YamlValue* v = e.find("padding")) look->padding = edges(*this, *v, "padding");
+  if (const YamlValue* v = e.find("gap")) {
+    look->gap = static_cast<float>(number(*this, *v, "gap", length));
+  }
+  if (const YamlValue* v = e.find("width")) {
+    look->width = static_cast<float>(number(*this, *v, "width", size));
+  }
+  if (const YamlValue* v = e.find("height")) {
+    look->height = static_cast<float>(number(*this, *v, "height", size));
+  }
+  if (const YamlValue* v = e.find("grow")) look->grow = flag(*this, *v, "grow");
+  if (const YamlValue* v = e.find("align")) {
+    look->align = word<Align>(*this, *v, "align",
+                              {{"start", Align::start},
+                               {"center", Align::center},
+                               {"end", Align::end},
+                               {"stretch", Align::stretch}});
+  }
+  if (const YamlValue* v = e.find("justify")) {
+    look->justify =
+        word<Align>(*this, *v, "justify",
+                    {{"start", Align::start}, {"center", Align::center}, {"end", Align::end}});
+  }
+  if (const YamlValue* v = e.find("scroll")) look->scroll = flag(*this, *v, "scroll");
+  if (const YamlValue* v = e.find("fill")) look->fill = colour(*v, "fill");
+  if (const YamlValue* v = e.find("border")) {
+    look->border = static_cast<float>(number(*this, *v, "border", length));
+  }
+  if (const YamlValue* v = e.find("border_colour")) {
+    look->border_colour = colour(*v, "border_colour");
+  }
+  if (const YamlValue* v = e.find("radius")) {
+    look->radius = static_cast<float>(number(*this, *v, "radius", length));
+  }
+
+  if (const YamlValue* v = e.find("text")) look->text = text(*this, *v, "text");
+  if (const YamlValue* v = e.find("style")) {
+    auto named = v->kind == Kind::scalar ? styles_.find(v->text) : styles_.end();
+    if (named == styles_.end()) {
+      fail(*v, "unknown style " + shown(*v) + ": style takes a name from styles:");
+    }
+    look->style = named->second;
+  }
+  read_text_style(e, {"text_size", "text_weight", "text_colour", "text_align", "line_spacing"},
+                  look->style);
+  if (const YamlValue* v = e.find("image")) {
+    look->image = read_image(*v);
+    node.image_mark = v->mark;
+  }
+  if (const YamlValue* v = e.find("chart")) look->chart = read_chart(*v);
+  if (const YamlValue* v = e.find("label")) look->label = text(*this, *v, "label");
+
+  node.look = std::move(look);
+  node.look_mark = value.mark;
+}
+
+std::string LookReader::read_image(const YamlValue& value) const {
+  constexpr const char* allowed = "a file name relative to the scene file's folder";
+  if (value.kind != Kind::scalar || value.text.empty()) reject(*this, value, "image", allowed);
+  const std::filesystem::path path(value.text);
+  if (path.has_root_path()) {
+    fail(value, "image takes a path relative to the scene file's folder, not the absolute '" +
+                    excerpt(value.text) + "'");
+  }
+  for (const std::filesystem::path& part : path) {
+    // A scene names the files beside it, never one elsewhere.
+    if (part == "..") {
+      fail(value, "image '" + excerpt(value.text) +
+                      "' leaves the scene file's folder: '..' is not allowed");
+    }
+  }
+  const std::filesystem::path full = (folder_ / path).lexically_normal();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(full, error)) {
+    fail(value, "image '" + excerpt(value.text) + "' not found beside the scene file");
+  }
+  return full.string();
+}
+
+look::Chart LookReader::read_chart(const YamlValue& value) const {
+  Entries e = entries(value, "a chart",
+                      {"type", "values", "labels", "highlight", "x_label", "y_label", "colour",
+                       "highlight_colour", "height"});
+  look::Chart chart;
+  const YamlValue* type = e.find("type");
+  if (!type) fail(value, "a chart needs a type: bars or line");
+  chart.kind = word<look::Chart::Kind>(
+      *this, *type, "type", {{"bars", look::Chart::Kind::bars}, {"line", look::Chart::Kind::line}});
+
+  const YamlValue* values = e.find("values");
+  if (!values) fail(value, "a chart needs values: a list of 1 to 200 numbers");
+  if (values->kind != Kind::sequence || values->items.empty() || values->items.size() > 200) {
+    reject(*this, *values, "values", "a list of 1 to 200 numbers");
+  }
+  for (const YamlValue& item : values->items) {
+    std::optional<double> d = number_in(item);
+    if (!d) reject(*this, item, "a chart value", "a number");
+    chart.values.push_back(*d);
+  }
+  const std::size_t count = chart.values.size();
+
+  if (const YamlValue* labels = e.find("labels")) {
+    if (labels->kind != Kind::sequence) reject(*this, *labels, "labels", "a list of texts");
+    if (labels->items.size() != count) {
+      fail(*labels, "labels takes one label a value: " + std::to_string(count) + " values, " +
+                        std::to_string(labels->items.size()) + " labels");
+    }
+    for (const YamlValue& item : labels->items)
+      chart.labels.push_back(text(*this, item, "a label"));
+  }
+  if (const YamlValue* v = e.find("highlight")) {
+    const std::string allowed =
+        "the index of a value, a whole number from 0 to " + std::to_string(count - 1);
+    Range range{0, static_cast<double>(count - 1), true, allowed.c_str()};
+    chart.highlight = static_cast<std::size_t>(number(*this, *v, "highlight", range));
+  }
+  if (const YamlValue* v = e.find("x_label")) chart.x_label = text(*this, *v, "x_label");
+  if (const YamlValue* v = e.find("y_label")) chart.y_label = text(*this, *v, "y_label");
+  if (const YamlValue* v = e.find("colour")) chart.colour = colour(*v, "colour");
+  if (const YamlValue* v = e.find("highlight_colour")) {
+    chart.highlight_colour = colour(*v, "highlight_colour");
+  }
+  if (const YamlValue* v = e.find("height")) {
+    chart.height = static_cast<float>(number(*this, *v, "height", size));
+  }
+  return chart;
+}
+
+}  // namespace scenefile
