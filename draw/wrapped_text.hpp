@@ -36,6 +36,7 @@ class WrapCache {
   void put(const std::string& text, float size, look::Weight weight, float width,
            std::shared_ptr<const WrappedText> wrapped);
   std::size_t size() const { return entries_.size(); }
+  void clear() { entries_.clear(); }
 
  private:
   static std::string key(const std::string& text, float size, look::Weight weight, float width);

@@ -1,0 +1,94 @@
+#include "draw/fonts.hpp"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <stdexcept>
+
+namespace draw {
+namespace {
+
+int fc_weight(look::Weight weight) {
+  switch (weight) {
+    case look::Weight::medium:
+      return FC_WEIGHT_MEDIUM;
+    case look::Weight::bold:
+      return FC_WEIGHT_BOLD;
+    case look::Weight::regular:
+      break;
+  }
+  return FC_WEIGHT_REGULAR;
+}
+
+struct Match {
+  std::string family;
+  std::string file;
+};
+
+std::optional<Match> match(const char* family, int weight) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!found) return std::nullopt;
+  FcChar8* file = nullptr;
+  FcChar8* found_family = nullptr;
+  std::optional<Match> out;
+  if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) {
+    out = Match{"", reinterpret_cast<const char*>(file)};
+    if (FcPatternGetString(found, FC_FAMILY, 0, &found_family) == FcResultMatch) {
+      out->family = reinterpret_cast<const char*>(found_family);
+    }
+  }
+  FcPatternDestroy(found);
+  return out;
+}
+
+// Roboto when it is installed, else fontconfig's sans-serif at that weight.
+std::string find_font(look::Weight weight) {
+  int w = fc_weight(weight);
+  std::optional<Match> roboto = match("Roboto", w);
+  if (roboto && roboto->family == "Roboto") return roboto->file;
+  if (std::optional<Match> sans = match("sans-serif", w)) return sans->file;
+  throw std::runtime_error("fontconfig finds no font for Roboto or sans-serif");
+}
+
+}  // namespace
+
+Fonts::Fonts(const std::optional<std::string>& file) {
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+  }
+  for (look::Weight weight : {look::Weight::regular, look::Weight::medium, look::Weight::bold}) {
+    files_[static_cast<int>(weight)] = file ? *file : find_font(weight);
+    face(weight, 16);  // fails now, with the file's name, rather than at the first draw
+  }
+}
+
+Fonts::~Fonts() {
+  for (auto& [key, face] : faces_) TTF_CloseFont(face);
+}
+
+TTF_Font* Fonts::face(look::Weight weight, int pixels) {
+  pixels = std::max(1, pixels);
+  auto key = std::make_pair(static_cast<int>(weight), pixels);
+  if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+  const std::string& path = file(weight);
+  TTF_Font* opened = TTF_OpenFont(path.c_str(), pixels);
+  if (!opened) {
+    throw std::runtime_error(path + ": cannot open the font: " + TTF_GetError());
+  }
+  faces_.emplace(key, opened);
+  return opened;
+}
+
+const std::string& Fonts::file(look::Weight weight) const {
+  return files_[static_cast<int>(weight)];
+}
+
+}  // namespace draw
