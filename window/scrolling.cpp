@@ -1,0 +1,44 @@
+#include "window/scrolling.hpp"
+
+#include <algorithm>
+
+namespace window {
+
+bool scroll_to(const draw::Screen& screen, std::size_t scroller, float offset,
+               draw::ScrollOffsets& scroll) {
+  const draw::Box& box = screen.boxes.at(scroller);
+  if (!box.node) return false;
+  float clamped = std::clamp(offset, 0.0f, box.scroll_max);
+  if (clamped == box.scroll_offset) return false;
+  scroll[draw::node_key(*box.node)] = clamped;
+  return true;
+}
+
+bool scroll_by(const draw::Screen& screen, std::size_t scroller, float delta,
+               draw::ScrollOffsets& scroll) {
+  return scroll_to(screen, scroller, screen.boxes.at(scroller).scroll_offset + delta, scroll);
+}
+
+std::optional<std::size_t> main_scroller(const draw::Screen& screen) {
+  std::optional<std::size_t> best;
+  float best_area = 0;
+  for (std::size_t i = 0; i < screen.boxes.size(); ++i) {
+    const draw::Box& box = screen.boxes[i];
+    float area = box.clip.w * box.clip.h;
+    if (box.scroller == i && box.scroll_max > 0 && area > best_area) {
+      best = i;
+      best_area = area;
+    }
+  }
+  return best;
+}
+
+void forget_hidden(const scene::Scene& scene, draw::ScrollOffsets& scroll) {
+  std::erase_if(scroll, [&](const auto& entry) {
+    scene::NodeHandle node{static_cast<std::uint32_t>(entry.first),
+                           static_cast<std::uint32_t>(entry.first >> 32)};
+    return !scene.alive(node) || !scene.shown_in_hierarchy(node);
+  });
+}
+
+}  // namespace window

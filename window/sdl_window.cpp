@@ -1,0 +1,32 @@
+#include "window/sdl_window.hpp"
+
+namespace window {
+
+SdlVideo::SdlVideo() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw NoDisplay(std::string("cannot start the video subsystem: ") + SDL_GetError());
+  }
+}
+
+SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+
+SdlWindow::SdlWindow(int width, int height, RendererKind kind) {
+  window_ = SDL_CreateWindow("Guide", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_SHOWN);
+  if (!window_) throw NoDisplay(std::string("cannot open a window: ") + SDL_GetError());
+  if (kind == RendererKind::accelerated_or_software)
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::string problem = std::string("cannot create a renderer: ") + SDL_GetError();
+    SDL_DestroyWindow(window_);
+    throw std::runtime_error(problem);
+  }
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+}  // namespace window
