@@ -22,7 +22,7 @@ std::string shown(const YamlValue& value) {
     case Kind::null:
       return "nothing";
     case Kind::sequence:
-      return "a list";
+      return "a list of " + std::to_string(value.items.size());
     case Kind::map:
       return "a map";
     case Kind::scalar:
