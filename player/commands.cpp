@@ -1,7 +1,5 @@
 #include "player/commands.hpp"
 
-#include <fstream>
-
 #include "player/console_log.hpp"
 #include "player/script.hpp"
 #include "player/script_runner.hpp"
@@ -16,13 +14,6 @@ int report(std::ostream& out, std::ostream& err, const std::exception& problem) 
   out.flush();
   err << problem.what() << '\n';
   return 2;
-}
-
-Script read_script(const std::optional<std::string>& path, std::istream& stdin_script) {
-  if (!path) return parse_script("stdin", stdin_script);
-  std::ifstream in(*path);
-  if (!in) throw std::runtime_error(*path + ": cannot open the script");
-  return parse_script(*path, in);
 }
 
 }  // namespace

@@ -1,21 +1,53 @@
 // The `guide` program: `guide play SCENE [SCRIPT]` runs a scene headless, `guide check SCENE`
-// validates one.
+// validates one, `guide shot` and `guide layout` play a script and draw or list the final screen.
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "player/commands.hpp"
+#include "player/drawn_commands.hpp"
+#include "player/options.hpp"
 
 namespace {
 
 constexpr const char* usage =
     "usage: guide play SCENE [SCRIPT]   run SCENE headless, reading the script from SCRIPT or "
     "standard input\n"
-    "       guide check SCENE           validate SCENE and print its warnings\n";
+    "       guide check SCENE           validate SCENE and print its warnings\n"
+    "       guide shot SCENE [SCRIPT] --out FILE.png [--size WxH] [--scale S] [--font FILE]\n"
+    "                                   play the script, then draw the screen into FILE.png\n"
+    "       guide layout SCENE [SCRIPT] [--size WxH] [--font FILE]\n"
+    "                                   play the script, then print the screen's boxes\n";
 
 int bad_command_line() {
   std::cerr << usage;
   return 2;
+}
+
+// `guide shot` and `guide layout`.
+int drawn(const std::string& command, const std::vector<std::string>& args) {
+  player::DrawnRun run;
+  try {
+    if (command == "shot") {
+      run.options = player::parse_draw_options(args, {"out", "size", "scale", "font"});
+    } else {
+      run.options = player::parse_draw_options(args, {"size", "font"});
+    }
+  } catch (const player::OptionError& problem) {
+    std::cerr << problem.what() << '\n';
+    return 2;
+  }
+  const std::vector<std::string>& positional = run.options.arguments;
+  if (positional.empty() || positional.size() > 2) return bad_command_line();
+  if (command == "shot" && !run.options.out) {
+    std::cerr << "guide: shot needs --out FILE.png\n";
+    return 2;
+  }
+  run.scene = positional[0];
+  if (positional.size() == 2) run.script = positional[1];
+  if (command == "shot") return player::shot(run, std::cin, std::cout, std::cerr);
+  return player::layout(run, std::cin, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -28,6 +60,9 @@ int main(int argc, char** argv) {
     return player::play(argv[2], script, std::cin, std::cout, std::cerr);
   }
   if (command == "check" && argc == 3) return player::check(argv[2], std::cout, std::cerr);
+  if (command == "shot" || command == "layout") {
+    return drawn(command, std::vector<std::string>(argv + 2, argv + argc));
+  }
   if (argc == 2 && command != "play" && command != "check") {
     std::cerr << "guide: there is no window player yet to open " << command
               << "; run it headless with guide play\n"

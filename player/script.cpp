@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <sstream>
 
 namespace player {
@@ -112,7 +113,8 @@ class LineParser {
       }
       return command(Command::Kind::ads_fail, {words_[2]});
     }
-    fail("usage: ads ready yes|no, or ads fail OP");
+    if (words_.size() == 2 && words_[1] == "close") return command(Command::Kind::ads_close);
+    fail("usage: ads ready yes|no, ads fail OP, or ads close");
   }
 
   Command expect() const {
@@ -145,6 +147,13 @@ Script parse_script(const std::string& name, std::istream& in) {
     script.commands.push_back(LineParser(name, number, std::move(w)).parse());
   }
   return script;
+}
+
+Script read_script(const std::optional<std::string>& path, std::istream& stdin_script) {
+  if (!path) return parse_script("stdin", stdin_script);
+  std::ifstream in(*path);
+  if (!in) throw std::runtime_error(*path + ": cannot open the script");
+  return parse_script(*path, in);
 }
 
 }  // namespace player

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ struct Command {
     load,
     ads_ready,
     ads_fail,
+    ads_close,
     expect,
     dump
   };
@@ -53,5 +55,8 @@ struct Script {
 
 // Throws ScriptError at the first malformed line.
 Script parse_script(const std::string& name, std::istream& in);
+// The script in the file `path`, or in `stdin_script` when there is none; also throws
+// std::runtime_error when the file cannot be opened.
+Script read_script(const std::optional<std::string>& path, std::istream& stdin_script);
 
 }  // namespace player

@@ -60,13 +60,16 @@ std::optional<int> ScriptRunner::run_command(const Script& script, const Command
       break;
     case Command::Kind::load:
       engine_.change_scene();
-      scenefile::load_scene(c.args[0], engine_);
+      loaded(scenefile::load_scene(c.args[0], engine_));
       break;
     case Command::Kind::ads_ready:
       ads_.ready = c.yes;
       break;
     case Command::Kind::ads_fail:
       ads_.failing.insert(c.args[0]);
+      break;
+    case Command::Kind::ads_close:
+      ads_.interstitial_up = false;
       break;
     case Command::Kind::expect:
       return expect(script, c);
@@ -124,6 +127,10 @@ scene::NodeHandle ScriptRunner::node(const Script& script, const Command& c,
   std::optional<scene::NodeHandle> found = engine_.scene().find(id);
   if (!found) throw ScriptError(script.name, c.line, "no node '" + id + "' in the scene");
   return *found;
+}
+
+void ScriptRunner::loaded(const scenefile::SceneDesc& desc) const {
+  if (on_load_) on_load_(desc);
 }
 
 std::ostream& ScriptRunner::error_stream() const {

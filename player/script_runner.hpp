@@ -2,6 +2,7 @@
 // what happens: the engine's log and the ad bridge's lines go to the same stream, in order.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "player/script.hpp"
 #include "player/scripted_bridge.hpp"
 #include "scene/engine.hpp"
+#include "scenefile/scene_desc.hpp"
 
 namespace player {
 
@@ -22,6 +24,12 @@ class ScriptRunner {
   // expect, 2 on a script error or a scene that does not load.
   int run(const Script& script);
 
+  // Called with each scene that a `load` line has built, before the next line runs; a
+  // scenefile::SceneError it throws ends the run as a scene that does not load.
+  void on_scene_loaded(std::function<void(const scenefile::SceneDesc&)> on_load) {
+    on_load_ = std::move(on_load);
+  }
+
  private:
   // Each returns the exit status when the run ends there.
   std::optional<int> run_command(const Script& script, const Command& command);
@@ -32,11 +40,13 @@ class ScriptRunner {
   std::vector<scene::NodeHandle> nodes(const Script& script, const Command& command) const;
   scene::NodeHandle node(const Script& script, const Command& command, const std::string& id) const;
   std::ostream& error_stream() const;
+  void loaded(const scenefile::SceneDesc& desc) const;
 
   scene::Engine& engine_;
   AdScript& ads_;
   std::ostream& out_;
   std::ostream& err_;
+  std::function<void(const scenefile::SceneDesc&)> on_load_;
 };
 
 }  // namespace player

@@ -26,6 +26,7 @@ void ScriptedBridge::show_banner(int width, int height, int position, int vertic
   out_ << "ads: banner " << width << 'x' << height << " at " << position << " margin "
        << vertical_margin << ' ' << quoted(instance_name) << '\n';
   fail_if_told("banner");
+  script_.banner = AdScript::Banner{width, height, position, vertical_margin};
 }
 
 void ScriptedBridge::load_interstitial() {
@@ -45,6 +46,7 @@ bool ScriptedBridge::interstitial_ready() {
 void ScriptedBridge::show_interstitial() {
   out_ << "ads: show\n";
   fail_if_told("show");
+  script_.interstitial_up = true;
 }
 
 void ScriptedBridge::fail_if_told(std::string_view operation) {

@@ -2,6 +2,7 @@
 // readiness question as the script says, and fails an operation when the script asks it to.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -15,6 +16,14 @@ struct AdScript {
   bool ready = false;
   // Operations ("init", "banner", "load", "ready", "show") whose next call fails.
   std::set<std::string, std::less<>> failing;
+
+  // What the app has put on screen, for the ad preview: the last banner it requested, and the
+  // interstitial from its `show` until the script's `ads close`.
+  struct Banner {
+    int width = 0, height = 0, position = 0, margin = 0;
+  };
+  std::optional<Banner> banner;
+  bool interstitial_up = false;
 };
 
 class ScriptedBridge final : public scene::AdBridge {

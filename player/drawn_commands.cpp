@@ -1,0 +1,96 @@
+#include "player/drawn_commands.hpp"
+
+#include <cmath>
+#include <functional>
+
+#include "draw/images.hpp"
+#include "draw/layout.hpp"
+#include "draw/looks.hpp"
+#include "draw/offscreen.hpp"
+#include "draw/resources.hpp"
+#include "player/console_log.hpp"
+#include "player/script.hpp"
+#include "player/script_runner.hpp"
+#include "player/scripted_bridge.hpp"
+#include "scenefile/scene_load.hpp"
+
+namespace player {
+namespace {
+
+int report(std::ostream& out, std::ostream& err, const std::exception& problem) {
+  out.flush();
+  err << problem.what() << '\n';
+  return 2;
+}
+
+draw::AdPreview preview(const AdScript& ads) {
+  draw::AdPreview shown;
+  if (ads.banner) {
+    shown.banner = draw::AdPreview::Banner{ads.banner->width, ads.banner->height,
+                                           ads.banner->position, ads.banner->margin};
+  }
+  shown.interstitial = ads.interstitial_up;
+  return shown;
+}
+
+// Plays the run's script as `guide play` does, with the looks and images of every scene it
+// loads, then hands the final screen to `finish`.
+int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out, std::ostream& err,
+              const std::function<void(const draw::Screen&, const draw::Viewport&,
+                                       draw::Resources&)>& finish) {
+  AdScript ads;
+  ScriptedBridgeInstall bridge(out, ads);
+  ConsoleLog log(out);
+  scene::Engine engine(log);
+  draw::Looks looks;
+  draw::Viewport viewport{run.options.width, run.options.height, run.options.scale, 1};
+  try {
+    draw::Resources resources(viewport.scale, run.options.font);
+    auto attach = [&](const scenefile::SceneDesc& desc) {
+      draw::check_images(desc, resources.images());
+      looks.attach(desc, engine.scene());
+    };
+    Script script;
+    scenefile::SceneDesc desc = scenefile::load_scene(run.scene, engine);
+    attach(desc);
+    script = read_script(run.script, stdin_script);
+    ScriptRunner runner(engine, ads, out, err);
+    runner.on_scene_loaded(attach);
+    if (int status = runner.run(script); status != 0) return status;
+    looks.forget_dead(engine.scene());
+    draw::Screen screen =
+        draw::lay_out(engine, looks, viewport, resources, draw::ScrollOffsets{}, preview(ads));
+    finish(screen, viewport, resources);
+  } catch (const std::runtime_error& problem) {
+    return report(out, err, problem);
+  }
+  return 0;
+}
+
+int edge(float v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+int shot(const DrawnRun& run, std::istream& stdin_script, std::ostream& out, std::ostream& err) {
+  return play_then(
+      run, stdin_script, out, err,
+      [&](const draw::Screen& screen, const draw::Viewport& viewport, draw::Resources& resources) {
+        draw::render_png(screen, viewport, resources, *run.options.out);
+      });
+}
+
+int layout(const DrawnRun& run, std::istream& stdin_script, std::ostream& out, std::ostream& err) {
+  return play_then(run, stdin_script, out, err,
+                   [&](const draw::Screen& screen, const draw::Viewport&, draw::Resources&) {
+                     for (const draw::Box& box : screen.boxes) {
+                       if (box.clip.empty()) continue;
+                       const draw::Rect& c = box.clip;
+                       int x = edge(c.x), y = edge(c.y);
+                       int w = edge(c.x + c.w) - x, h = edge(c.y + c.h) - y;
+                       if (w <= 0 || h <= 0) continue;
+                       out << box.id << ' ' << x << ' ' << y << ' ' << w << ' ' << h << '\n';
+                     }
+                   });
+}
+
+}  // namespace player

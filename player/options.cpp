@@ -1,0 +1,83 @@
+#include "player/options.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+namespace player {
+namespace {
+
+[[noreturn]] void bad(const std::string& option, const std::string& takes,
+                      const std::string& value) {
+  throw OptionError("guide: --" + option + " takes " + takes + ", not '" + value + "'");
+}
+
+bool whole_number(std::string_view text, int& value) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+void read_size(const std::string& value, DrawOptions& options) {
+  const std::string takes =
+      "WxH with each side from " + std::to_string(min_side) + " to " + std::to_string(max_side);
+  std::size_t x = value.find('x');
+  if (x == std::string::npos) bad("size", takes, value);
+  int w = 0, h = 0;
+  if (!whole_number(std::string_view(value).substr(0, x), w) ||
+      !whole_number(std::string_view(value).substr(x + 1), h) || w < min_side || w > max_side ||
+      h < min_side || h > max_side) {
+    bad("size", takes, value);
+  }
+  options.width = w;
+  options.height = h;
+}
+
+void read_scale(const std::string& value, DrawOptions& options) {
+  float scale = 0;
+  auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
+  if (error != std::errc() || end != value.data() + value.size() || !(scale >= min_scale) ||
+      !(scale <= max_scale)) {
+    bad("scale", "a number from 1 to 4", value);
+  }
+  options.scale = scale;
+}
+
+}  // namespace
+
+DrawOptions parse_draw_options(const std::vector<std::string>& args,
+                               std::initializer_list<std::string_view> accepted) {
+  DrawOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!arg.starts_with("--")) {
+      options.arguments.push_back(arg);
+      continue;
+    }
+    std::size_t equals = arg.find('=');
+    std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    if (std::find(accepted.begin(), accepted.end(), name) == accepted.end()) {
+      throw OptionError("guide: unknown option '" + arg + "'");
+    }
+    std::string value;
+    if (equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      throw OptionError("guide: --" + name + " needs a value");
+    }
+    if (name == "size") {
+      read_size(value, options);
+    } else if (name == "scale") {
+      read_scale(value, options);
+    } else if (value.empty()) {
+      throw OptionError("guide: --" + name + " needs a value");
+    } else if (name == "font") {
+      options.font = value;
+    } else {
+      options.out = value;
+    }
+  }
+  return options;
+}
+
+}  // namespace player

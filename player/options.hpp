@@ -1,0 +1,36 @@
+// The options of the drawing commands (`guide shot`, `guide layout`, `guide open`): the window's
+// size and scale, the font, the output file, and the positional arguments between them.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace player {
+
+// A bad command line; what() is one line naming the option.
+class OptionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct DrawOptions {
+  std::vector<std::string> arguments;
+  int width = 360, height = 640;
+  float scale = 1;
+  std::optional<std::string> font;
+  std::optional<std::string> out;
+};
+
+inline constexpr int min_side = 120, max_side = 4096;
+inline constexpr float min_scale = 1, max_scale = 4;
+
+// Reads `args`: options as `--name VALUE` or `--name=VALUE`, anything else positional. Only the
+// options named in `accepted` ("size", "scale", "font", "out") are allowed.
+DrawOptions parse_draw_options(const std::vector<std::string>& args,
+                               std::initializer_list<std::string_view> accepted);
+
+}  // namespace player
