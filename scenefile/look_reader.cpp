@@ -16,7 +16,7 @@ namespace {
 
 using Kind = YamlValue::Kind;
 
-// A value as a message names it: "not 'colum'", "not a list".
+// A value as a message names it: "not 'colum'", "not a list of 3".
 std::string shown(const YamlValue& value) {
   switch (value.kind) {
     case Kind::null:

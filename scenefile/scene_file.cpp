@@ -23,7 +23,7 @@ class Reader : YamlReader {
   SceneDesc read(const YamlValue& root) && {
     if (root.kind == YamlValue::Kind::null) return std::move(desc_);
     if (root.kind != YamlValue::Kind::map) {
-      fail(root, "a scene file is a map with the keys nodes and controllers");
+      fail(root, "a scene file is a map with the keys nodes, controllers, colours and styles");
     }
     Entries top = entries(root, "the scene file", {"nodes", "controllers", "colours", "styles"});
     // Before the nodes, wherever the file has them: looks name these colours and styles.
