@@ -1,0 +1,258 @@
+// The window front end on SDL's dummy video driver with the software renderer, driven one
+// synthetic event at a time: taps, drags, the wheel and keys, the quit prompt over its scrim,
+// the ad preview on a fake clock, and repainting only on change.
+#include "window/app.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "window/open_command.hpp"
+#include "window/scrolling.hpp"
+
+namespace {
+
+const std::string scene_file = GUIDE_SOURCE_DIR "/tests/window/data/window.yaml";
+
+class AppTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
+  void SetUp() override {
+    window::AppOptions options;
+    options.scene = scene_file;
+    options.renderer = window::RendererKind::software;
+    app = std::make_unique<window::App>(options, out, [this] { return now; });
+    ASSERT_EQ(app->start(), std::nullopt);
+  }
+
+  // Handles `event` after those that SDL queued before it, such as the new window's own.
+  std::optional<int> send(SDL_Event event) {
+    SDL_PushEvent(&event);
+    std::optional<int> status;
+    do status = app->step();
+    while (!status && SDL_PollEvent(nullptr));
+    return status;
+  }
+  std::optional<int> button(Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(x);
+    e.button.y = static_cast<int>(y);
+    return send(e);
+  }
+  std::optional<int> press(float x, float y) { return button(SDL_MOUSEBUTTONDOWN, x, y); }
+  std::optional<int> release(float x, float y) { return button(SDL_MOUSEBUTTONUP, x, y); }
+  std::optional<int> move(float x, float y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = static_cast<int>(x);
+    e.motion.y = static_cast<int>(y);
+    return send(e);
+  }
+  std::optional<int> key(SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    return send(e);
+  }
+  std::optional<int> wheel(float notches, float x, float y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = static_cast<Sint32>(notches);
+    e.wheel.preciseY = notches;
+    e.wheel.mouseX = static_cast<Sint32>(x);
+    e.wheel.mouseY = static_cast<Sint32>(y);
+    return send(e);
+  }
+
+  // The centre of a box on the screen now.
+  std::pair<float, float> centre(std::string_view id) {
+    const draw::Box* box = app->screen().find(id);
+    EXPECT_NE(box, nullptr) << id << " is not on the screen";
+    if (!box) return {-1, -1};
+    return {std::floor(box->clip.x + box->clip.w / 2), std::floor(box->clip.y + box->clip.h / 2)};
+  }
+  std::optional<int> tap(std::string_view id) {
+    auto [x, y] = centre(id);
+    press(x, y);
+    return release(x, y);
+  }
+  bool shown(std::string_view id) {
+    return app->engine().scene().shown(*app->engine().scene().find(id));
+  }
+  float home_offset() { return app->screen().find("home")->scroll_offset; }
+
+  std::int64_t now = 1000;
+  std::ostringstream out;
+  std::unique_ptr<window::App> app;
+};
+
+TEST_F(AppTest, ATapClicksTheButtonAndThePressShowsWhileHeld) {
+  ASSERT_FALSE(shown("side_panel_one"));
+  auto [x, y] = centre("side_open_one");
+  int painted = app->paints();
+  press(x, y);
+  ASSERT_TRUE(app->pressed());
+  EXPECT_EQ(app->screen().boxes[*app->pressed()].id, "side_open_one");
+  EXPECT_EQ(app->paints(), painted + 1) << "the pressed button is drawn";
+  release(x + 3, y + 3);
+  EXPECT_FALSE(app->pressed());
+  EXPECT_TRUE(shown("side_panel_one"));
+  EXPECT_TRUE(shown("side_open_two"));
+  EXPECT_FALSE(shown("side_open_one"));
+  EXPECT_NE(app->screen().find("side_panel_one"), nullptr);
+}
+
+TEST_F(AppTest, AReleaseOutsideThePressedButtonClicksNothing) {
+  auto [x, y] = centre("side_open_one");
+  auto [ox, oy] = centre("title");
+  press(x, y);
+  release(ox, oy);
+  EXPECT_FALSE(shown("side_panel_one"));
+}
+
+TEST_F(AppTest, APressThatDragsScrollsAndClicksNothing) {
+  auto [x, y] = centre("side_open_one");
+  press(x, y);
+  move(x, y - 5);
+  EXPECT_TRUE(app->pressed()) << "within the slop it is still a tap";
+  EXPECT_EQ(home_offset(), 0);
+  move(x, y - 100);
+  EXPECT_FALSE(app->pressed());
+  EXPECT_EQ(home_offset(), 100);
+  move(x, y + 400);
+  EXPECT_EQ(home_offset(), 0) << "clamped at the top";
+  move(x, y - 100);
+  release(x, y - 100);
+  EXPECT_EQ(home_offset(), 100);
+  EXPECT_FALSE(shown("side_panel_one"));
+}
+
+TEST_F(AppTest, TheWheelAndTheKeysScrollThePage) {
+  auto [x, y] = centre("title");
+  wheel(-2, x, y);
+  EXPECT_EQ(home_offset(), 2 * window::scroll_step);
+  key(SDLK_UP);
+  EXPECT_EQ(home_offset(), window::scroll_step);
+  key(SDLK_PAGEDOWN);
+  float page = app->screen().find("home")->clip.h - window::scroll_step;
+  EXPECT_EQ(home_offset(), window::scroll_step + page);
+  for (int i = 0; i < 20; ++i) key(SDLK_PAGEDOWN);
+  const draw::Box* home = app->screen().find("home");
+  EXPECT_EQ(home->scroll_offset, home->scroll_max);
+  EXPECT_NE(app->screen().find("bottom_note"), nullptr);
+}
+
+TEST_F(AppTest, TheOffsetOfAPageThatIsHiddenIsForgotten) {
+  auto [x, y] = centre("title");
+  wheel(-1, x, y);
+  ASSERT_EQ(home_offset(), window::scroll_step);
+  key(SDLK_ESCAPE);  // the quit prompt leaves the page shown beneath it
+  tap("quit_no");
+  EXPECT_EQ(home_offset(), window::scroll_step);
+  scene::NodeHandle home = *app->engine().scene().find("home");
+  app->engine().scene().set_shown(home, false);
+  wheel(0, x, y);
+  app->engine().scene().set_shown(home, true);
+  wheel(0, x, y);
+  EXPECT_EQ(home_offset(), 0);
+}
+
+TEST_F(AppTest, EscapeBringsTheQuitPromptWhoseScrimBlocksThePage) {
+  auto [x, y] = centre("side_open_one");
+  EXPECT_EQ(key(SDLK_ESCAPE), std::nullopt);
+  ASSERT_TRUE(shown("quit_prompt"));
+  press(x, y);
+  EXPECT_FALSE(app->pressed());
+  release(x, y);
+  EXPECT_FALSE(shown("side_panel_one")) << "the scrim takes the tap";
+  wheel(-1, x, y);
+  EXPECT_EQ(home_offset(), 0) << "nor does the wheel reach the page";
+  tap("quit_no");
+  EXPECT_FALSE(shown("quit_prompt"));
+  key(SDLK_AC_BACK);
+  ASSERT_TRUE(shown("quit_prompt"));
+  EXPECT_EQ(tap("quit_yes"), 0);
+  EXPECT_TRUE(out.str().ends_with("quit 0\n")) << out.str();
+}
+
+TEST_F(AppTest, TheBannerKeepsAStripFree) {
+  const draw::Box* banner = app->screen().find("ads.banner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->rect, (draw::Rect{20, 640 - 55, 320, 50}));
+  EXPECT_EQ(app->screen().find("home")->rect.h, 640 - 55);
+}
+
+TEST_F(AppTest, TheInterstitialTakesTapsAndTheBackKeyUntilClosed) {
+  tap("show_ad");
+  EXPECT_EQ(app->screen().find("ads.interstitial"), nullptr) << "not loaded yet";
+  now += 1000;
+  out.str("");
+  tap("show_ad");
+  EXPECT_EQ(out.str(), "ads: load\nads: ready? yes\nads: show\n");
+  ASSERT_NE(app->screen().find("ads.interstitial"), nullptr);
+  auto [x, y] = centre("side_open_one");
+  press(x, y);
+  release(x, y);
+  EXPECT_FALSE(shown("side_panel_one"));
+  key(SDLK_ESCAPE);
+  EXPECT_EQ(app->screen().find("ads.interstitial"), nullptr);
+  EXPECT_FALSE(shown("quit_prompt")) << "the back key closed the ad and went no further";
+
+  // Loaded again, but within the minute since the last one: the show is declined.
+  tap("show_ad");
+  now += 1000;
+  tap("show_ad");
+  EXPECT_EQ(app->screen().find("ads.interstitial"), nullptr);
+  now += 60000;
+  tap("show_ad");
+  ASSERT_NE(app->screen().find("ads.interstitial"), nullptr);
+  tap("ads.close");
+  EXPECT_EQ(app->screen().find("ads.interstitial"), nullptr);
+}
+
+TEST_F(AppTest, NothingIsRepaintedWhileNothingChanges) {
+  int painted = app->paints();
+  auto [x, y] = centre("title");
+  move(x, y);      // no button held: nothing happens
+  key(SDLK_a);     // a key the app does not use
+  wheel(1, x, y);  // already at the top
+  press(x, y);     // on no button
+  release(x, y);
+  EXPECT_EQ(app->paints(), painted);
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  send(exposed);
+  EXPECT_EQ(app->paints(), painted + 1) << "a window that lost its pixels is painted again";
+  tap("side_open_one");
+  EXPECT_EQ(app->paints(), painted + 3) << "pressed, then the opened panel";
+}
+
+TEST_F(AppTest, ClosingTheWindowEnds) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_EQ(send(quit), 0);
+}
+
+TEST(OpenCommand, WithoutADisplayOrAGoodSceneItSaysSoAndFails) {
+  window::AppOptions options;
+  options.scene = scene_file;
+  options.renderer = window::RendererKind::software;
+  std::ostringstream out, err;
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  EXPECT_EQ(window::open(options, out, err), 2);
+  EXPECT_EQ(err.str(), "guide: no display found; guide shot and guide play work without one\n");
+
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  err.str("");
+  options.scene = GUIDE_SOURCE_DIR "/tests/window/data/missing.yaml";
+  EXPECT_EQ(window::open(options, out, err), 2);
+  EXPECT_NE(err.str().find("missing.yaml"), std::string::npos) << err.str();
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include "window/app.hpp"
+
+#include <algorithm>
+
+#include "draw/painter.hpp"
+#include "draw/resources.hpp"
+#include "scenefile/scene_load.hpp"
+#include "window/damage.hpp"
+#include "window/scrolling.hpp"
+
+namespace window {
+
+// The fonts, images and painter of the window's renderer.
+class Drawing {
+ public:
+  Drawing(SDL_Renderer* renderer, const std::optional<std::string>& font, float scale)
+      : renderer_(renderer), resources_(scale, font), painter_(renderer, resources_) {}
+
+  draw::Measure& measure() { return resources_; }
+  void check_images(const scenefile::SceneDesc& desc) {
+    draw::check_images(desc, resources_.images());
+  }
+  void paint(const draw::Screen& screen, const draw::Viewport& viewport,
+             std::optional<std::size_t> pressed) {
+    painter_.paint(screen, viewport, {.pressed = pressed, .focus = std::nullopt});
+    SDL_RenderPresent(renderer_);
+  }
+
+ private:
+  SDL_Renderer* renderer_;
+  draw::Resources resources_;
+  draw::Painter painter_;
+};
+
+App::App(const AppOptions& options, std::ostream& out, Clock clock)
+    : out_(out),
+      clock_(clock),
+      log_(out),
+      ads_(std::move(clock), options.ads),
+      bridge_(out, ads_),
+      engine_(log_),
+      viewport_(options.viewport),
+      window_(static_cast<int>(viewport_.width * viewport_.scale),
+              static_cast<int>(viewport_.height * viewport_.scale), options.renderer) {
+  scenefile::SceneDesc desc = scenefile::load_scene(options.scene, engine_);
+  looks_.attach(desc, engine_.scene());
+  drawing_ = std::make_unique<Drawing>(window_.renderer(), options.font, viewport_.scale);
+  drawing_->check_images(desc);
+}
+
+App::~App() = default;
+
+std::optional<int> App::start() { return frame(); }
+
+std::optional<int> App::step() {
+  SDL_Event event;
+  bool got = false;
+  if (std::optional<std::int64_t> deadline = ads_.next_deadline()) {
+    std::int64_t wait = std::max<std::int64_t>(0, *deadline - clock_());
+    got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+  } else {
+    got = SDL_WaitEvent(&event);
+  }
+  // A timeout: a pending ad has loaded, which shows nothing until the app asks for it.
+  if (!got) {
+    ads_.settle();
+    return std::nullopt;
+  }
+  std::optional<int> status = handle(event);
+  out_.flush();
+  return status;
+}
+
+int App::run() {
+  std::optional<int> status = start();
+  out_.flush();
+  while (!status) status = step();
+  return *status;
+}
+
+// Touches reach the app as the mouse events that SDL makes of them.
+std::optional<int> App::handle(const SDL_Event& event) {
+  const float scale = viewport_.scale;
+  switch (event.type) {
+    case SDL_QUIT:
+      return 0;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) refresh(true);
+      return std::nullopt;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      return pointer_down(event.button.x / scale, event.button.y / scale);
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      return pointer_up(event.button.x / scale, event.button.y / scale);
+    case SDL_MOUSEMOTION:
+      if (!gesture_.active()) return std::nullopt;
+      if (ads_.preview().interstitial) return std::nullopt;
+      gesture_.move(screen_, event.motion.x / scale, event.motion.y / scale, scroll_);
+      return frame();
+    case SDL_MOUSEWHEEL: {
+      if (ads_.preview().interstitial) return std::nullopt;
+      float notches = event.wheel.preciseY;
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      std::optional<std::size_t> scroller =
+          screen_.scroller_at(event.wheel.mouseX / scale, event.wheel.mouseY / scale);
+      if (scroller) scroll_by(screen_, *scroller, -notches * scroll_step, scroll_);
+      return frame();
+    }
+    case SDL_KEYDOWN:
+      if (event.key.repeat && event.key.keysym.sym == SDLK_ESCAPE) return std::nullopt;
+      return key_down(event.key.keysym.sym);
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<int> App::pointer_down(float x, float y) {
+  gesture_.press(screen_, x, y);
+  refresh(false);
+  return std::nullopt;
+}
+
+// While the interstitial is up it takes every tap; only its close button does anything.
+std::optional<int> App::pointer_up(float x, float y) {
+  std::optional<std::size_t> tapped = gesture_.release(screen_, x, y);
+  if (tapped) {
+    const draw::Box& box = screen_.boxes[*tapped];
+    if (ads_.preview().interstitial) {
+      if (box.ad == draw::AdPart::close) ads_.close_interstitial();
+    } else if (box.node) {
+      engine_.click(*box.node);
+    }
+  }
+  return frame();
+}
+
+// The back key closes an interstitial that is up, as a phone's back key does, and reaches the
+// app otherwise.
+std::optional<int> App::key_down(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      if (ads_.preview().interstitial) {
+        ads_.close_interstitial();
+      } else {
+        engine_.press_key(scene::Engine::back_key);
+      }
+      return frame();
+    case SDLK_PAGEDOWN:
+    case SDLK_PAGEUP: {
+      std::optional<std::size_t> page = main_scroller(screen_);
+      if (!page || ads_.preview().interstitial) return std::nullopt;
+      float step = std::max(scroll_step, screen_.boxes[*page].clip.h - scroll_step);
+      scroll_by(screen_, *page, key == SDLK_PAGEDOWN ? step : -step, scroll_);
+      return frame();
+    }
+    case SDLK_DOWN:
+    case SDLK_UP: {
+      std::optional<std::size_t> page = main_scroller(screen_);
+      if (!page || ads_.preview().interstitial) return std::nullopt;
+      scroll_by(screen_, *page, key == SDLK_DOWN ? scroll_step : -scroll_step, scroll_);
+      return frame();
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<int> App::frame() {
+  engine_.run_frame();
+  if (std::optional<int> code = engine_.exit_code()) {
+    out_ << "quit " << *code << '\n';
+    return 0;
+  }
+  forget_hidden(engine_.scene(), scroll_);
+  refresh(false);
+  return std::nullopt;
+}
+
+void App::refresh(bool force) {
+  screen_ = draw::lay_out(engine_, looks_, viewport_, drawing_->measure(), scroll_, ads_.preview());
+  std::optional<std::size_t> pressed = gesture_.pressed_button(screen_);
+  std::optional<std::string> pressed_id;
+  if (pressed) pressed_id = screen_.boxes[*pressed].id;
+  if (!force && paints_ > 0 && pressed_id == painted_pressed_ && same_picture(screen_, painted_))
+    return;
+  drawing_->paint(screen_, viewport_, pressed);
+  painted_ = screen_;
+  painted_pressed_ = pressed_id;
+  ++paints_;
+}
+
+}  // namespace window

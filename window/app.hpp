@@ -1,0 +1,89 @@
+// The window front end: one scene in a real window. It sleeps in the event wait, delivers each
+// input event to the engine, runs one frame after it, and repaints only when the laid-out screen
+// or the pressed button changed. Drivable one event at a time, for tests on SDL's dummy driver.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "draw/layout.hpp"
+#include "draw/looks.hpp"
+#include "draw/screen.hpp"
+#include "player/console_log.hpp"
+#include "scene/engine.hpp"
+#include "window/gesture.hpp"
+#include "window/preview_bridge.hpp"
+#include "window/sdl_window.hpp"
+
+namespace window {
+
+class Drawing;
+
+struct AppOptions {
+  std::string scene;
+  // Logical size and pixel scale of the window.
+  draw::Viewport viewport;
+  // The font file; the system's sans-serif when unset.
+  std::optional<std::string> font;
+  PreviewTimings ads;
+  RendererKind renderer = RendererKind::accelerated_or_software;
+};
+
+class App {
+ public:
+  // Opens the window and loads the scene. Throws NoDisplay, scenefile::SceneError for a scene
+  // that does not load, std::runtime_error for other problems.
+  App(const AppOptions& options, std::ostream& out, Clock clock);
+  ~App();
+
+  // Runs the launch frame and draws it; the exit status when the app quit in it.
+  std::optional<int> start();
+  // Waits for the next event, or the ad preview's next deadline, and handles it; the exit status
+  // once the app has ended.
+  std::optional<int> step();
+  std::optional<int> handle(const SDL_Event& event);
+  // start(), then step() until the end.
+  int run();
+
+  scene::Engine& engine() { return engine_; }
+  PreviewAds& ads() { return ads_; }
+  const draw::Screen& screen() const { return screen_; }
+  std::optional<std::size_t> pressed() const { return gesture_.pressed_button(screen_); }
+  // How many times the window has been painted.
+  int paints() const { return paints_; }
+
+ private:
+  std::optional<int> pointer_down(float x, float y);
+  std::optional<int> pointer_up(float x, float y);
+  std::optional<int> key_down(SDL_Keycode key);
+  // One engine frame, then the screen brought up to date.
+  std::optional<int> frame();
+  // Lays out again and repaints when the picture changed, or always with `force`.
+  void refresh(bool force);
+  bool scroll_main(float delta);
+
+  std::ostream& out_;
+  Clock clock_;
+  player::ConsoleLog log_;
+  PreviewAds ads_;
+  PreviewBridgeInstall bridge_;
+  scene::Engine engine_;
+  draw::Looks looks_;
+  draw::Viewport viewport_;
+  SdlVideo video_;
+  SdlWindow window_;
+  std::unique_ptr<Drawing> drawing_;
+  Gesture gesture_;
+  draw::ScrollOffsets scroll_;
+  draw::Screen screen_;
+  // What the window shows now.
+  draw::Screen painted_;
+  std::optional<std::string> painted_pressed_;
+  int paints_ = 0;
+};
+
+}  // namespace window

@@ -1,0 +1,30 @@
+#include "window/open_command.hpp"
+
+#include <chrono>
+
+namespace window {
+namespace {
+
+std::int64_t steady_milliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+int open(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  try {
+    App app(options, out, steady_milliseconds);
+    return app.run();
+  } catch (const NoDisplay&) {
+    out.flush();
+    err << "guide: no display found; guide shot and guide play work without one\n";
+    return 2;
+  } catch (const std::runtime_error& problem) {
+    out.flush();
+    err << problem.what() << '\n';
+    return 2;
+  }
+}
+
+}  // namespace window

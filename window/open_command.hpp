@@ -1,0 +1,14 @@
+// `guide open`: a scene in a window, until the app quits or the window is closed.
+#pragma once
+
+#include <ostream>
+
+#include "window/app.hpp"
+
+namespace window {
+
+// The exit status: 0 when the app quits or the window is closed; 2 when the scene does not load
+// or no display is found, with one line on `err`.
+int open(const AppOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace window
