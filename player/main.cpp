@@ -1,5 +1,6 @@
 // The `guide` program: `guide play SCENE [SCRIPT]` runs a scene headless, `guide check SCENE`
-// validates one, `guide shot` and `guide layout` play a script and draw or list the final screen.
+// validates one, `guide shot` and `guide layout` play a script and draw or list the final screen,
+// `guide open` (or `guide` alone, or `guide SCENE`) shows a scene in a window.
 #include <iostream>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "player/commands.hpp"
 #include "player/drawn_commands.hpp"
 #include "player/options.hpp"
+#include "window/open_command.hpp"
 
 namespace {
 
@@ -18,7 +20,10 @@ constexpr const char* usage =
     "       guide shot SCENE [SCRIPT] --out FILE.png [--size WxH] [--scale S] [--font FILE]\n"
     "                                   play the script, then draw the screen into FILE.png\n"
     "       guide layout SCENE [SCRIPT] [--size WxH] [--font FILE]\n"
-    "                                   play the script, then print the screen's boxes\n";
+    "                                   play the script, then print the screen's boxes\n"
+    "       guide open [SCENE] [--size WxH] [--scale S] [--font FILE] [--ad-delay MS]\n"
+    "                  [--ad-interval S]\n"
+    "                                   show SCENE (the bundled guide when none) in a window\n";
 
 int bad_command_line() {
   std::cerr << usage;
@@ -50,6 +55,28 @@ int drawn(const std::string& command, const std::vector<std::string>& args) {
   return player::layout(run, std::cin, std::cout, std::cerr);
 }
 
+// `guide open`, and `guide` with no command.
+int open(const std::vector<std::string>& args) {
+  player::DrawOptions options;
+  try {
+    options =
+        player::parse_draw_options(args, {"size", "scale", "font", "ad-delay", "ad-interval"});
+  } catch (const player::OptionError& problem) {
+    std::cerr << problem.what() << '\n';
+    return 2;
+  }
+  if (options.arguments.size() > 1) return bad_command_line();
+  window::AppOptions app;
+  app.scene = options.arguments.empty() ? GUIDE_DEFAULT_SCENE : options.arguments[0];
+  app.viewport.width = options.width;
+  app.viewport.height = options.height;
+  app.viewport.scale = options.scale;
+  app.font = options.font;
+  app.ads.load_delay_ms = options.ad_delay_ms;
+  app.ads.show_interval_ms = std::int64_t{options.ad_interval_s} * 1000;
+  return window::open(app, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,11 +90,10 @@ int main(int argc, char** argv) {
   if (command == "shot" || command == "layout") {
     return drawn(command, std::vector<std::string>(argv + 2, argv + argc));
   }
-  if (argc == 2 && command != "play" && command != "check") {
-    std::cerr << "guide: there is no window player yet to open " << command
-              << "; run it headless with guide play\n"
-              << usage;
-    return 2;
+  if (command == "open") return open(std::vector<std::string>(argv + 2, argv + argc));
+  // `guide` alone opens the bundled guide, `guide SCENE` that scene.
+  if (argc == 1 || (argc == 2 && command != "play" && command != "check")) {
+    return open(std::vector<std::string>(argv + 1, argv + argc));
   }
   return bad_command_line();
 }

@@ -41,6 +41,16 @@ void read_scale(const std::string& value, DrawOptions& options) {
   options.scale = scale;
 }
 
+// Whole milliseconds or seconds, up to a day.
+int read_duration(const std::string& option, const std::string& unit, const std::string& value) {
+  int amount = 0;
+  int most = unit == "milliseconds" ? 86'400'000 : 86'400;
+  if (!whole_number(value, amount) || amount < 0 || amount > most) {
+    bad(option, "whole " + unit + " from 0 to " + std::to_string(most), value);
+  }
+  return amount;
+}
+
 }  // namespace
 
 DrawOptions parse_draw_options(const std::vector<std::string>& args,
@@ -69,6 +79,10 @@ DrawOptions parse_draw_options(const std::vector<std::string>& args,
       read_size(value, options);
     } else if (name == "scale") {
       read_scale(value, options);
+    } else if (name == "ad-delay") {
+      options.ad_delay_ms = read_duration(name, "milliseconds", value);
+    } else if (name == "ad-interval") {
+      options.ad_interval_s = read_duration(name, "seconds", value);
     } else if (value.empty()) {
       throw OptionError("guide: --" + name + " needs a value");
     } else if (name == "font") {

@@ -23,13 +23,17 @@ struct DrawOptions {
   float scale = 1;
   std::optional<std::string> font;
   std::optional<std::string> out;
+  // `guide open`'s ad preview: how long a load takes, how often an interstitial may show.
+  int ad_delay_ms = 1000;
+  int ad_interval_s = 60;
 };
 
 inline constexpr int min_side = 120, max_side = 4096;
 inline constexpr float min_scale = 1, max_scale = 4;
 
 // Reads `args`: options as `--name VALUE` or `--name=VALUE`, anything else positional. Only the
-// options named in `accepted` ("size", "scale", "font", "out") are allowed.
+// options named in `accepted` ("size", "scale", "font", "out", "ad-delay", "ad-interval") are
+// allowed.
 DrawOptions parse_draw_options(const std::vector<std::string>& args,
                                std::initializer_list<std::string_view> accepted);
 

@@ -135,21 +135,34 @@ TEST_F(GuideBinary, CheckExitsZeroWhenTheSceneLoads) {
 }
 
 TEST_F(GuideBinary, BadCommandLinesExitWithTwo) {
-  for (const char* arguments : {"", "play", "check", "check ads.yaml extra", "run ads.yaml",
-                                "play ads.yaml script.txt extra"}) {
+  for (const char* arguments : {"play", "check", "check ads.yaml extra", "run ads.yaml",
+                                "play ads.yaml script.txt extra", "open a.yaml b.yaml"}) {
     SCOPED_TRACE(arguments);
     Result r = guide(arguments);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(r.err.starts_with("usage: guide play SCENE [SCRIPT]")) << r.err;
   }
-  Result window = guide("ads.yaml");
-  EXPECT_EQ(window.status, 2);
-  EXPECT_NE(window.err.find("no window player yet"), std::string::npos) << window.err;
+  Result option = guide("open ads.yaml --ad-delay soon");
+  EXPECT_EQ(option.status, 2);
+  EXPECT_EQ(option.err,
+            "guide: --ad-delay takes whole milliseconds from 0 to 86400000, not 'soon'\n");
 
   Result missing = guide("play ads.yaml missing.txt");
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "missing.txt: cannot open the script\n");
+}
+
+// The window commands without a display: SDL is given a video driver that does not exist.
+TEST_F(GuideBinary, TheWindowCommandsSayWhenThereIsNoDisplay) {
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  for (const char* arguments : {"", "ads.yaml", "open ads.yaml", "open --size 400x700"}) {
+    SCOPED_TRACE(arguments);
+    Result r = guide(arguments);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "guide: no display found; guide shot and guide play work without one\n");
+  }
+  unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace
