@@ -237,7 +237,7 @@ TEST_F(WeekPagesTest, SizeComparisonsGrowEveryWeek) {
   }
 }
 
-TEST_F(WeekPagesTest, EveryChartIsTheWeightChartWithThisWeekHighlighted) {
+TEST_F(WeekPagesTest, EveryChartIsTheLengthChartWithThisWeekHighlighted) {
   for (int k = 1; k <= page_count; ++k) {
     SCOPED_TRACE(page_id(k));
     const auto* n = node(page_id(k) + "_chart");
@@ -250,14 +250,10 @@ TEST_F(WeekPagesTest, EveryChartIsTheWeightChartWithThisWeekHighlighted) {
     for (std::size_t i = 0; i < week_table.size(); ++i) {
       const WeekFact& fact = week_table[i];
       EXPECT_EQ(chart.labels[i], std::to_string(fact.week));
-      if (fact.grams) {
-        EXPECT_EQ(chart.values[i], *fact.grams) << "week " << fact.week;
-      } else {
-        EXPECT_LT(chart.values[i], 1) << "week " << fact.week;
-      }
+      EXPECT_DOUBLE_EQ(chart.values[i], fact.length_cm) << "week " << fact.week;
     }
     EXPECT_EQ(chart.x_label, "Week");
-    EXPECT_EQ(chart.y_label, "Weight (g)");
+    EXPECT_EQ(chart.y_label, "Length (cm)");
     const int week = week_of_page(k);
     if (week < first_measured_week) {
       EXPECT_FALSE(chart.highlight);
