@@ -76,7 +76,8 @@ TEST(Script, MalformedLinesAreRejectedBeforeAnythingRuns) {
       {"ads ready maybe\n", "script.txt:1: usage: ads ready yes|no\n"},
       {"ads fail video\n",
        "script.txt:1: ads fail takes init, banner, load, ready or show, not 'video'\n"},
-      {"ads\n", "script.txt:1: usage: ads ready yes|no, or ads fail OP\n"},
+      {"ads\n", "script.txt:1: usage: ads ready yes|no, ads fail OP, or ads close\n"},
+      {"ads close now\n", "script.txt:1: usage: ads ready yes|no, ads fail OP, or ads close\n"},
       {"expect shown\n", "script.txt:1: usage: expect shown|hidden NODE...\n"},
       {"expect visible root\n", "script.txt:1: usage: expect shown|hidden NODE...\n"},
   };

@@ -1,0 +1,188 @@
+// `guide shot` and `guide layout` through the real binary: the boxes of the final screen after
+// the script, the ad preview that follows the bridge, the PNG, and the errors of options,
+// scripts, images and fonts.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.hpp"
+
+namespace {
+
+constexpr const char* scene = R"(
+nodes:
+  - id: page
+    look: {fill: "#ffffff", padding: 20, gap: 10}
+    children:
+      - id: title
+        look: {text: "Hello", height: 40}
+      - id: go
+        on_click: ads.ShowInstantiate
+        look: {fill: "#1d5f8c", height: 48}
+      - id: note
+        shown: false
+        look: {fill: "#000000", height: 10}
+controllers:
+  - class: admob_mannager
+    id: ads
+    node: page
+    fields: {banner_id: b, Instant_id: i}
+)";
+
+const std::string start = "ads: init \"b\" \"i\"\nads: load\n";
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class DrawnCommands : public ::testing::Test {
+ protected:
+  DrawnCommands() { dir.write("scene.yaml", scene); }
+
+  // Runs guide in the test's directory with no display of any kind.
+  Result guide(const std::string& arguments) {
+    std::string command = "cd '" + dir.path().string() +
+                          "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" GUIDE_BINARY
+                          "' " +
+                          arguments + " </dev/null >out 2>err";
+    int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw)) << command;
+    return {WEXITSTATUS(raw), dir.read("out"), dir.read("err")};
+  }
+  Result layout(const std::string& script_lines) {
+    dir.write("script.txt", script_lines);
+    return guide("layout scene.yaml script.txt");
+  }
+  bool exists(const std::string& name) const { return std::filesystem::exists(dir.path() / name); }
+
+  testing_support::TempDir dir;
+};
+
+TEST_F(DrawnCommands, LayoutPrintsTheShownBoxesAfterThePlayLines) {
+  Result r = layout("");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, start +
+                       "page 0 0 360 640\n"
+                       "title 20 20 320 40\n"
+                       "go 20 70 320 48\n");
+  r = guide("layout scene.yaml --size 200x300");
+  EXPECT_EQ(r.out, start + "page 0 0 200 300\ntitle 20 20 160 40\ngo 20 70 160 48\n");
+}
+
+TEST_F(DrawnCommands, AdPreviewFollowsTheBridge) {
+  struct {
+    const char* script;
+    const char* boxes;
+  } cases[] = {
+      {"call ads.Showbanner\n",
+       "page 0 0 360 585\ntitle 20 20 320 40\ngo 20 70 320 48\nads.banner 20 585 320 50\n"},
+      {"ads ready yes\nclick go\n",
+       "page 0 0 360 640\ntitle 20 20 320 40\ngo 20 70 320 48\n"
+       "ads.interstitial 0 0 360 640\nads.close 304 8 48 48\n"},
+      {"ads ready yes\nclick go\nads close\n",
+       "page 0 0 360 640\ntitle 20 20 320 40\ngo 20 70 320 48\n"},
+      {"ads fail banner\ncall ads.Showbanner\n",
+       "page 0 0 360 640\ntitle 20 20 320 40\ngo 20 70 320 48\n"},
+  };
+  for (const auto& c : cases) {
+    Result r = layout(c.script);
+    EXPECT_EQ(r.status, 0) << c.script << r.err;
+    std::size_t boxes = r.out.find("page ");
+    ASSERT_NE(boxes, std::string::npos) << c.script;
+    EXPECT_EQ(r.out.substr(boxes), c.boxes) << c.script;
+  }
+}
+
+TEST_F(DrawnCommands, ShotWritesAPngAtTheScaleWithTheOutputOfPlay) {
+  dir.write("script.txt", "ads ready yes\nclick go\n");
+  Result shot = guide("shot scene.yaml script.txt --out shot.png --size 200x300 --scale=2");
+  Result play = guide("play scene.yaml script.txt");
+  EXPECT_EQ(shot.status, 0) << shot.err;
+  EXPECT_EQ(shot.out, play.out);
+  EXPECT_EQ(shot.err, "");
+  SDL_Surface* png = IMG_Load((dir.path() / "shot.png").c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  EXPECT_EQ(png->w, 400);
+  EXPECT_EQ(png->h, 600);
+  SDL_FreeSurface(png);
+}
+
+TEST_F(DrawnCommands, BadOptionIsOneLineNamingIt) {
+  struct {
+    const char* arguments;
+    const char* message;
+  } cases[] = {
+      {"layout scene.yaml --size 50x50",
+       "guide: --size takes WxH with each side from 120 to 4096, not '50x50'"},
+      {"layout scene.yaml --size 360",
+       "guide: --size takes WxH with each side from 120 to 4096, "
+       "not '360'"},
+      {"shot scene.yaml --out a.png --size 4097x640",
+       "guide: --size takes WxH with each side from 120 to 4096, not '4097x640'"},
+      {"shot scene.yaml --out a.png --scale 0.5",
+       "guide: --scale takes a number from 1 to 4, "
+       "not '0.5'"},
+      {"shot scene.yaml --out a.png --scale two",
+       "guide: --scale takes a number from 1 to 4, "
+       "not 'two'"},
+      {"shot scene.yaml --out", "guide: --out needs a value"},
+      {"shot scene.yaml", "guide: shot needs --out FILE.png"},
+      {"layout scene.yaml --out a.png", "guide: unknown option '--out'"},
+      {"layout scene.yaml --colour red", "guide: unknown option '--colour'"},
+  };
+  for (const auto& c : cases) {
+    Result r = guide(c.arguments);
+    EXPECT_EQ(r.status, 2) << c.arguments;
+    EXPECT_EQ(r.err, std::string(c.message) + "\n") << c.arguments;
+    EXPECT_EQ(r.out, "") << c.arguments;
+    EXPECT_FALSE(exists("a.png")) << c.arguments;
+  }
+}
+
+TEST_F(DrawnCommands, FailedRunLeavesNoPicture) {
+  struct {
+    const char* script;
+    int status;
+    const char* err;
+  } cases[] = {
+      {"expect hidden go\n", 1, "expect failed at line 1: go is shown\n"},
+      {"click nowhere\n", 2, "script.txt:1: no node 'nowhere' in the scene\n"},
+      {"dance\n", 2, "script.txt:1: unknown command 'dance'\n"},
+  };
+  for (const auto& c : cases) {
+    dir.write("script.txt", c.script);
+    Result r = guide("shot scene.yaml script.txt --out shot.png");
+    EXPECT_EQ(r.status, c.status) << c.script;
+    EXPECT_EQ(r.err, c.err) << c.script;
+    EXPECT_FALSE(exists("shot.png")) << c.script;
+  }
+}
+
+TEST_F(DrawnCommands, ImageThatIsNoPngRefusesTheSceneBeforeItRuns) {
+  dir.write("photo.png", "not an image at all");
+  dir.write("pictured.yaml", "nodes:\n  - id: page\n    look: {image: photo.png}\n");
+  Result r = guide("shot pictured.yaml --out shot.png");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "") << "nothing ran";
+  EXPECT_TRUE(r.err.starts_with("pictured.yaml:3:19: cannot read image '")) << r.err;
+  EXPECT_NE(r.err.find("photo.png': not a PNG file"), std::string::npos) << r.err;
+  EXPECT_FALSE(exists("shot.png"));
+  EXPECT_EQ(guide("play pictured.yaml").status, 0) << "play decodes no image";
+}
+
+TEST_F(DrawnCommands, FontThatCannotBeOpenedIsNamed) {
+  dir.write("broken.ttf", "no font here");
+  Result r = guide("shot scene.yaml --out shot.png --font broken.ttf");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.err.starts_with("broken.ttf: cannot open the font")) << r.err;
+  EXPECT_FALSE(exists("shot.png"));
+}
+
+}  // namespace
