@@ -1,0 +1,256 @@
+// Walks the bundled guide as a reader could: from launch, every button that a screen state leaves
+// tappable is tapped, breadth first over the states, and each tap is checked against what its
+// screen promises. The back key and the quit prompt are tried in every state.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <regex>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "look/look.hpp"
+#include "scenefile/scene_load.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace {
+
+using scene::NodeHandle;
+
+// The 13 topics of the pregnancy guide and the six of the diet guide: the topic X has the button
+// X_button, the title X_title and the panel X_panel.
+const std::vector<std::string> guide_topics = {
+    "week_by_week",       "antenatal_care", "childbirth",    "birth_control", "newborn",
+    "baby_development",   "child_health",   "infertility",   "exercises",     "pregnancy_diet",
+    "pregnancy_planning", "ten_tips",       "signs_symptoms"};
+const std::vector<std::string> diet_topics = {"diet_first_trimester", "diet_second_trimester",
+                                              "diet_third_trimester", "diet_foods_to_avoid",
+                                              "diet_vitamins",        "diet_hydration"};
+constexpr int week_pages = 39;
+// Far above the states the guide has; reaching it means a state leaks.
+constexpr std::size_t state_limit = 200000;
+constexpr std::size_t problems_shown = 20;
+
+// The own shown states of the nodes that the controllers hold, in a fixed order: only those
+// nodes ever change.
+using State = std::vector<bool>;
+
+class GuideWalk : public testing_support::EngineFixture {
+ protected:
+  GuideWalk() {
+    desc_ = scenefile::load_scene(GUIDE_SOURCE_DIR "/content/guide.yaml", engine);
+    for (const auto& n : desc_.nodes) {
+      looks_[n.id] = n.look.get();
+      if (n.on_click) clicks_[n.id] = n.on_click->controller + "." + n.on_click->handler;
+    }
+    std::unordered_set<std::uint32_t> held;
+    for (const auto& c : engine.controllers()) {
+      for (const auto& f : c->class_info().fields) {
+        auto h = f.ref(*c).handle();
+        if (h && held.insert(h->index).second) held_.push_back(*h);
+      }
+    }
+    engine.run_frame();  // launch
+  }
+
+  State capture() const {
+    State s;
+    for (NodeHandle h : held_) s.push_back(engine.scene().shown(h));
+    return s;
+  }
+  void restore(const State& s) {
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+      if (engine.scene().shown(held_[i]) != s[i]) engine.scene().set_shown(held_[i], s[i]);
+    }
+    engine.run_frame();
+  }
+  std::string describe(const State& s) const {
+    std::string out = "shown:";
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+      if (s[i] && engine.scene().shown_in_hierarchy(held_[i])) out += " " + id(held_[i]);
+    }
+    return out;
+  }
+  const std::string& id(NodeHandle h) const { return engine.scene().id(h); }
+
+  // The buttons a tap can reach: shown in the hierarchy and not under a later sibling that fills
+  // an overlay with a fill of its own, as a screen or a dialog's scrim does. Roots overlay.
+  std::vector<NodeHandle> tappable() const {
+    std::vector<NodeHandle> out;
+    collect(engine.scene().roots(), true, out);
+    return out;
+  }
+  void collect(const std::vector<NodeHandle>& siblings, bool overlay,
+               std::vector<NodeHandle>& out) const {
+    std::size_t first = 0;
+    for (std::size_t i = 0; overlay && i < siblings.size(); ++i) {
+      const look::Look* l = looks_.at(id(siblings[i]));
+      if (engine.scene().shown(siblings[i]) && l && l->fill && !l->width && !l->height) first = i;
+    }
+    for (std::size_t i = first; i < siblings.size(); ++i) {
+      NodeHandle n = siblings[i];
+      if (!engine.scene().shown(n)) continue;
+      if (engine.is_button(n)) out.push_back(n);
+      const look::Look* l = looks_.at(id(n));
+      collect(engine.scene().children(n), l && l->arrange == look::Arrange::overlay, out);
+    }
+  }
+  std::set<std::string> tappable_ids() const {
+    std::set<std::string> ids;
+    for (NodeHandle b : tappable()) ids.insert(id(b));
+    return ids;
+  }
+
+  bool own(const std::string& node) const { return engine.scene().shown(handle(node)); }
+  bool visible(const std::string& node) const {
+    return engine.scene().shown_in_hierarchy(handle(node));
+  }
+
+  // What a tap on `button` promised, checked after it; empty when it kept its promise.
+  std::string broken_promise(const std::string& button) const {
+    static const std::regex week_button("week_button_([0-9]+)");
+    static const std::regex week_handler("weeks\\.Week([0-9]+)Button");
+    std::smatch m;
+    const std::string& click = clicks_.at(button);
+    if (std::regex_match(button, m, week_button) || std::regex_match(click, m, week_handler)) {
+      int k = std::stoi(m[1]);
+      if (k <= week_pages) return only_week_page(k);
+    }
+    if (click == "weeks.BackButton") return only_week_page(0);
+    if (button == "home_button") return topic_closed("home_menu", "categories", guide_topics);
+    if (button == "diet_back_button")
+      return topic_closed("diet_menu", "diet_categories", diet_topics);
+    for (const auto& t : guide_topics) {
+      if (button == t + "_button") return topic_open(t, "home_menu", "categories", guide_topics);
+    }
+    for (const auto& t : diet_topics) {
+      if (button == t + "_button")
+        return topic_open(t, "diet_menu", "diet_categories", diet_topics);
+    }
+    return "";
+  }
+  std::string topic_open(const std::string& topic, const std::string& menu,
+                         const std::string& screen, const std::vector<std::string>& topics) const {
+    if (own(menu)) return menu + " still shown";
+    if (!visible(topic + "_title") || !visible(topic + "_panel")) return topic + " not visible";
+    if (!own(screen)) return screen + " hidden";
+    for (const auto& t : topics) {
+      if (t != topic && (own(t + "_title") || own(t + "_panel"))) return t + " also shown";
+    }
+    return "";
+  }
+  std::string topic_closed(const std::string& menu, const std::string& screen,
+                           const std::vector<std::string>& topics) const {
+    if (!visible(menu)) return menu + " not visible";
+    if (own(screen)) return screen + " still shown";
+    for (const auto& t : topics) {
+      if (own(t + "_title") || own(t + "_panel")) return t + " still shown";
+    }
+    return "";
+  }
+  // Week page k alone is shown, and visible; none for k = 0.
+  std::string only_week_page(int k) const {
+    for (int j = 1; j <= week_pages; ++j) {
+      std::string page = "week_page_" + std::to_string(j);
+      if (j != k && own(page)) return page + " also shown";
+      if (j == k && !visible(page)) return page + " not visible";
+    }
+    return "";
+  }
+
+  // The back key brings up the prompt, whose buttons alone can be tapped, and "Stay" gives back
+  // the state as it was.
+  std::string broken_back_key(const State& s) {
+    restore(s);
+    back_key();
+    if (!visible("quit_prompt")) return "back key: no quit prompt";
+    std::set<std::string> want = {"quit_stay_button", "quit_leave_button"};
+    if (tappable_ids() != want) return "back key: other buttons tappable over the prompt";
+    engine.click(handle("quit_stay_button"));
+    engine.run_frame();
+    if (visible("quit_prompt")) return "Stay: the prompt is still shown";
+    if (capture() != s) return "Stay: the screen changed";
+    return "";
+  }
+
+  scenefile::SceneDesc desc_;
+  std::unordered_map<std::string, const look::Look*> looks_;
+  std::unordered_map<std::string, std::string> clicks_;
+  std::vector<NodeHandle> held_;
+};
+
+TEST_F(GuideWalk, LaunchShowsTheMainMenuAlone) {
+  EXPECT_EQ(tappable_ids(),
+            (std::set<std::string>{"main_guide_button", "main_diet_button", "main_about_button"}));
+  for (const char* screen : {"guide_home", "diet_home", "side_menu_page", "quit_prompt"}) {
+    EXPECT_FALSE(visible(screen)) << screen;
+  }
+  EXPECT_EQ(recorder.with_prefix("error:"), std::vector<std::string>{});
+}
+
+TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
+  const State launch = capture();
+  std::unordered_set<State> seen = {launch};
+  std::deque<State> queue = {launch};
+  // The states each state is reached from, to find the states that lead back to none with the
+  // main menu in reach.
+  std::unordered_map<State, std::vector<State>> came_from;
+  std::deque<State> at_main_menu;
+  std::set<std::string> clicked;
+  std::vector<std::string> problems;
+  auto note = [&](const std::string& problem, const State& s, const std::string& button) {
+    if (problem.empty() || problems.size() >= problems_shown) return;
+    problems.push_back(button + ": " + problem + " (from " + describe(s) + ")");
+  };
+
+  while (!queue.empty() && seen.size() < state_limit) {
+    State s = std::move(queue.front());
+    queue.pop_front();
+    note(broken_back_key(s), s, "back");
+    clicked.insert("quit_stay_button");
+    restore(s);
+    std::vector<NodeHandle> buttons = tappable();
+    if (buttons.empty()) note("no button to tap", s, "-");
+    if (tappable_ids().contains("main_guide_button")) at_main_menu.push_back(s);
+    for (NodeHandle b : buttons) {
+      restore(s);
+      engine.click(b);
+      engine.run_frame();
+      clicked.insert(id(b));
+      note(broken_promise(id(b)), s, id(b));
+      State next = capture();
+      came_from[next].push_back(s);
+      if (seen.insert(next).second) queue.push_back(std::move(next));
+    }
+  }
+  std::unordered_set<State> lead_back(at_main_menu.begin(), at_main_menu.end());
+  for (std::deque<State> todo = at_main_menu; !todo.empty(); todo.pop_front()) {
+    for (const State& before : came_from[todo.front()]) {
+      if (lead_back.insert(before).second) todo.push_back(before);
+    }
+  }
+  for (const State& s : seen) {
+    if (!lead_back.contains(s)) note("no way back to the main menu", s, "-");
+  }
+
+  EXPECT_TRUE(queue.empty()) << "the walk did not converge within " << state_limit << " states";
+  EXPECT_EQ(problems, std::vector<std::string>{});
+  std::vector<std::string> never;
+  for (const auto& [button, click] : clicks_) {
+    if (!clicked.contains(button) && button != "quit_leave_button") never.push_back(button);
+  }
+  EXPECT_EQ(never, std::vector<std::string>{}) << "buttons no state lets the reader tap";
+  EXPECT_EQ(recorder.with_prefix("error:"), std::vector<std::string>{});
+  RecordProperty("states", static_cast<int>(seen.size()));
+}
+
+TEST_F(GuideWalk, LeaveQuits) {
+  back_key();
+  engine.click(handle("quit_leave_button"));
+  engine.run_frame();
+  EXPECT_EQ(engine.exit_code(), 0);
+}
+
+}  // namespace
