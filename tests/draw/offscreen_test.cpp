@@ -33,16 +33,24 @@ bool near(SDL_Color c, int r, int g, int b) {
 
 class Offscreen : public LayoutTest {
  protected:
-  Surface render(float scale) {
-    std::ifstream in(GUIDE_SOURCE_DIR "/tests/draw/data/card.yaml");
-    load({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  Surface render(float scale, bool press_card = false, bool focus_card = false) {
+    if (!engine.scene().find("page")) {
+      std::ifstream in(GUIDE_SOURCE_DIR "/tests/draw/data/card.yaml");
+      load({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    }
     viewport.scale = scale;
     draw::Resources resources(scale, std::nullopt);
     screen = draw::lay_out(engine, looks, viewport, resources, {}, {});
     std::string file = (dir.path() / "shot.png").string();
-    draw::render_png(screen, viewport, resources, file);
+    draw::PaintState state;
+    if (press_card) state.pressed = index(screen, "card");
+    if (focus_card) state.focus = index(screen, "card");
+    draw::render_png(screen, viewport, resources, file, state);
     Surface loaded(IMG_Load(file.c_str()));
-    if (!loaded) ADD_FAILURE() << IMG_GetError();
+    if (!loaded) {
+      ADD_FAILURE() << IMG_GetError();
+      return nullptr;
+    }
     return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
   draw::Screen screen;
@@ -81,6 +89,19 @@ TEST_F(Offscreen, DrawsAtThePixelScale) {
   ASSERT_EQ(png->h, 1280);
   EXPECT_TRUE(near(pixel(png.get(), 2 * 30, 2 * 30), 0x1d, 0x5f, 0x8c));
   EXPECT_TRUE(near(pixel(png.get(), 2 * 10, 2 * 30), 0xfb, 0xfa, 0xf7));
+}
+
+TEST_F(Offscreen, PressedBoxIsDarkerAndTheFocusRingSitsOutsideIt) {
+  // The card lies at 20, 20, 320 x 80.
+  Surface plain = render(1);
+  Surface pressed = render(1, true, false);
+  Surface focused = render(1, false, true);
+  ASSERT_TRUE(plain && pressed && focused);
+  SDL_Color before = pixel(plain.get(), 180, 60), after = pixel(pressed.get(), 180, 60);
+  EXPECT_LT(after.r + after.g + after.b, before.r + before.g + before.b - 20);
+  EXPECT_TRUE(near(pixel(pressed.get(), 5, 5), 0xfb, 0xfa, 0xf7)) << "only the card darkens";
+  EXPECT_TRUE(near(pixel(focused.get(), 180, 18), 0x1d, 0x5f, 0x8c)) << "ring above the card";
+  EXPECT_TRUE(near(pixel(plain.get(), 180, 18), 0xfb, 0xfa, 0xf7));
 }
 
 }  // namespace
