@@ -353,7 +353,11 @@ Screen lay_out(const scene::Engine& engine, const Looks& looks, const Viewport& 
   Emitter emitter(engine, scroll, screen);
   for (scene::NodeHandle root : engine.scene().roots()) {
     if (!engine.scene().shown(root)) continue;
-    Frame f = layout.frame(root, page.w, page.h);
+    // As the children of an overlay: the page's size, or the root's own size at its top left.
+    const look::Look* own = looks.find(root);
+    float w = own && own->width ? *own->width : page.w;
+    float h = own && own->height ? *own->height : page.h;
+    Frame f = layout.frame(root, w, h);
     emitter.emit(f, page.x, page.y, window, std::nullopt, std::nullopt);
   }
   add_ad_boxes(ads, viewport, screen);

@@ -185,4 +185,21 @@ TEST_F(DrawnCommands, FontThatCannotBeOpenedIsNamed) {
   EXPECT_FALSE(exists("shot.png"));
 }
 
+TEST_F(DrawnCommands, ScenesLoadedByTheScriptBringTheirLooksAndImages) {
+  dir.write("next.yaml", "nodes:\n  - id: next_page\n    look: {fill: \"#eeeeee\", height: 100}\n");
+  Result r = layout("load next.yaml\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  // The ad manager keeps its page across the change; the new root, 100 high, is drawn over it.
+  EXPECT_EQ(r.out, start +
+                       "page 0 0 360 640\ntitle 20 20 320 40\ngo 20 70 320 48\n"
+                       "next_page 0 0 360 100\n");
+
+  dir.write("photo.png", "not an image at all");
+  dir.write("pictured.yaml", "nodes:\n  - id: other\n    look: {image: photo.png}\n");
+  r = layout("load pictured.yaml\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.err.starts_with("pictured.yaml:3:19: cannot read image '")) << r.err;
+  EXPECT_EQ(r.out, start) << "the run stops at the load, before any box is printed";
+}
+
 }  // namespace
