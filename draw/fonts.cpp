@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace draw {
@@ -25,15 +26,15 @@ struct Match {
   std::string file;
 };
 
-std::optional<Match> match(const char* family, int weight) {
+std::optional<Match> match(FcConfig* config, const char* family, int weight) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
   FcPatternAddInteger(pattern, FC_WEIGHT, weight);
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result;
-  FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* found = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
   if (!found) return std::nullopt;
   FcChar8* file = nullptr;
@@ -50,11 +51,11 @@ std::optional<Match> match(const char* family, int weight) {
 }
 
 // Roboto when it is installed, else fontconfig's sans-serif at that weight.
-std::string find_font(look::Weight weight) {
+std::string find_font(FcConfig* config, look::Weight weight) {
   int w = fc_weight(weight);
-  std::optional<Match> roboto = match("Roboto", w);
+  std::optional<Match> roboto = match(config, "Roboto", w);
   if (roboto && roboto->family == "Roboto") return roboto->file;
-  if (std::optional<Match> sans = match("sans-serif", w)) return sans->file;
+  if (std::optional<Match> sans = match(config, "sans-serif", w)) return sans->file;
   throw std::runtime_error("fontconfig finds no font for Roboto or sans-serif");
 }
 
@@ -64,10 +65,19 @@ Fonts::Fonts(const std::optional<std::string>& file) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
   }
-  for (look::Weight weight : {look::Weight::regular, look::Weight::medium, look::Weight::bold}) {
-    files_[static_cast<int>(weight)] = file ? *file : find_font(weight);
-    face(weight, 16);  // fails now, with the file's name, rather than at the first draw
+  const look::Weight weights[] = {look::Weight::regular, look::Weight::medium, look::Weight::bold};
+  if (file) {
+    files_.fill(*file);
+  } else {
+    // A configuration of our own, freed once the files are known.
+    std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(),
+                                                          FcConfigDestroy);
+    if (!config) throw std::runtime_error("fontconfig cannot load its configuration");
+    for (look::Weight weight : weights) {
+      files_[static_cast<int>(weight)] = find_font(config.get(), weight);
+    }
   }
+  for (look::Weight weight : weights) face(weight, 16);  // fails now, naming the file
 }
 
 Fonts::~Fonts() {
