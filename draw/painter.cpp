@@ -59,10 +59,8 @@ void Painter::text_lines(const Box& b) {
     Texture t = text_texture(line.text, b.text_size, style.weight, sdl(style.colour));
     if (!t.texture) continue;
     // The font's own line sits in the middle of the spaced line.
-    SDL_FRect dest{(b.content.x + line.x) * scale_,
-                   top * scale_ + (b.line_height * scale_ - t.h) / 2, static_cast<float>(t.w),
-                   static_cast<float>(t.h)};
-    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dest);
+    copy_text(t, (b.content.x + line.x) * scale_,
+              top * scale_ + (b.line_height * scale_ - t.h) / 2);
   }
 }
 
@@ -125,6 +123,12 @@ void Painter::focus_ring(const Box& b) {
   stroke_rounded(renderer_, pixels(ring), radius, focus_width * scale_, focus_colour);
 }
 
+// On whole pixels: a renderer that filters would blur a glyph texture placed between pixels.
+void Painter::copy_text(const Texture& t, float x, float y) {
+  SDL_Rect dest{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t.w, t.h};
+  SDL_RenderCopy(renderer_, t.texture, nullptr, &dest);
+}
+
 float Painter::text(const std::string& line, float size, look::Weight weight, SDL_Color colour,
                     float x, float y, Anchor anchor) {
   Texture t = text_texture(line, size, weight, colour);
@@ -132,8 +136,7 @@ float Painter::text(const std::string& line, float size, look::Weight weight, SD
   float w = t.w / scale_;
   if (anchor == Anchor::center) x -= w / 2;
   if (anchor == Anchor::right) x -= w;
-  SDL_FRect dest{x * scale_, y * scale_, static_cast<float>(t.w), static_cast<float>(t.h)};
-  SDL_RenderCopyF(renderer_, t.texture, nullptr, &dest);
+  copy_text(t, x * scale_, y * scale_);
   return w;
 }
 

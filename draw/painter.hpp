@@ -46,6 +46,7 @@ class Painter {
              float y, Anchor anchor = Anchor::left);
   float text_width(const std::string& line, float size, look::Weight weight);
   Texture text_texture(const std::string& line, float size, look::Weight weight, SDL_Color colour);
+  void copy_text(const Texture& t, float x, float y);
 
   void clip_to(const Rect& clip);
   SDL_FRect pixels(const Rect& r) const;
