@@ -37,6 +37,19 @@ constexpr std::size_t problems_shown = 20;
 // nodes ever change.
 using State = std::vector<bool>;
 
+// The states from which some path of taps reaches one of `targets`, given the states each state
+// is reached from.
+std::unordered_set<State> leading_to(const std::vector<State>& targets,
+                                     std::unordered_map<State, std::vector<State>>& came_from) {
+  std::unordered_set<State> found(targets.begin(), targets.end());
+  for (std::deque<State> todo(targets.begin(), targets.end()); !todo.empty(); todo.pop_front()) {
+    for (const State& before : came_from[todo.front()]) {
+      if (found.insert(before).second) todo.push_back(before);
+    }
+  }
+  return found;
+}
+
 class GuideWalk : public testing_support::EngineFixture {
  protected:
   GuideWalk() {
@@ -194,10 +207,8 @@ TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
   const State launch = capture();
   std::unordered_set<State> seen = {launch};
   std::deque<State> queue = {launch};
-  // The states each state is reached from, to find the states that lead back to none with the
-  // main menu in reach.
   std::unordered_map<State, std::vector<State>> came_from;
-  std::deque<State> at_main_menu;
+  std::vector<State> at_main_menu;
   std::set<std::string> clicked;
   std::vector<std::string> problems;
   auto note = [&](const std::string& problem, const State& s, const std::string& button) {
@@ -209,7 +220,7 @@ TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
     State s = std::move(queue.front());
     queue.pop_front();
     note(broken_back_key(s), s, "back");
-    clicked.insert("quit_stay_button");
+    clicked.insert("quit_stay_button");  // by the back-key check
     restore(s);
     std::vector<NodeHandle> buttons = tappable();
     if (buttons.empty()) note("no button to tap", s, "-");
@@ -225,12 +236,7 @@ TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
       if (seen.insert(next).second) queue.push_back(std::move(next));
     }
   }
-  std::unordered_set<State> lead_back(at_main_menu.begin(), at_main_menu.end());
-  for (std::deque<State> todo = at_main_menu; !todo.empty(); todo.pop_front()) {
-    for (const State& before : came_from[todo.front()]) {
-      if (lead_back.insert(before).second) todo.push_back(before);
-    }
-  }
+  std::unordered_set<State> lead_back = leading_to(at_main_menu, came_from);
   for (const State& s : seen) {
     if (!lead_back.contains(s)) note("no way back to the main menu", s, "-");
   }
