@@ -75,7 +75,9 @@ class Layout {
         break;
     }
     f.natural_h = pad.top + head + used + pad.bottom;
-    f.h = height.value_or(f.natural_h);
+    // A definite height is a least height: a box that does not scroll grows to hold its content,
+    // so that larger text pushes what follows down instead of being cut or overlapping it.
+    f.h = height && (lk.scroll || *height >= f.natural_h) ? *height : f.natural_h;
     f.scrolls = lk.scroll && height && f.natural_h > f.h;
 
     // Justify moves the content and the children together when the box is taller.
@@ -174,7 +176,7 @@ class Layout {
       child = frame(child.node, cl.width.value_or(share), h);
       tallest = std::max(tallest, child.h);
     }
-    float extent = inner_h.value_or(tallest);
+    float extent = std::max(inner_h.value_or(tallest), tallest);
     float x = flexible ? 0 : offset_for(lk.justify, inner_w - gaps - fixed);
     for (Frame& child : f.children) {
       const look::Look& cl = look_of(child.node);
@@ -223,7 +225,7 @@ class Layout {
       child = frame(child.node, cl.width.value_or(inner_w), cl.height ? cl.height : inner_h);
       tallest = std::max(tallest, child.h);
     }
-    float extent = inner_h.value_or(tallest);
+    float extent = std::max(inner_h.value_or(tallest), tallest);
     for (Frame& child : f.children) {
       const look::Look& cl = look_of(child.node);
       if (!cl.height && child.h != extent) child = frame(child.node, child.w, extent);

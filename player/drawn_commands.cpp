@@ -43,7 +43,8 @@ int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out
   ConsoleLog log(out);
   scene::Engine engine(log);
   draw::Looks looks;
-  draw::Viewport viewport{run.options.width, run.options.height, run.options.scale, 1};
+  draw::Viewport viewport{run.options.width, run.options.height, run.options.scale,
+                          run.options.text_scale};
   try {
     draw::Resources resources(viewport.scale, run.options.font);
     auto attach = [&](const scenefile::SceneDesc& desc) {

@@ -17,12 +17,13 @@ constexpr const char* usage =
     "usage: guide play SCENE [SCRIPT]   run SCENE headless, reading the script from SCRIPT or "
     "standard input\n"
     "       guide check SCENE           validate SCENE and print its warnings\n"
-    "       guide shot SCENE [SCRIPT] --out FILE.png [--size WxH] [--scale S] [--font FILE]\n"
+    "       guide shot SCENE [SCRIPT] --out FILE.png [--size WxH] [--scale S] [--text-scale T]\n"
+    "                  [--font FILE]\n"
     "                                   play the script, then draw the screen into FILE.png\n"
-    "       guide layout SCENE [SCRIPT] [--size WxH] [--font FILE]\n"
+    "       guide layout SCENE [SCRIPT] [--size WxH] [--text-scale T] [--font FILE]\n"
     "                                   play the script, then print the screen's boxes\n"
-    "       guide open [SCENE] [--size WxH] [--scale S] [--font FILE] [--ad-delay MS]\n"
-    "                  [--ad-interval S]\n"
+    "       guide open [SCENE] [--size WxH] [--scale S] [--text-scale T] [--font FILE]\n"
+    "                  [--ad-delay MS] [--ad-interval S]\n"
     "                                   show SCENE (the bundled guide when none) in a window\n";
 
 int bad_command_line() {
@@ -35,9 +36,10 @@ int drawn(const std::string& command, const std::vector<std::string>& args) {
   player::DrawnRun run;
   try {
     if (command == "shot") {
-      run.options = player::parse_draw_options(args, {"out", "size", "scale", "font"});
+      run.options =
+          player::parse_draw_options(args, {"out", "size", "scale", "text-scale", "font"});
     } else {
-      run.options = player::parse_draw_options(args, {"size", "font"});
+      run.options = player::parse_draw_options(args, {"size", "text-scale", "font"});
     }
   } catch (const player::OptionError& problem) {
     std::cerr << problem.what() << '\n';
@@ -59,8 +61,8 @@ int drawn(const std::string& command, const std::vector<std::string>& args) {
 int open(const std::vector<std::string>& args) {
   player::DrawOptions options;
   try {
-    options =
-        player::parse_draw_options(args, {"size", "scale", "font", "ad-delay", "ad-interval"});
+    options = player::parse_draw_options(
+        args, {"size", "scale", "text-scale", "font", "ad-delay", "ad-interval"});
   } catch (const player::OptionError& problem) {
     std::cerr << problem.what() << '\n';
     return 2;
@@ -71,6 +73,7 @@ int open(const std::vector<std::string>& args) {
   app.viewport.width = options.width;
   app.viewport.height = options.height;
   app.viewport.scale = options.scale;
+  app.viewport.text_scale = options.text_scale;
   app.font = options.font;
   app.ads.load_delay_ms = options.ad_delay_ms;
   app.ads.show_interval_ms = std::int64_t{options.ad_interval_s} * 1000;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <sstream>
 
 namespace player {
 namespace {
@@ -31,14 +32,17 @@ void read_size(const std::string& value, DrawOptions& options) {
   options.height = h;
 }
 
-void read_scale(const std::string& value, DrawOptions& options) {
-  float scale = 0;
-  auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
-  if (error != std::errc() || end != value.data() + value.size() || !(scale >= min_scale) ||
-      !(scale <= max_scale)) {
-    bad("scale", "a number from 1 to 4", value);
+// A number from `least` to `most`, written as a whole number or a decimal.
+float read_number(const std::string& option, float least, float most, const std::string& value) {
+  float number = 0;
+  auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || !(number >= least) ||
+      !(number <= most)) {
+    std::ostringstream takes;
+    takes << "a number from " << least << " to " << most;
+    bad(option, takes.str(), value);
   }
-  options.scale = scale;
+  return number;
 }
 
 // Whole milliseconds or seconds, up to a day.
@@ -78,7 +82,9 @@ DrawOptions parse_draw_options(const std::vector<std::string>& args,
     if (name == "size") {
       read_size(value, options);
     } else if (name == "scale") {
-      read_scale(value, options);
+      options.scale = read_number(name, min_scale, max_scale, value);
+    } else if (name == "text-scale") {
+      options.text_scale = read_number(name, min_text_scale, max_text_scale, value);
     } else if (name == "ad-delay") {
       options.ad_delay_ms = read_duration(name, "milliseconds", value);
     } else if (name == "ad-interval") {

@@ -21,6 +21,8 @@ struct DrawOptions {
   std::vector<std::string> arguments;
   int width = 360, height = 640;
   float scale = 1;
+  // The reader's text size, as a phone's font-size setting: every text is drawn this much larger.
+  float text_scale = 1;
   std::optional<std::string> font;
   std::optional<std::string> out;
   // `guide open`'s ad preview: how long a load takes, how often an interstitial may show.
@@ -30,10 +32,11 @@ struct DrawOptions {
 
 inline constexpr int min_side = 120, max_side = 4096;
 inline constexpr float min_scale = 1, max_scale = 4;
+inline constexpr float min_text_scale = 1, max_text_scale = 2;
 
 // Reads `args`: options as `--name VALUE` or `--name=VALUE`, anything else positional. Only the
-// options named in `accepted` ("size", "scale", "font", "out", "ad-delay", "ad-interval") are
-// allowed.
+// options named in `accepted` ("size", "scale", "text-scale", "font", "out", "ad-delay",
+// "ad-interval") are allowed.
 DrawOptions parse_draw_options(const std::vector<std::string>& args,
                                std::initializer_list<std::string_view> accepted);
 

@@ -132,6 +132,10 @@ TEST_F(DrawnCommands, BadOptionIsOneLineNamingIt) {
       {"shot scene.yaml --out a.png --scale two",
        "guide: --scale takes a number from 1 to 4, "
        "not 'two'"},
+      {"layout scene.yaml --text-scale 2.5",
+       "guide: --text-scale takes a number from 1 to 2, not '2.5'"},
+      {"shot scene.yaml --out a.png --text-scale=big",
+       "guide: --text-scale takes a number from 1 to 2, not 'big'"},
       {"shot scene.yaml --out", "guide: --out needs a value"},
       {"shot scene.yaml", "guide: shot needs --out FILE.png"},
       {"layout scene.yaml --out a.png", "guide: unknown option '--out'"},

@@ -1,0 +1,71 @@
+// The reader's text scale: text grows, and a box of fixed height grows to hold it (a least
+// height) unless it scrolls, pushing what follows down.
+#include <gtest/gtest.h>
+
+#include "tests/draw/layout_fixture.hpp"
+
+namespace {
+
+using draw::Rect;
+using testing_support::LayoutTest;
+
+// Characters are half the text size wide and a line is the text size tall (line_spacing 1).
+constexpr const char* page = R"(
+nodes:
+  - id: root
+    look: {fill: "#ffffff"}
+    children:
+      - {id: button, look: {fill: "#000000", height: 40, padding: 10, text: "Go", text_size: 16,
+                            line_spacing: 1.0}}
+      - {id: after, look: {fill: "#000000", height: 10}}
+      - {id: list, look: {fill: "#000000", height: 30, scroll: true, text: "one two three",
+                          width: 90, text_size: 16, line_spacing: 1.0}}
+      - id: strip
+        look: {layout: row, height: 30, fill: "#000000"}
+        children:
+          - {id: cell, look: {fill: "#000000", text: "x", text_size: 16, line_spacing: 1.0}}
+          - {id: empty_cell, look: {fill: "#000000"}}
+)";
+
+TEST_F(LayoutTest, AFixedHeightGrowsToHoldScaledTextUnlessItScrolls) {
+  struct {
+    float text_scale;
+    Rect button, after, list, strip, empty_cell;
+    float list_scroll_max;
+  } cases[] = {
+      {1,
+       {0, 0, 360, 40},
+       {0, 40, 360, 10},
+       {0, 50, 90, 30},
+       {0, 80, 360, 30},
+       {180, 80, 180, 30},
+       // "one two" and "three" on two lines of 16 in 90 pixels.
+       32 - 30},
+      // Text 32 tall: the button is 10 + 32 + 10, the row as tall as its cell, the other cell
+      // stretched to it; the list keeps its height and scrolls further.
+      {2,
+       {0, 0, 360, 52},
+       {0, 52, 360, 10},
+       {0, 62, 90, 30},
+       {0, 92, 360, 32},
+       {180, 92, 180, 32},
+       // One word a line: three lines of 32.
+       96 - 30},
+  };
+  load(page);
+  for (const auto& c : cases) {
+    viewport.text_scale = c.text_scale;
+    draw::Screen screen = lay();
+    EXPECT_EQ(box(screen, "button").rect, c.button) << c.text_scale;
+    EXPECT_EQ(box(screen, "after").rect, c.after) << c.text_scale;
+    EXPECT_EQ(box(screen, "list").rect, c.list) << c.text_scale;
+    EXPECT_EQ(box(screen, "list").scroll_max, c.list_scroll_max) << c.text_scale;
+    EXPECT_EQ(box(screen, "strip").rect, c.strip) << c.text_scale;
+    EXPECT_EQ(box(screen, "empty_cell").rect, c.empty_cell) << c.text_scale;
+    const draw::Box& button = box(screen, "button");
+    EXPECT_EQ(button.text_size, 16 * c.text_scale);
+    EXPECT_LE(button.content.y + button.content.h, button.rect.y + button.rect.h);
+  }
+}
+
+}  // namespace
