@@ -1,7 +1,5 @@
 #include "scenefile/look_reader.hpp"
 
-#include <yaml-cpp/yaml.h>
-
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -28,7 +26,9 @@ std::string shown(const YamlValue& value) {
     case Kind::scalar:
       break;
   }
-  return "'" + excerpt(value.text) + "'";
+  std::string quoted = "'";
+  quoted += excerpt(value.text);
+  return quoted += "'";
 }
 
 [[noreturn]] void reject(const YamlReader& r, const YamlValue& value, std::string_view key,
@@ -66,12 +66,10 @@ double number(const YamlReader& r, const YamlValue& value, std::string_view key,
 }
 
 bool flag(const YamlReader& r, const YamlValue& value, std::string_view key) {
-  bool b = false;
-  if (value.kind != Kind::scalar || !value.plain ||
-      !YAML::convert<bool>::decode(YAML::Node(value.text), b)) {
-    reject(r, value, key, "true or false");
-  }
-  return b;
+  std::optional<bool> b;
+  if (value.kind == Kind::scalar && value.plain) b = yaml_bool(value.text);
+  if (!b) reject(r, value, key, "true or false");
+  return *b;
 }
 
 template <class T>
@@ -96,7 +94,7 @@ std::string text(const YamlReader& r, const YamlValue& value, std::string_view k
   if (value.text.size() > max_text_bytes) {
     r.fail(value, std::string(key) + " holds at most " + std::to_string(max_text_bytes) + " bytes");
   }
-  return value.text;
+  return std::string(value.text);
 }
 
 look::Edges edges(const YamlReader& r, const YamlValue& value, std::string_view key) {
@@ -222,8 +220,8 @@ void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
   for (const auto& [key, v] : e.list()) {
     if (key->text != "text" && key->text != "image" && key->text != "chart") continue;
     if (content_key) {
-      fail(*key, "a look has at most one of text, image and chart, not both " + content_key->text +
-                     " and " + key->text);
+      fail(*key, "a look has at most one of text, image and chart, not both " +
+                     std::string(content_key->text) + " and " + std::string(key->text));
     }
     content_key = key;
   }

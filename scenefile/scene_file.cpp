@@ -1,7 +1,5 @@
 #include "scenefile/scene_file.hpp"
 
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -41,11 +39,11 @@ class Reader : YamlReader {
     if (value->kind != YamlValue::Kind::scalar) {
       fail(*value, std::string(key) + " takes a single value");
     }
-    return value->text;
+    return std::string(value->text);
   }
 
   // `what` is "node id" or "controller id".
-  void check_id(const YamlValue& at, const std::string& id, std::string_view what) const {
+  void check_id(const YamlValue& at, std::string_view id, std::string_view what) const {
     if (id.size() > max_id_length) {
       fail(at, std::string(what) + " '" + excerpt(id) + "' is longer than " +
                    std::to_string(max_id_length) + " characters");
@@ -78,10 +76,10 @@ class Reader : YamlReader {
     node.id_mark = e.find("id")->mark;
     node.parent = parent;
     if (const YamlValue* shown = e.find("shown"); shown && shown->kind != YamlValue::Kind::null) {
-      if (shown->kind != YamlValue::Kind::scalar ||
-          !YAML::convert<bool>::decode(YAML::Node(shown->text), node.shown)) {
-        fail(*shown, "shown takes true or false");
-      }
+      std::optional<bool> flag;
+      if (shown->kind == YamlValue::Kind::scalar) flag = yaml_bool(shown->text);
+      if (!flag) fail(*shown, "shown takes true or false");
+      node.shown = *flag;
     }
     node.tag = scalar(e, "tag").value_or("");
     if (std::optional<std::string> click = scalar(e, "on_click")) {
@@ -133,7 +131,7 @@ class Reader : YamlReader {
   void read_fields(const Entries& fields, ControllerDesc& c) const {
     const std::string& cls = c.cls->name;
     for (const auto& [key, value] : fields.list()) {
-      const std::string& name = key->text;
+      const std::string name(key->text);
       if (const scene::FieldInfo* field = c.cls->field(name)) {
         if (value->kind == YamlValue::Kind::null) continue;
         // A plain scalar is a node id; a quoted one is a text, which a reference cannot take.
@@ -142,12 +140,12 @@ class Reader : YamlReader {
                            " takes a node id, written without quotes");
         }
         check_id(*value, value->text, "node id");
-        c.references.push_back({field, value->text, value->mark});
+        c.references.push_back({field, std::string(value->text), value->mark});
       } else if (const scene::TextInfo* text = c.cls->text(name)) {
         if (value->kind != YamlValue::Kind::null && value->kind != YamlValue::Kind::scalar) {
           fail(*value, cls + "." + name + " takes a text");
         }
-        c.texts.push_back({text, value->text});
+        c.texts.push_back({text, std::string(value->text)});
       } else {
         fail(*key, "class " + cls + " has no field '" + excerpt(name) + "'");
       }

@@ -21,6 +21,24 @@ std::string excerpt(std::string_view text) {
   return out;
 }
 
+std::optional<bool> yaml_bool(std::string_view text) {
+  static constexpr std::pair<std::string_view, bool> words[] = {
+      {"y", true},    {"n", false},     {"yes", true}, {"no", false},
+      {"true", true}, {"false", false}, {"on", true},  {"off", false}};
+  auto upper = [](char ch) { return static_cast<char>(ch - 'a' + 'A'); };
+  for (const auto& [word, value] : words) {
+    if (text.size() != word.size()) continue;
+    bool lower = true, capital = upper(word[0]) == text[0], all_upper = capital;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      lower = lower && text[i] == word[i];
+      if (i > 0) capital = capital && text[i] == word[i];
+      all_upper = all_upper && text[i] == upper(word[i]);
+    }
+    if (lower || capital || all_upper) return value;
+  }
+  return std::nullopt;
+}
+
 const YamlValue* Entries::find(std::string_view key) const {
   for (const auto& [k, v] : list_) {
     if (k->text == key) return v;
@@ -48,12 +66,18 @@ Entries YamlReader::entries(const YamlValue& map, std::string_view what,
 Entries YamlReader::entries(const YamlValue& map, std::string_view what) const {
   if (map.kind != YamlValue::Kind::map) fail(map, std::string(what) + " must be a map");
   Entries e;
+  const std::size_t count = map.items.size() / 2;
+  e.reserve(count);
+  // Most maps hold a few keys, which a scan checks faster than a hash set could be built.
+  const bool small = count <= 16;
   std::unordered_set<std::string_view> seen;
-  for (std::size_t i = 0; i < map.items.size(); i += 2) {
-    const YamlValue& key = map.items[i];
+  for (auto it = map.items.begin(); it != map.items.end(); ++it) {
+    const YamlValue& key = *it;
     if (key.kind != YamlValue::Kind::scalar) fail(key, "a key must be a plain name");
-    if (!seen.insert(key.text).second) fail(key, "duplicate key '" + excerpt(key.text) + "'");
-    e.add(key, map.items[i + 1]);
+    if (small ? e.find(key.text) != nullptr : !seen.insert(key.text).second) {
+      fail(key, "duplicate key '" + excerpt(key.text) + "'");
+    }
+    e.add(key, *++it);
   }
   return e;
 }

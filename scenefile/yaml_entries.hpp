@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,12 +17,17 @@ namespace scenefile {
 // the message stays one readable line.
 std::string excerpt(std::string_view text);
 
+// A YAML 1.1 boolean as yaml-cpp reads one: y, yes, true, on or n, no, false, off, each in lower
+// case, Capitalised or upper case; nothing for any other text.
+std::optional<bool> yaml_bool(std::string_view text);
+
 // The entries of one YAML map, in file order.
 class Entries {
  public:
   const YamlValue* find(std::string_view key) const;
   const std::vector<std::pair<const YamlValue*, const YamlValue*>>& list() const { return list_; }
   void add(const YamlValue& key, const YamlValue& value) { list_.emplace_back(&key, &value); }
+  void reserve(std::size_t count) { list_.reserve(count); }
 
  private:
   std::vector<std::pair<const YamlValue*, const YamlValue*>> list_;

@@ -2,6 +2,11 @@
 
 #include <yaml.h>
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
 namespace scenefile {
 namespace {
 
@@ -27,12 +32,54 @@ struct EventScope {
   ~EventScope() { yaml_event_delete(&event); }
 };
 
+// The values as they are added, and the texts they point to. Chunks of the arena never move, so
+// the texts stay where they were put while the array grows.
+class Arena {
+ public:
+  explicit Arena(std::size_t first_chunk) : next_chunk_(std::max<std::size_t>(first_chunk, 1)) {}
+
+  std::string_view copy(std::string_view text) {
+    if (text.empty()) return {};
+    if (text.size() > room_) {
+      std::size_t size = std::max(next_chunk_, text.size());
+      chunks_.push_back(std::make_unique<char[]>(size));
+      free_ = chunks_.back().get();
+      room_ = size;
+      next_chunk_ = std::max<std::size_t>(next_chunk_ / 2, 64 << 10);
+    }
+    char* at = free_;
+    std::memcpy(at, text.data(), text.size());
+    free_ += text.size();
+    room_ -= text.size();
+    return {at, text.size()};
+  }
+
+ private:
+  std::vector<std::unique_ptr<char[]>> chunks_;
+  char* free_ = nullptr;
+  std::size_t room_ = 0;
+  std::size_t next_chunk_;
+};
+
+}  // namespace
+
+struct YamlStorage {
+  explicit YamlStorage(std::size_t text_bytes) : arena(text_bytes) {}
+  std::vector<YamlValue> values;
+  Arena arena;
+};
+
+namespace {
+
 class TreeBuilder {
  public:
-  TreeBuilder(const std::string& file, std::size_t max_values)
-      : file_(file), max_values_(max_values) {}
-
-  YamlValue take_root() { return std::move(root_); }
+  TreeBuilder(std::string_view text, const std::string& file, std::size_t max_values)
+      : file_(file),
+        max_values_(max_values),
+        // Unescaped and unfolded texts are mostly no longer than the file that holds them.
+        storage_(std::make_shared<YamlStorage>(text.size())) {
+    storage_->values.reserve(std::min(max_values, text.size() / 16 + 1));
+  }
 
   // False once the stream has ended.
   bool handle(const yaml_event_t& e) {
@@ -55,7 +102,7 @@ class TreeBuilder {
         break;
       case YAML_SEQUENCE_END_EVENT:
       case YAML_MAPPING_END_EVENT:
-        open_.pop_back();
+        close();
         break;
       default:
         break;
@@ -63,7 +110,27 @@ class TreeBuilder {
     return true;
   }
 
+  // The root, holding the storage; its items and theirs now point into the finished array.
+  YamlValue take_root() && {
+    std::vector<YamlValue>& values = storage_->values;
+    if (values.empty()) return {};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      YamlValue& v = values[i];
+      if (v.kind == YamlValue::Kind::sequence || v.kind == YamlValue::Kind::map) {
+        v.items = YamlItems(&values[i + 1], &values[i + v.span], v.items.size());
+      }
+    }
+    YamlValue root = values.front();
+    root.storage = std::move(storage_);
+    return root;
+  }
+
  private:
+  struct Open {
+    std::size_t index;
+    std::size_t count = 0;
+  };
+
   [[noreturn]] void fail(const yaml_mark_t& mark, const std::string& message) const {
     throw SceneError(file_, mark_of(mark), message);
   }
@@ -79,17 +146,18 @@ class TreeBuilder {
       return;
     }
     YamlValue& v = add(e.start_mark, YamlValue::Kind::scalar);
-    v.text = text;
+    v.text = storage_->arena.copy(text);
     v.plain = plain;
   }
 
-  // Only the innermost open collection grows, so the pointers to the others stay valid.
   YamlValue& add(const yaml_mark_t& mark, YamlValue::Kind kind) {
     if (documents_ > 1) fail(mark, "a scene file holds one YAML document");
-    if (++values_ > max_values_) {
+    std::vector<YamlValue>& values = storage_->values;
+    if (values.size() >= max_values_) {
       fail(mark, "more than " + std::to_string(max_values_) + " YAML values");
     }
-    YamlValue& v = open_.empty() ? root_ : open_.back()->items.emplace_back();
+    if (!open_.empty()) ++open_.back().count;
+    YamlValue& v = values.emplace_back();
     v.kind = kind;
     v.mark = mark_of(mark);
     return v;
@@ -99,15 +167,25 @@ class TreeBuilder {
     if (open_.size() == max_nesting_depth) {
       fail(mark, "nesting deeper than " + std::to_string(max_nesting_depth) + " levels");
     }
-    open_.push_back(&add(mark, kind));
+    add(mark, kind);
+    open_.push_back({storage_->values.size() - 1});
+  }
+
+  // The pointers of the items are set once the array stops growing; the count is kept till then.
+  void close() {
+    const Open done = open_.back();
+    open_.pop_back();
+    std::vector<YamlValue>& values = storage_->values;
+    YamlValue& v = values[done.index];
+    v.span = static_cast<std::uint32_t>(values.size() - done.index);
+    v.items = YamlItems(nullptr, nullptr, done.count);
   }
 
   const std::string& file_;
   const std::size_t max_values_;
-  YamlValue root_;
-  std::vector<YamlValue*> open_;
+  std::shared_ptr<YamlStorage> storage_;
+  std::vector<Open> open_;
   int documents_ = 0;
-  std::size_t values_ = 0;
 };
 
 [[noreturn]] void syntax_error(const yaml_parser_t& parser, const std::string& file) {
@@ -124,14 +202,14 @@ YamlValue parse_yaml(std::string_view text, const std::string& file, std::size_t
   if (!scope.ready) throw SceneError(file, "out of memory for the YAML parser");
   yaml_parser_set_input_string(&scope.parser, reinterpret_cast<const unsigned char*>(text.data()),
                                text.size());
-  TreeBuilder builder(file, max_values);
+  TreeBuilder builder(text, file, max_values);
   for (;;) {
     yaml_event_t event;
     if (!yaml_parser_parse(&scope.parser, &event)) syntax_error(scope.parser, file);
     EventScope owned{event};
     if (!builder.handle(event)) break;
   }
-  return builder.take_root();
+  return std::move(builder).take_root();
 }
 
 }  // namespace scenefile

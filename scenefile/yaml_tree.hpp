@@ -1,32 +1,83 @@
-// A YAML document read into plain values, each with its place in the file. The values are built
-// from the parser's events rather than from yaml-cpp's node graph, which costs hundreds of bytes
-// per byte of input, and the scene file's limits are checked while parsing: nesting depth, the
-// number of values, and aliases, which would let a small file expand into a huge or cyclic tree.
+// A YAML document read into plain values, each with its place in the file. The values lie in one
+// array in document order, a collection's items after it, and their texts in one arena, so that
+// reading and freeing a document costs a few blocks rather than one or two per value. The scene
+// file's limits are checked while parsing: nesting depth, the number of values, and aliases,
+// which would let a small file expand into a huge or cyclic tree.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "scenefile/scene_desc.hpp"
 
 namespace scenefile {
 
-struct YamlValue {
-  enum class Kind { null, scalar, sequence, map };
-  Kind kind = Kind::null;
-  Mark mark;
-  // A scalar's text; `plain` when it is written without quotes or a tag.
-  std::string text;
-  bool plain = false;
-  // A sequence's items; a map's keys and values, alternating.
-  std::vector<YamlValue> items;
+struct YamlStorage;
+struct YamlValue;
+
+// The items of a collection, in file order; a map's keys and values alternate.
+class YamlItems {
+ public:
+  class iterator {
+   public:
+    using value_type = YamlValue;
+    using difference_type = std::ptrdiff_t;
+    iterator() = default;
+    explicit iterator(const YamlValue* at) : at_(at) {}
+    const YamlValue& operator*() const { return *at_; }
+    const YamlValue* operator->() const { return at_; }
+    inline iterator& operator++();
+    iterator operator++(int) {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const iterator&) const = default;
+
+   private:
+    const YamlValue* at_ = nullptr;
+  };
+
+  YamlItems() = default;
+  YamlItems(const YamlValue* first, const YamlValue* end, std::size_t count)
+      : first_(first), end_(end), count_(count) {}
+  iterator begin() const { return iterator(first_); }
+  iterator end() const { return iterator(end_); }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+
+ private:
+  const YamlValue* first_ = nullptr;
+  const YamlValue* end_ = nullptr;
+  std::size_t count_ = 0;
 };
 
-// The one document of `text`, or a null value when it holds none. Throws SceneError, naming
-// `file`, for a syntax error, a second document, an alias, nesting beyond max_nesting_depth, or
-// more than `max_values` values.
+struct YamlValue {
+  enum class Kind : std::uint8_t { null, scalar, sequence, map };
+  Kind kind = Kind::null;
+  // A scalar's text is written without quotes or a tag.
+  bool plain = false;
+  // The values in this one's subtree, itself included: the next sibling is that far on.
+  std::uint32_t span = 1;
+  Mark mark;
+  // A scalar's text, in the document's arena.
+  std::string_view text;
+  YamlItems items;
+  // Set on the root that parse_yaml returns only: the array and arena of the whole document.
+  std::shared_ptr<const YamlStorage> storage;
+};
+
+YamlItems::iterator& YamlItems::iterator::operator++() {
+  at_ += at_->span;
+  return *this;
+}
+
+// The one document of `text`, or a null value when it holds none; the values it refers to live
+// as long as it does. Throws SceneError, naming `file`, for a syntax error, a second document, an
+// alias, nesting beyond max_nesting_depth, or more than `max_values` values.
 YamlValue parse_yaml(std::string_view text, const std::string& file,
                      std::size_t max_values = max_yaml_values);
 
