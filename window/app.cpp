@@ -21,8 +21,8 @@ class Drawing {
     draw::check_images(desc, resources_.images());
   }
   void paint(const draw::Screen& screen, const draw::Viewport& viewport,
-             std::optional<std::size_t> pressed) {
-    painter_.paint(screen, viewport, {.pressed = pressed, .focus = std::nullopt});
+             std::optional<std::size_t> pressed, std::optional<std::size_t> focus) {
+    painter_.paint(screen, viewport, {.pressed = pressed, .focus = focus});
     SDL_RenderPresent(renderer_);
   }
 
@@ -107,9 +107,14 @@ std::optional<int> App::handle(const SDL_Event& event) {
       if (scroller) scroll_by(screen_, *scroller, -notches * scroll_step, scroll_);
       return frame();
     }
-    case SDL_KEYDOWN:
-      if (event.key.repeat && event.key.keysym.sym == SDLK_ESCAPE) return std::nullopt;
-      return key_down(event.key.keysym.sym);
+    case SDL_KEYDOWN: {
+      // A held key repeats scrolling and Tab, but not the back key nor a tap.
+      SDL_Keycode sym = event.key.keysym.sym;
+      bool once =
+          sym == SDLK_ESCAPE || sym == SDLK_RETURN || sym == SDLK_KP_ENTER || sym == SDLK_SPACE;
+      if (event.key.repeat && once) return std::nullopt;
+      return key_down(sym, event.key.keysym.mod);
+    }
     default:
       return std::nullopt;
   }
@@ -124,21 +129,44 @@ std::optional<int> App::pointer_down(float x, float y) {
 // While the interstitial is up it takes every tap; only its close button does anything.
 std::optional<int> App::pointer_up(float x, float y) {
   std::optional<std::size_t> tapped = gesture_.release(screen_, x, y);
-  if (tapped) {
-    const draw::Box& box = screen_.boxes[*tapped];
-    if (ads_.preview().interstitial) {
-      if (box.ad == draw::AdPart::close) ads_.close_interstitial();
-    } else if (box.node) {
-      engine_.click(*box.node);
+  if (tapped) tap(*tapped);
+  return frame();
+}
+
+void App::tap(std::size_t index) {
+  const draw::Box& box = screen_.boxes[index];
+  if (ads_.preview().interstitial) {
+    if (box.ad == draw::AdPart::close) ads_.close_interstitial();
+  } else if (box.node) {
+    engine_.click(*box.node);
+  }
+}
+
+std::optional<int> App::move_focus(bool backward) {
+  focus_ = next_focus(screen_, focus_, backward);
+  std::optional<std::size_t> box = focused_box(screen_, focus_);
+  if (box) {
+    if (float delta = scroll_into_view(screen_, *box); delta != 0) {
+      scroll_by(screen_, *screen_.boxes[*box].scroller, delta, scroll_);
     }
   }
   return frame();
 }
 
 // The back key closes an interstitial that is up, as a phone's back key does, and reaches the
-// app otherwise.
-std::optional<int> App::key_down(SDL_Keycode key) {
+// app otherwise. Enter and Space tap the focused button.
+std::optional<int> App::key_down(SDL_Keycode key, Uint16 modifiers) {
   switch (key) {
+    case SDLK_TAB:
+      return move_focus((modifiers & KMOD_SHIFT) != 0);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE: {
+      std::optional<std::size_t> box = focus();
+      if (!box) return std::nullopt;
+      tap(*box);
+      return frame();
+    }
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
       if (ads_.preview().interstitial) {
@@ -183,11 +211,15 @@ void App::refresh(bool force) {
   std::optional<std::size_t> pressed = gesture_.pressed_button(screen_);
   std::optional<std::string> pressed_id;
   if (pressed) pressed_id = screen_.boxes[*pressed].id;
-  if (!force && paints_ > 0 && pressed_id == painted_pressed_ && same_picture(screen_, painted_))
+  std::optional<std::size_t> focused = focus();
+  if (!focused) focus_.reset();
+  if (!force && paints_ > 0 && pressed_id == painted_pressed_ && focus_ == painted_focus_ &&
+      same_picture(screen_, painted_))
     return;
-  drawing_->paint(screen_, viewport_, pressed);
+  drawing_->paint(screen_, viewport_, pressed, focused);
   painted_ = screen_;
   painted_pressed_ = pressed_id;
+  painted_focus_ = focus_;
   ++paints_;
 }
 

@@ -1,6 +1,7 @@
 // The window front end: one scene in a real window. It sleeps in the event wait, delivers each
-// input event to the engine, runs one frame after it, and repaints only when the laid-out screen
-// or the pressed button changed. Drivable one event at a time, for tests on SDL's dummy driver.
+// input event to the engine, runs one frame after it, and repaints only when the laid-out screen,
+// the pressed button or the keyboard's focus changed. Drivable one event at a time, for tests on
+// SDL's dummy driver.
 #pragma once
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include "draw/screen.hpp"
 #include "player/console_log.hpp"
 #include "scene/engine.hpp"
+#include "window/focus.hpp"
 #include "window/gesture.hpp"
 #include "window/preview_bridge.hpp"
 #include "window/sdl_window.hpp"
@@ -53,13 +55,19 @@ class App {
   PreviewAds& ads() { return ads_; }
   const draw::Screen& screen() const { return screen_; }
   std::optional<std::size_t> pressed() const { return gesture_.pressed_button(screen_); }
+  // The button the keyboard's focus is on.
+  std::optional<std::size_t> focus() const { return focused_box(screen_, focus_); }
   // How many times the window has been painted.
   int paints() const { return paints_; }
 
  private:
   std::optional<int> pointer_down(float x, float y);
   std::optional<int> pointer_up(float x, float y);
-  std::optional<int> key_down(SDL_Keycode key);
+  std::optional<int> key_down(SDL_Keycode key, Uint16 modifiers);
+  // Tab and Shift+Tab: focus to the next button, scrolled into view.
+  std::optional<int> move_focus(bool backward);
+  // What a tap on the button `index` does.
+  void tap(std::size_t index);
   // One engine frame, then the screen brought up to date.
   std::optional<int> frame();
   // Lays out again and repaints when the picture changed, or always with `force`.
@@ -83,6 +91,9 @@ class App {
   // What the window shows now.
   draw::Screen painted_;
   std::optional<std::string> painted_pressed_;
+  // The focused button's id, kept across layouts; dropped once it can no longer take focus.
+  std::optional<std::string> focus_;
+  std::optional<std::string> painted_focus_;
   int paints_ = 0;
 };
 
