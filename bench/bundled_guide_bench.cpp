@@ -1,0 +1,140 @@
+// The bundled guide (content/guide.yaml) as a reader starts it: each stage of the start on its own
+// (scene load, font load, layout and first draw of the start screen), then the taps a reader makes
+// first and a frame, on the guide with all its content loaded.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+
+#include "bench/guide_scene.hpp"
+#include "draw/layout.hpp"
+#include "draw/looks.hpp"
+#include "draw/painter.hpp"
+#include "draw/resources.hpp"
+#include "scenefile/scene_load.hpp"
+
+namespace {
+
+const char* const guide_file = GUIDE_BUNDLED_SCENE;
+
+// The guide loaded into an engine, its looks attached, and its start frame run.
+struct LoadedGuide {
+  bench::QuietLog log;
+  scene::Engine engine{log};
+  draw::Looks looks;
+  LoadedGuide() {
+    scenefile::SceneDesc desc = scenefile::load_scene(guide_file, engine);
+    looks.attach(desc, engine.scene());
+    engine.run_frame();
+  }
+  scene::Controller& controller(std::string_view id) {
+    scene::Controller* c = engine.find_controller(id);
+    if (!c) throw std::runtime_error("the bundled guide has no controller " + std::string(id));
+    return *c;
+  }
+  const scene::HandlerInfo& handler(std::string_view id, std::string_view name) {
+    const scene::HandlerInfo* h = controller(id).class_info().handler(name);
+    if (!h) throw std::runtime_error("no handler " + std::string(name));
+    return *h;
+  }
+  void call(std::string_view id, std::string_view name) {
+    engine.call(controller(id), handler(id, name));
+  }
+};
+
+void load_bundled_guide(benchmark::State& state) {
+  bench::QuietLog log;
+  for (auto _ : state) {
+    auto engine = std::make_unique<scene::Engine>(log);
+    scenefile::SceneDesc desc = scenefile::load_scene(guide_file, *engine);
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+  const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(guide_file));
+  state.SetBytesProcessed(state.iterations() * bytes);
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(load_bundled_guide)->Unit(benchmark::kMillisecond);
+
+// fontconfig's match and the three faces opened at the body size.
+void start_fonts(benchmark::State& state) {
+  for (auto _ : state) draw::Resources resources(1, std::nullopt);
+}
+BENCHMARK(start_fonts)->Unit(benchmark::kMillisecond);
+
+const draw::Viewport start_viewport{360, 640, 1, 1};
+
+// The start screen laid out with fresh resources, so that every text is measured and wrapped.
+void start_layout(benchmark::State& state) {
+  LoadedGuide guide;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto resources = std::make_unique<draw::Resources>(1, std::nullopt);
+    state.ResumeTiming();
+    draw::Screen screen = draw::lay_out(guide.engine, guide.looks, start_viewport, *resources,
+                                        draw::ScrollOffsets{}, draw::AdPreview{});
+    benchmark::DoNotOptimize(screen);
+    state.PauseTiming();
+    resources.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(start_layout)->Unit(benchmark::kMillisecond);
+
+// The start screen drawn with a fresh painter (no texture yet) into a software surface.
+void start_first_draw(benchmark::State& state) {
+  LoadedGuide guide;
+  draw::Resources resources(1, std::nullopt);
+  const draw::Screen screen = draw::lay_out(guide.engine, guide.looks, start_viewport, resources,
+                                            draw::ScrollOffsets{}, draw::AdPreview{});
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  for (auto _ : state) {
+    auto painter = std::make_unique<draw::Painter>(renderer, resources);
+    painter->paint(screen, start_viewport);
+    SDL_RenderFlush(renderer);
+    state.PauseTiming();
+    painter.reset();
+    state.ResumeTiming();
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(start_first_draw)->Unit(benchmark::kMillisecond);
+
+// Two handlers in turn, so that every call changes the states it sets. The reader is in the
+// pregnancy guide on week 12 first, which a frame finds as the active level page.
+void bundled_tap(benchmark::State& state, std::string_view id, std::string_view first,
+                 std::string_view second) {
+  LoadedGuide guide;
+  guide.call("hub", "GuideMainButton");
+  guide.call("hub", "WeekByWeek_Buttn");
+  guide.call("weeks", "Week12Button");
+  guide.engine.run_frame();
+  scene::Controller& target = guide.controller(id);
+  const std::array handlers{&guide.handler(id, first), &guide.handler(id, second)};
+  std::size_t calls = 0;
+  for (auto _ : state) guide.engine.call(target, *handlers[calls++ & 1]);
+  if (guide.log.failed()) state.SkipWithError(guide.log.first_error().c_str());
+}
+BENCHMARK_CAPTURE(bundled_tap, category, "hub", "WeekByWeek_Buttn", "Parental_Care_Buttn");
+BENCHMARK_CAPTURE(bundled_tap, week, "weeks", "Week5Button", "Week12Button");
+BENCHMARK_CAPTURE(bundled_tap, home_again, "hub", "BackToHome_Button", "BackToHome_Button");
+BENCHMARK_CAPTURE(bundled_tap, category_then_home, "hub", "ChildBirth_Button", "BackToHome_Button");
+
+void bundled_frame(benchmark::State& state) {
+  LoadedGuide guide;
+  guide.call("hub", "GuideMainButton");
+  guide.call("hub", "WeekByWeek_Buttn");
+  guide.call("weeks", "Week12Button");
+  for (auto _ : state) guide.engine.run_frame();
+  if (guide.log.failed()) state.SkipWithError(guide.log.first_error().c_str());
+}
+BENCHMARK(bundled_frame);
+
+}  // namespace
