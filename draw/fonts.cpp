@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -67,6 +68,11 @@ Fonts::Fonts(const std::optional<std::string>& file) {
   }
   const look::Weight weights[] = {look::Weight::regular, look::Weight::medium, look::Weight::bold};
   if (file) {
+    // A named pipe would block the open until a writer comes.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(*file, error)) {
+      throw std::runtime_error(*file + ": cannot open the font: not a regular file");
+    }
     files_.fill(*file);
   } else {
     // A configuration of our own, freed once the files are known.

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "draw/png_check.hpp"
+
 namespace draw {
 
 Images::~Images() {
@@ -12,15 +14,24 @@ Images::~Images() {
 
 SDL_Surface* Images::load(const std::string& path) {
   if (SDL_Surface* known = find(path)) return known;
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) throw std::runtime_error(SDL_GetError());
-  if (!IMG_isPNG(file)) {
-    SDL_RWclose(file);
-    throw std::runtime_error("not a PNG file");
+  if (surfaces_.size() >= max_images) {
+    throw std::runtime_error("more than " + std::to_string(max_images) + " images in a scene");
   }
-  SDL_Surface* surface = IMG_Load_RW(file, 1);
+  const std::string bytes = read_image_file(path);
+  // A file cut short would leave libpng reading past its end, or a picture decoded in part.
+  const PngHeader header = check_png(bytes);
+  const std::uint64_t pixels = std::uint64_t(header.width) * std::uint64_t(header.height);
+  if (pixels_ + pixels > max_pixels) {
+    throw std::runtime_error("the images of a scene hold at most " + std::to_string(max_pixels) +
+                             " pixels in all");
+  }
+  SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!memory) throw std::runtime_error(SDL_GetError());
+  SDL_Surface* surface = IMG_LoadPNG_RW(memory);
+  SDL_RWclose(memory);
   if (!surface) throw std::runtime_error(IMG_GetError());
   surfaces_.emplace(path, surface);
+  pixels_ += pixels;
   return surface;
 }
 

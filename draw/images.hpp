@@ -1,9 +1,11 @@
-// The PNG images that a scene's looks name, decoded once with SDL_image and kept as surfaces,
-// with their natural sizes for layout.
+// The PNG images that a scene's looks name, checked (draw/png_check.hpp), decoded once with
+// SDL_image and kept as surfaces, with their natural sizes for layout. How many are kept, and
+// their pixels in all, is bounded.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,19 +17,26 @@ namespace draw {
 
 class Images {
  public:
+  static constexpr std::size_t max_images = 256;
+  // 64 Mi pixels: 256 MiB decoded.
+  static constexpr std::uint64_t max_pixels = std::uint64_t{64} << 20;
+
   Images() = default;
   ~Images();
   Images(const Images&) = delete;
   Images& operator=(const Images&) = delete;
 
-  // Decodes `path` unless it is already known; throws std::runtime_error with SDL's reason when
-  // it is missing, unreadable or not a PNG.
+  // Decodes `path` unless it is already known; throws std::runtime_error with the reason when it
+  // is missing, unreadable, not a whole PNG, beyond a limit, or would take the images held past
+  // theirs.
   SDL_Surface* load(const std::string& path);
   // A decoded image, or nullptr for one never loaded.
   SDL_Surface* find(std::string_view path) const;
+  std::size_t size() const { return surfaces_.size(); }
 
  private:
   std::map<std::string, SDL_Surface*, std::less<>> surfaces_;
+  std::uint64_t pixels_ = 0;
 };
 
 // Decodes every image of `desc`'s looks; throws scenefile::SceneError at the image key of the

@@ -30,6 +30,7 @@ class Painter {
 
   // Clears the target to white and draws every box of `screen`.
   void paint(const Screen& screen, const Viewport& viewport, const PaintState& state = {});
+  const TextureCache& textures() const { return textures_; }
 
  private:
   enum class Anchor { left, center, right };

@@ -1,8 +1,11 @@
 #include "draw/texture_cache.hpp"
 
-#include <algorithm>
-
 namespace draw {
+namespace {
+
+std::uint64_t area(const Texture& t) { return std::uint64_t(t.w) * std::uint64_t(t.h); }
+
+}  // namespace
 
 TextureCache::~TextureCache() {
   for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture.texture);
@@ -11,6 +14,7 @@ TextureCache::~TextureCache() {
 Texture TextureCache::get(const std::string& key, const std::function<SDL_Surface*()>& make) {
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.used = paint_;
+    order_.splice(order_.begin(), order_, it->second.place);
     return it->second.texture;
   }
   SDL_Surface* surface = make();
@@ -19,25 +23,30 @@ Texture TextureCache::get(const std::string& key, const std::function<SDL_Surfac
   SDL_FreeSurface(surface);
   if (!made.texture) return {};
   SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-  if (entries_.size() >= max_entries) drop_oldest();
-  entries_[key] = {made, paint_};
+  while (!entries_.empty() &&
+         (entries_.size() >= max_entries || pixels_ + area(made) > max_pixels)) {
+    drop_least_recent();
+  }
+  auto [it, added] = entries_.emplace(key, Entry{made, paint_, {}});
+  order_.push_front(&it->first);
+  it->second.place = order_.begin();
+  pixels_ += area(made);
   return made;
 }
 
 void TextureCache::next_paint() {
   ++paint_;
-  std::erase_if(entries_, [&](auto& entry) {
-    if (paint_ - entry.second.used <= max_idle) return false;
-    SDL_DestroyTexture(entry.second.texture.texture);
-    return true;
-  });
+  while (!order_.empty() && paint_ - entries_.find(*order_.back())->second.used > max_idle) {
+    drop_least_recent();
+  }
 }
 
-void TextureCache::drop_oldest() {
-  auto oldest = std::min_element(entries_.begin(), entries_.end(),
-                                 [](auto& a, auto& b) { return a.second.used < b.second.used; });
-  SDL_DestroyTexture(oldest->second.texture.texture);
-  entries_.erase(oldest);
+void TextureCache::drop_least_recent() {
+  auto it = entries_.find(*order_.back());
+  SDL_DestroyTexture(it->second.texture.texture);
+  pixels_ -= area(it->second.texture);
+  order_.pop_back();
+  entries_.erase(it);
 }
 
 }  // namespace draw

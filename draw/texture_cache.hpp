@@ -1,12 +1,14 @@
 // Textures of one renderer by what decides them (a text's string, size, weight, colour and
-// scale; an image's path). An entry not used for a while is dropped, and so is the oldest when
-// the cache is full, so that it stays bounded over a long run.
+// scale; an image's path). An entry not used for a while is dropped, and the least recently used
+// go first when the cache passes its count or its pixels, so that it stays bounded over a long
+// run.
 #pragma once
 
 #include <SDL_render.h>
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <string>
 #include <unordered_map>
 
@@ -20,6 +22,8 @@ struct Texture {
 class TextureCache {
  public:
   static constexpr std::size_t max_entries = 1024;
+  // Four bytes a pixel: 64 MiB.
+  static constexpr std::uint64_t max_pixels = std::uint64_t{16} << 20;
   // Paints after which an unused entry goes.
   static constexpr std::uint64_t max_idle = 600;
 
@@ -29,21 +33,27 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   // The texture for `key`, made from the surface `make` returns (taken and freed) when it is
-  // not cached; an empty Texture when `make` gives nothing.
+  // not cached; an empty Texture when `make` gives nothing. Valid until the next get().
   Texture get(const std::string& key, const std::function<SDL_Surface*()>& make);
   // Called once a paint: ages the entries and drops the idle ones.
   void next_paint();
   std::size_t size() const { return entries_.size(); }
+  std::uint64_t pixels() const { return pixels_; }
 
  private:
+  // The keys of the entries (stable in the map's nodes), the most recently used first.
+  using Order = std::list<const std::string*>;
   struct Entry {
     Texture texture;
     std::uint64_t used = 0;
+    Order::iterator place;
   };
-  void drop_oldest();
+  void drop_least_recent();
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Entry> entries_;
+  Order order_;
+  std::uint64_t pixels_ = 0;
   std::uint64_t paint_ = 0;
 };
 

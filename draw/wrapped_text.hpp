@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,22 +26,37 @@ struct WrappedText {
   float height = 0;
 };
 
-// Wraps by text, size, weight and width; dropped whole when it grows past its bound, which only
-// a long run over many different pages reaches.
+// Wraps by text, size, weight and width. Past either bound the least recently used wraps go, so
+// that paging through a long guide keeps the pages read last.
 class WrapCache {
  public:
   static constexpr std::size_t max_entries = 4096;
+  // The texts kept, as keys and as lines: 16 MiB.
+  static constexpr std::size_t max_bytes = std::size_t{16} << 20;
 
+  // Marks a wrap found as the most recently used.
   std::shared_ptr<const WrappedText> find(const std::string& text, float size, look::Weight weight,
-                                          float width) const;
+                                          float width);
   void put(const std::string& text, float size, look::Weight weight, float width,
            std::shared_ptr<const WrappedText> wrapped);
   std::size_t size() const { return entries_.size(); }
-  void clear() { entries_.clear(); }
+  std::size_t bytes() const { return bytes_; }
+  void clear();
 
  private:
+  // The keys of the entries (stable in the map's nodes), the most recently used first.
+  using Order = std::list<const std::string*>;
+  struct Entry {
+    std::shared_ptr<const WrappedText> wrapped;
+    Order::iterator used;
+    std::size_t bytes = 0;
+  };
   static std::string key(const std::string& text, float size, look::Weight weight, float width);
-  std::unordered_map<std::string, std::shared_ptr<const WrappedText>> entries_;
+  void drop_least_recent();
+
+  std::unordered_map<std::string, Entry> entries_;
+  Order order_;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace draw
