@@ -1,6 +1,7 @@
 #include "player/commands.hpp"
 
 #include "player/console_log.hpp"
+#include "player/look_check.hpp"
 #include "player/script.hpp"
 #include "player/script_runner.hpp"
 #include "player/scripted_bridge.hpp"
@@ -41,6 +42,14 @@ int check(const std::string& scene_path, std::ostream& out, std::ostream& err) {
     scenefile::SceneDesc desc = scenefile::load_scene(scene_path, engine);
     for (const scenefile::Warning& w : scenefile::scene_warnings(desc))
       out << scenefile::format_warning(desc, w) << '\n';
+    // The looks need a font; a machine without one still checks everything else.
+    try {
+      for (const scenefile::Warning& w : look_warnings(desc, engine))
+        out << scenefile::format_warning(desc, w) << '\n';
+    } catch (const std::runtime_error& problem) {
+      out.flush();
+      err << "guide: the looks are not checked: " << problem.what() << '\n';
+    }
   } catch (const scenefile::SceneError& problem) {
     return report(out, err, problem);
   }

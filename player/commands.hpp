@@ -14,7 +14,8 @@ namespace player {
 int play(const std::string& scene_path, const std::optional<std::string>& script_path,
          std::istream& stdin_script, std::ostream& out, std::ostream& err);
 
-// `guide check SCENE`: loads the scene and prints its warnings; 0 when it loads.
+// `guide check SCENE`: loads the scene and prints its warnings, of the looks too; 0 when it
+// loads.
 int check(const std::string& scene_path, std::ostream& out, std::ostream& err);
 
 }  // namespace player

@@ -1,0 +1,28 @@
+// The warnings of `guide check` about how a scene looks: text with too little contrast, buttons
+// smaller than a fingertip, text that does not fit, and buttons with nothing to read. Found on
+// the layouts the window would draw at 360x640 with the ad strip kept free, at text scale 1 and
+// again at 2.
+#pragma once
+
+#include <vector>
+
+#include "scene/engine.hpp"
+#include "scenefile/scene_check.hpp"
+#include "scenefile/scene_desc.hpp"
+
+namespace player {
+
+// Thresholds, in logical pixels and contrast ratios (WCAG 2.2 AA, and the phone platforms'
+// smallest touch target).
+inline constexpr float min_target = 48;
+inline constexpr double min_contrast = 4.5, min_large_contrast = 3;
+inline constexpr float large_text = 24, large_bold_text = 18.66f;
+
+// `engine` holds the scene that `desc` was just loaded into; its nodes' own states are changed
+// while the check runs and put back to the file's afterwards. The warnings come in file order of
+// the nodes, at each node's look. Throws std::runtime_error when the default font cannot be
+// found or opened.
+std::vector<scenefile::Warning> look_warnings(const scenefile::SceneDesc& desc,
+                                              scene::Engine& engine);
+
+}  // namespace player
