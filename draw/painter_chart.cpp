@@ -46,7 +46,13 @@ void Painter::chart(const Box& b) {
   plot.x += axis_numbers + 4;
   plot.w -= axis_numbers + 4;
   if (!c.x_label.empty()) plot.h -= row;
+  float widest = 0;
+  for (const std::string& label : c.labels) {
+    widest = std::max(widest, text_width(label, small_text, regular));
+  }
   if (!c.labels.empty()) plot.h -= row;
+  // Room on the right for half of the last label, which is centred under its point.
+  plot.w -= widest / 2;
   if (plot.w <= 0 || plot.h <= 0) return;
 
   text(hi_text, small_text, regular, note_colour, plot.x - 4, plot.y, Anchor::right);
@@ -85,10 +91,6 @@ void Painter::chart(const Box& b) {
 
   float below = plot.y + plot.h + 1;
   if (!c.labels.empty()) {
-    float widest = 0;
-    for (const std::string& label : c.labels) {
-      widest = std::max(widest, text_width(label, small_text, regular));
-    }
     std::size_t step =
         std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil((widest + 4) / slot)));
     for (std::size_t i = 0; i < c.labels.size() && i < n; i += step) {
