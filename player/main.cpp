@@ -23,7 +23,7 @@ constexpr const char* usage =
     "       guide layout SCENE [SCRIPT] [--size WxH] [--text-scale T] [--font FILE]\n"
     "                                   play the script, then print the screen's boxes\n"
     "       guide open [SCENE] [--size WxH] [--scale S] [--text-scale T] [--font FILE]\n"
-    "                  [--ad-delay MS] [--ad-interval S]\n"
+    "                  [--ad-delay MS] [--ad-interval S] [--timings]\n"
     "                                   show SCENE (the bundled guide when none) in a window\n";
 
 int bad_command_line() {
@@ -62,7 +62,7 @@ int open(const std::vector<std::string>& args) {
   player::DrawOptions options;
   try {
     options = player::parse_draw_options(
-        args, {"size", "scale", "text-scale", "font", "ad-delay", "ad-interval"});
+        args, {"size", "scale", "text-scale", "font", "ad-delay", "ad-interval", "timings"});
   } catch (const player::OptionError& problem) {
     std::cerr << problem.what() << '\n';
     return 2;
@@ -77,6 +77,7 @@ int open(const std::vector<std::string>& args) {
   app.font = options.font;
   app.ads.load_delay_ms = options.ad_delay_ms;
   app.ads.show_interval_ms = std::int64_t{options.ad_interval_s} * 1000;
+  app.timings = options.timings;
   return window::open(app, std::cout, std::cerr);
 }
 

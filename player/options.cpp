@@ -71,6 +71,11 @@ DrawOptions parse_draw_options(const std::vector<std::string>& args,
     if (std::find(accepted.begin(), accepted.end(), name) == accepted.end()) {
       throw OptionError("guide: unknown option '" + arg + "'");
     }
+    if (name == "timings") {
+      if (equals != std::string::npos) throw OptionError("guide: --timings takes no value");
+      options.timings = true;
+      continue;
+    }
     std::string value;
     if (equals != std::string::npos) {
       value = arg.substr(equals + 1);

@@ -28,6 +28,8 @@ struct DrawOptions {
   // `guide open`'s ad preview: how long a load takes, how often an interstitial may show.
   int ad_delay_ms = 1000;
   int ad_interval_s = 60;
+  // `guide open --timings`: print the stages of the start; a flag, without a value.
+  bool timings = false;
 };
 
 inline constexpr int min_side = 120, max_side = 4096;
@@ -36,7 +38,7 @@ inline constexpr float min_text_scale = 1, max_text_scale = 2;
 
 // Reads `args`: options as `--name VALUE` or `--name=VALUE`, anything else positional. Only the
 // options named in `accepted` ("size", "scale", "text-scale", "font", "out", "ad-delay",
-// "ad-interval") are allowed.
+// "ad-interval", "timings") are allowed.
 DrawOptions parse_draw_options(const std::vector<std::string>& args,
                                std::initializer_list<std::string_view> accepted);
 

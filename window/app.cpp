@@ -23,8 +23,8 @@ class Drawing {
   void paint(const draw::Screen& screen, const draw::Viewport& viewport,
              std::optional<std::size_t> pressed, std::optional<std::size_t> focus) {
     painter_.paint(screen, viewport, {.pressed = pressed, .focus = focus});
-    SDL_RenderPresent(renderer_);
   }
+  void present() { SDL_RenderPresent(renderer_); }
 
  private:
   SDL_Renderer* renderer_;
@@ -33,7 +33,8 @@ class Drawing {
 };
 
 App::App(const AppOptions& options, std::ostream& out, Clock clock)
-    : out_(out),
+    : print_timings_(options.timings),
+      out_(out),
       clock_(clock),
       log_(out),
       ads_(std::move(clock), options.ads),
@@ -42,10 +43,14 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock)
       viewport_(options.viewport),
       window_(static_cast<int>(viewport_.width * viewport_.scale),
               static_cast<int>(viewport_.height * viewport_.scale), options.renderer) {
+  timings_.end_stage("SDL video, window and renderer");
   scenefile::SceneDesc desc = scenefile::load_scene(options.scene, engine_);
   looks_.attach(desc, engine_.scene());
+  timings_.end_stage("scene load");
   drawing_ = std::make_unique<Drawing>(window_.renderer(), options.font, viewport_.scale);
+  timings_.end_stage("font load");
   drawing_->check_images(desc);
+  timings_.end_stage("image check");
 }
 
 App::~App() = default;
@@ -207,7 +212,10 @@ std::optional<int> App::frame() {
 }
 
 void App::refresh(bool force) {
+  const bool first = paints_ == 0;
+  if (first) timings_.end_stage("launch frame");
   screen_ = draw::lay_out(engine_, looks_, viewport_, drawing_->measure(), scroll_, ads_.preview());
+  if (first) timings_.end_stage("layout");
   std::optional<std::size_t> pressed = gesture_.pressed_button(screen_);
   std::optional<std::string> pressed_id;
   if (pressed) pressed_id = screen_.boxes[*pressed].id;
@@ -217,6 +225,12 @@ void App::refresh(bool force) {
       same_picture(screen_, painted_))
     return;
   drawing_->paint(screen_, viewport_, pressed, focused);
+  if (first) timings_.end_stage("first draw");
+  drawing_->present();
+  if (first) {
+    timings_.end_stage("present");
+    if (print_timings_) timings_.print(out_);
+  }
   painted_ = screen_;
   painted_pressed_ = pressed_id;
   painted_focus_ = focus_;

@@ -20,6 +20,7 @@
 #include "window/gesture.hpp"
 #include "window/preview_bridge.hpp"
 #include "window/sdl_window.hpp"
+#include "window/start_timings.hpp"
 
 namespace window {
 
@@ -32,7 +33,11 @@ struct AppOptions {
   // The font file; the system's sans-serif when unset.
   std::optional<std::string> font;
   PreviewTimings ads;
-  RendererKind renderer = RendererKind::accelerated_or_software;
+  // Software: a phone-sized window of flat shapes and text draws in a few milliseconds, and no GL
+  // driver has to load before the first picture.
+  RendererKind renderer = RendererKind::software;
+  // Print the stages of the start once the first picture is presented.
+  bool timings = false;
 };
 
 class App {
@@ -74,6 +79,9 @@ class App {
   void refresh(bool force);
   bool scroll_main(float delta);
 
+  // First, so that it times the members' construction too.
+  StartTimings timings_;
+  bool print_timings_;
   std::ostream& out_;
   Clock clock_;
   player::ConsoleLog log_;

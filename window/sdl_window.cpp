@@ -16,7 +16,12 @@ SdlWindow::SdlWindow(int width, int height, RendererKind kind) {
   if (!window_) throw NoDisplay(std::string("cannot open a window: ") + SDL_GetError());
   if (kind == RendererKind::accelerated_or_software)
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    // Onto the window system's own framebuffer: SDL would otherwise put a GL context behind the
+    // window's surface, whose driver takes longer to load than the whole first picture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) {
     std::string problem = std::string("cannot create a renderer: ") + SDL_GetError();
     SDL_DestroyWindow(window_);
