@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures whole processes: `guide play` on the typical road of the sample scene, beside programs
 # to compare its start-up with: /bin/true, `guide` printing its usage, and `guide check` on the
-# sample (loading without playing). Wall time from hyperfine and peak resident memory from GNU
-# time, each the median over RUNS runs (default 100).
+# sample (loading without playing); then the bundled guide: its check, its typical road
+# (bench/guide-road.script) and `guide shot` of its start screen. Wall time from hyperfine and
+# peak resident memory from GNU time, each the median over RUNS runs (default 100).
 #   bash bench/play.sh BUILD_DIR [RUNS]
 # Needs the Debian packages hyperfine and time.
 set -euo pipefail
@@ -12,17 +13,22 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 guide="$build/guide"
 scene="$root/examples/guide.yaml"
 road="$root/examples/typical-road.script"
+guide_scene="$root/content/guide.yaml"
+guide_road="$root/bench/guide-road.script"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 "$guide" play "$scene" "$road" >/dev/null
 
-labels=("true" "guide usage" "guide check" "guide play")
+labels=("true" "guide usage" "guide check" "guide play" "guide check" "guide play" "guide shot")
 commands=(
   "/bin/true"
-  "$guide"
+  "$guide check"
   "$guide check $scene"
   "$guide play $scene $road"
+  "$guide check $guide_scene"
+  "$guide play $guide_scene $guide_road"
+  "$guide shot $guide_scene /dev/null --out $out/start.png"
 )
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -30,7 +36,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 printf '%-12s %14s %16s  %s\n' "" "median wall ms" "median peak KiB" "command"
 for i in "${!commands[@]}"; do
   command=${commands[$i]}
-  # `guide` alone exits 2 after its usage: that is its normal end here.
+  # `guide check` alone exits 2 after its usage: that is its normal end here.
   if ! hyperfine --shell=none --ignore-failure --warmup 10 --runs "$runs" --style none \
     --export-csv "$out/$i.csv" "$command" >/dev/null 2>"$out/$i.err"; then
     cat "$out/$i.err" >&2
