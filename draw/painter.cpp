@@ -10,8 +10,11 @@ namespace draw {
 namespace {
 
 constexpr SDL_Color pressed_shade{0, 0, 0, 31};
+// The ring is two rings, dark inside and white outside, so that it shows on light and dark
+// backgrounds alike (a dark button on a dark header, say).
 constexpr SDL_Color focus_colour{0x1d, 0x5f, 0x8c, 255};
-constexpr float focus_width = 3;
+constexpr SDL_Color focus_halo{255, 255, 255, 255};
+constexpr float focus_width = 3, halo_width = 2;
 
 SDL_Color sdl(look::Colour c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -117,10 +120,13 @@ void Painter::ad_part(const Box& b) {
 
 void Painter::focus_ring(const Box& b) {
   clip_to(window_);
-  Rect ring{b.rect.x - focus_width, b.rect.y - focus_width, b.rect.w + 2 * focus_width,
-            b.rect.h + 2 * focus_width};
-  float radius = ((b.look ? b.look->radius : 0) + focus_width) * scale_;
-  stroke_rounded(renderer_, pixels(ring), radius, focus_width * scale_, focus_colour);
+  float corner = b.look ? b.look->radius : 0;
+  auto ring = [&](float out, float width, SDL_Color colour) {
+    Rect r{b.rect.x - out, b.rect.y - out, b.rect.w + 2 * out, b.rect.h + 2 * out};
+    stroke_rounded(renderer_, pixels(r), (corner + out) * scale_, width * scale_, colour);
+  };
+  ring(focus_width + halo_width, halo_width, focus_halo);
+  ring(focus_width, focus_width, focus_colour);
 }
 
 // On whole pixels: a renderer that filters would blur a glyph texture placed between pixels.
