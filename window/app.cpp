@@ -25,6 +25,9 @@ class Drawing {
     painter_.paint(screen, viewport, {.pressed = pressed, .focus = focus});
   }
   void present() { SDL_RenderPresent(renderer_); }
+  App::CacheSizes cache_sizes() {
+    return {resources_.wrap_cache().size(), painter_.textures().size()};
+  }
 
  private:
   SDL_Renderer* renderer_;
@@ -54,6 +57,8 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock)
 }
 
 App::~App() = default;
+
+App::CacheSizes App::cache_sizes() const { return drawing_->cache_sizes(); }
 
 std::optional<int> App::start() { return frame(); }
 

@@ -64,6 +64,11 @@ class App {
   std::optional<std::size_t> focus() const { return focused_box(screen_, focus_); }
   // How many times the window has been painted.
   int paints() const { return paints_; }
+  // Entries in the drawing's wrap and texture caches, to watch them over a long run.
+  struct CacheSizes {
+    std::size_t wraps = 0, textures = 0;
+  };
+  CacheSizes cache_sizes() const;
 
  private:
   std::optional<int> pointer_down(float x, float y);
