@@ -71,10 +71,13 @@ std::optional<int> App::step() {
   } else {
     got = SDL_WaitEvent(&event);
   }
-  // A timeout: a pending ad has loaded, which shows nothing until the app asks for it.
+  // A timeout: a pending ad has loaded. It shows nothing until the app asks for it, but the app
+  // gets its frame, as after any event.
   if (!got) {
     ads_.settle();
-    return std::nullopt;
+    std::optional<int> status = frame();
+    out_.flush();
+    return status;
   }
   std::optional<int> status = handle(event);
   out_.flush();
