@@ -1,13 +1,16 @@
 #include "draw/fonts.hpp"
 
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 
 namespace draw {
+#ifndef __EMSCRIPTEN__
 namespace {
 
 int fc_weight(look::Weight weight) {
@@ -61,6 +64,7 @@ std::string find_font(FcConfig* config, look::Weight weight) {
 }
 
 }  // namespace
+#endif
 
 Fonts::Fonts(const std::optional<std::string>& file) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
@@ -75,6 +79,10 @@ Fonts::Fonts(const std::optional<std::string>& file) {
     }
     files_.fill(*file);
   } else {
+#ifdef __EMSCRIPTEN__
+    // A browser has no fontconfig: the web build packs Roboto's three weights at these paths.
+    files_ = {"/fonts/Roboto-Regular.ttf", "/fonts/Roboto-Medium.ttf", "/fonts/Roboto-Bold.ttf"};
+#else
     // A configuration of our own, freed once the files are known.
     std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(),
                                                           FcConfigDestroy);
@@ -82,6 +90,7 @@ Fonts::Fonts(const std::optional<std::string>& file) {
     for (look::Weight weight : weights) {
       files_[static_cast<int>(weight)] = find_font(config.get(), weight);
     }
+#endif
   }
   for (look::Weight weight : weights) face(weight, 16);  // fails now, naming the file
 }
