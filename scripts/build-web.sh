@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the guide for a browser into build-web/: the page, the app's .js, .wasm and packed data
+# (the bundled guide and Roboto), the manifest, the icons and the offline service worker. The
+# libraries are built once from their Debian sources into a cache outside the tree, kept while
+# their versions and the recipe stay the same.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+bash scripts/setup-web.sh
+# Emscripten's tools run on node and look for their modules where Debian puts them.
+export NODE_PATH=/usr/share/nodejs
+jobs=$(nproc)
+
+emscripten=$(emcc --version | head -1 | awk '{ print $NF == "()" ? $(NF-1) : $NF }')
+recipe=$(cat scripts/setup-web.sh scripts/web-deps.sh | sha256sum | cut -c1-12)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/guide-web/emscripten-$emscripten-$recipe
+prefix=$cache/prefix
+if [ ! -f "$prefix/.complete" ]; then
+  echo "building the libraries into $prefix"
+  rm -rf "$cache"
+  mkdir -p "$cache"
+  bash scripts/setup-web.sh --sources "$cache/sources"
+  bash scripts/web-deps.sh "$cache/sources" "$prefix"
+  rm -rf "$cache/sources"
+  touch "$prefix/.complete"
+fi
+
+scene_dir=$root/content
+[ -f "$scene_dir/guide.yaml" ] || scene_dir=$root/examples
+fonts=/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF
+out=$root/build-web
+emcmake cmake -S web -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DGUIDE_WEB_DEPS="$prefix" -DGUIDE_WEB_SCENE_DIR="$scene_dir" -DGUIDE_WEB_FONT_DIR="$fonts" \
+  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$out" >/dev/null
+cmake --build "$out/cmake" -j "$jobs"
+
+cp web/index.html web/page.js web/manifest.webmanifest "$out/"
+
+# The icons, drawn here: a white crescent and star on the guide's blue, with its name below.
+# No time chunks, so that an unchanged icon keeps the same bytes and the cache its name.
+magick=/usr/bin/convert
+for size in 192 512; do
+  "$magick" -size 512x512 xc:'#1d5f8c' \
+    -fill white -draw 'circle 256,210 256,80' \
+    -fill '#1d5f8c' -draw 'circle 306,180 306,70' \
+    -fill white -draw 'polygon 330,120 340,148 370,148 346,166 355,194 330,177 305,194 314,166 290,148 320,148' \
+    -font "$fonts/Roboto-Medium.ttf" -pointsize 88 -gravity south -annotate +0+50 'Guide' \
+    -resize "${size}x${size}" -strip -define png:exclude-chunks=date,time "$out/icon-$size.png"
+done
+
+# The service worker lists every file of the app; its cache is named after their contents.
+files=(index.html page.js guide.js guide.wasm guide.data manifest.webmanifest icon-192.png
+  icon-512.png)
+version=$(cd "$out" && cat "${files[@]}" | sha256sum | cut -c1-16)
+list=$(printf '"./", '; printf '"./%s", ' "${files[@]}")
+sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${list%, }|" web/sw.js >"$out/sw.js"
+echo "built $out (scene from ${scene_dir#"$root"/}, cache guide-$version)"

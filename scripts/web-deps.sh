@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the web build's libraries for Emscripten from their Debian sources into a prefix:
+# zlib, libpng, FreeType, HarfBuzz, SDL2, SDL2_ttf, SDL2_image and libyaml, all static.
+# Usage: web-deps.sh SOURCES_DIR PREFIX (SOURCES_DIR as `setup-web.sh --sources` unpacks it).
+set -euo pipefail
+src=$1
+prefix=$2
+jobs=$(nproc)
+work=$(mktemp -d)
+trap '[ $? -eq 0 ] && rm -rf "$work"' EXIT
+
+flags="-O2 -fexceptions"
+export CFLAGS="$flags" CXXFLAGS="$flags"
+
+dir_of() { find "$src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
+
+# One CMake project: configured for Emscripten, built out of its tree, installed into the prefix.
+# The sysroot carries a stub SDL2 package of its own; the find root makes the prefix's win.
+cmake_build() {
+  local name=$1
+  shift
+  emcmake cmake -S "$(dir_of "$name")" -B "$work/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_POLICY_DEFAULT_CMP0074=NEW "$@" >"$work/$name.log" 2>&1 ||
+    { tail -30 "$work/$name.log"; exit 1; }
+  cmake --build "$work/$name" -j "$jobs" >>"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log"; exit 1; }
+  cmake --install "$work/$name" >>"$work/$name.log" 2>&1
+  echo "built $name"
+}
+
+# zlib's CMake build wants a file that its Debian source drops; its configure script works.
+(
+  cp -a "$(dir_of zlib)" "$work/zlib"
+  cd "$work/zlib"
+  emconfigure ./configure --static --prefix="$prefix" >"$work/zlib.log" 2>&1
+  emmake make -j "$jobs" libz.a >>"$work/zlib.log" 2>&1
+  emmake make install >>"$work/zlib.log" 2>&1
+) || { tail -30 "$work/zlib.log"; exit 1; }
+echo "built zlib"
+
+cmake_build libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+  -DZLIB_ROOT="$prefix"
+# FreeType uses the zlib above: without it, it compiles a copy of its own that clashes at link.
+cmake_build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
+  -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON -DZLIB_ROOT="$prefix"
+cmake_build harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF \
+  -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_UTILS=OFF -DFREETYPE_DIR="$prefix"
+cmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+cmake_build libsdl2-ttf -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2TTF_VENDORED=OFF \
+  -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
+cmake_build libsdl2-image -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2IMAGE_VENDORED=OFF \
+  -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF \
+  -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
+  -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_QOI=OFF
+cmake_build libyaml -DBUILD_TESTING=OFF -DINSTALL_CMAKE_DIR=lib/cmake/yaml

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the web app and runs its browser test in Debian's headless Chromium, comparing it with
+# the native `guide shot`. Skips, saying so, on a machine where Emscripten or Chromium cannot be
+# had. Usage: run.sh [GUIDE_BINARY] (default build/guide).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+guide=${1:-build/guide}
+scene=content/guide.yaml
+[ -f "$scene" ] || scene=examples/guide.yaml
+
+bash scripts/setup-web.sh || true
+for tool in emcc chromium node npm compare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "web test skipped: $tool is not installed (bash scripts/setup-web.sh installs it)"
+    exit 0
+  fi
+done
+bash scripts/build-web.sh
+(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+node tests/web/web_test.mjs "$guide" "$scene" build-web

@@ -1,0 +1,223 @@
+// The web build in headless Chromium at 360x640: the first frame, a touch tap and a mouse click,
+// the browser's Back and the quit prompt, each compared with `guide shot` of the same steps; a
+// touch drag that scrolls; leaving shows the closing notice; and no request leaves the server.
+// Usage: node web_test.mjs GUIDE_BINARY SCENE SITE_DIR
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, openSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const [guide, scene, site] = process.argv.slice(2);
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const work = mkdtempSync(join(tmpdir(), 'guide-web-test-'));
+const width = 360;
+const height = 640;
+// WebGL draws text edges a little differently from the offscreen renderer: allow a sliver.
+const fuzz = '5%';
+const allowedDiffering = Math.round(width * height * 0.005);
+
+let server;
+let browser;
+let failures = 0;
+let passes = 0;
+
+function check(ok, what, detail = '') {
+  if (ok) {
+    passes++;
+    console.log(`ok: ${what}`);
+  } else {
+    failures++;
+    console.log(`FAIL: ${what}${detail ? `: ${detail}` : ''}`);
+  }
+  return ok;
+}
+
+function scriptFile(name, lines) {
+  const file = join(work, `${name}.script`);
+  writeFileSync(file, lines.map((line) => `${line}\n`).join(''));
+  return file;
+}
+
+// `guide shot` of the screen after `lines`.
+function expectedShot(name, lines) {
+  const out = join(work, `${name}-expected.png`);
+  execFileSync(guide, ['shot', scene, scriptFile(name, lines), '--out', out, '--size',
+    `${width}x${height}`], { stdio: ['ignore', 'ignore', 'inherit'] });
+  return out;
+}
+
+// The centre of node `id` on the screen after `lines`, from `guide layout`'s "ID X Y W H" lines.
+function centre(lines, id) {
+  const text = execFileSync(guide, ['layout', scene, scriptFile('layout', lines), '--size',
+    `${width}x${height}`], { encoding: 'utf8' });
+  for (const line of text.split('\n')) {
+    const [name, x, y, w, h] = line.split(' ');
+    if (name === id) return { x: +x + +w / 2, y: +y + +h / 2 };
+  }
+  throw new Error(`guide layout shows no ${id}`);
+}
+
+function differing(actual, expected) {
+  try {
+    execFileSync('compare', ['-metric', 'AE', '-fuzz', fuzz, actual, expected, 'null:'],
+      { stdio: ['ignore', 'ignore', 'pipe'] });
+    return 0;
+  } catch (problem) {
+    const count = parseFloat(String(problem.stderr));
+    if (Number.isNaN(count)) throw new Error(`compare failed: ${problem.stderr}`);
+    return count;
+  }
+}
+
+async function canvasShot(page, name) {
+  const file = join(work, `${name}-page.png`);
+  await page.screenshot({ path: file, clip: { x: 0, y: 0, width, height } });
+  return file;
+}
+
+// Waits until the page shows `expected`, give or take antialiasing.
+async function shows(page, name, expected) {
+  let count = Infinity;
+  for (let i = 0; i < 25 && count > allowedDiffering; i++) {
+    if (i) await new Promise((resolve) => setTimeout(resolve, 200));
+    count = differing(await canvasShot(page, name), expected);
+  }
+  const ok = count <= allowedDiffering;
+  return check(ok, `the page shows ${name} as guide shot draws it (${count} pixels differ)`,
+    `at most ${allowedDiffering} may; see ${work}`);
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = createServer();
+    probe.on('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+async function serve(port) {
+  const log = openSync(join(work, 'server.log'), 'w');
+  server = spawn('bash', [join(root, 'scripts', 'serve-web.sh'), '--port', String(port), site],
+    { stdio: ['ignore', log, log] });
+  for (let i = 0; i < 100; i++) {
+    try {
+      const answer = await fetch(`http://127.0.0.1:${port}/guide.wasm`, { method: 'HEAD' });
+      check(answer.headers.get('content-type') === 'application/wasm',
+        'the server sends .wasm as application/wasm');
+      return;
+    } catch {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  }
+  throw new Error(`the server did not start; see ${join(work, 'server.log')}`);
+}
+
+function chromiumArgs() {
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--enable-unsafe-swiftshader'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+async function main() {
+  const start = expectedShot('start', []);
+  const hub = ['click main_guide_button'];
+  const weeks = [...hub, 'click week_by_week_button'];
+  const prompt = [...weeks, 'back'];
+  const weeksShot = expectedShot('weeks', weeks);
+  const promptShot = expectedShot('prompt', prompt);
+  const guideButton = centre([], 'main_guide_button');
+  const weeksButton = centre(hub, 'week_by_week_button');
+  const stayButton = centre(prompt, 'quit_stay_button');
+  const leaveButton = centre(prompt, 'quit_leave_button');
+
+  const port = await freePort();
+  await serve(port);
+  const origin = `http://127.0.0.1:${port}/`;
+  browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    userDataDir: join(work, 'profile'),
+    args: chromiumArgs(),
+  });
+  // Every request, the page's and its service worker's.
+  const requests = [];
+  const watch = async (target) => {
+    if (target.type() !== 'service_worker') return;
+    const session = await target.createCDPSession();
+    session.on('Network.requestWillBeSent', (event) => requests.push(event.request.url));
+    await session.send('Network.enable');
+  };
+  browser.on('targetcreated', watch);
+  const page = await browser.newPage();
+  page.on('request', (request) => requests.push(request.url()));
+  page.on('console', (message) => console.log(`  page: ${message.text()}`));
+  page.on('pageerror', (problem) => check(false, 'the page runs without errors', problem.message));
+  await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+
+  await page.goto(origin);
+  await page.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
+  check(true, 'the first frame is presented');
+  await shows(page, 'start', start);
+
+  await page.touchscreen.tap(guideButton.x, guideButton.y);
+  await page.mouse.click(weeksButton.x, weeksButton.y);
+  await shows(page, 'weeks', weeksShot);
+
+  await page.evaluate(() => history.back());
+  await shows(page, 'prompt', promptShot);
+  await page.touchscreen.tap(stayButton.x, stayButton.y);
+  await shows(page, 'weeks-again', weeksShot);
+
+  // A finger dragged up scrolls the page under a header that stays.
+  await page.touchscreen.touchStart(180, 500);
+  for (let y = 480; y >= 200; y -= 20) await page.touchscreen.touchMove(180, y);
+  await page.touchscreen.touchEnd();
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const scrolled = await canvasShot(page, 'scrolled');
+  const header = (file) => {
+    const out = join(work, `${file.endsWith('expected.png') ? 'expected' : 'page'}-header.png`);
+    execFileSync('/usr/bin/convert', [file, '-crop', `${width}x56+0+0`, out]);
+    return out;
+  };
+  check(differing(scrolled, weeksShot) > allowedDiffering * 4, 'a touch drag scrolls the page');
+  check(differing(header(scrolled), header(weeksShot)) <= allowedDiffering,
+    'the header stays where it is while the page scrolls');
+
+  await page.evaluate(() => history.back());
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  await page.mouse.click(leaveButton.x, leaveButton.y);
+  await page.waitForFunction(() => guidePage.exitStatus !== null, { timeout: 5000 })
+    .catch(() => {});
+  const notice = await page.evaluate(() => ({
+    status: guidePage.exitStatus,
+    text: document.getElementById('closed').hidden ? '' : document.getElementById('closed').textContent,
+  }));
+  check(notice.status === 0 && notice.text === 'You can close this tab now.',
+    'leaving shows the closing notice', JSON.stringify(notice));
+
+  const own = ['index.html', 'guide.js', 'guide.wasm', 'guide.data'];
+  check(own.every((file) => requests.some((url) => url === origin + (file === 'index.html' ? '' : file))),
+    'the page loads its own files', requests.join(' '));
+  const outside = requests.filter((url) => !url.startsWith(origin));
+  check(outside.length === 0, 'no request leaves the server', outside.join(' '));
+}
+
+try {
+  await main();
+} catch (problem) {
+  check(false, 'the browser test runs to its end', problem.stack);
+} finally {
+  if (browser) await browser.close();
+  if (server) server.kill();
+  if (!failures) rmSync(work, { recursive: true, force: true });
+}
+console.log(`web: ${passes} passed, ${failures} failed`);
+process.exit(failures ? 1 : 0);

@@ -1,0 +1,102 @@
+// The browser front end: the bundled guide in a canvas that fills the page, driven from the
+// browser's frame callback. Each callback handles the pending events and lets the app repaint
+// when the picture changed; the page's history turns the browser's Back into the app's back key.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "window/app.hpp"
+
+namespace {
+
+std::unique_ptr<window::App> app;
+int reported_paints = 0;
+
+std::int64_t steady_milliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Tells the page how many paints the canvas has had and when the last one was.
+void report_paints() {
+  if (app->paints() == reported_paints) return;
+  reported_paints = app->paints();
+  EM_ASM({ guidePage.painted($0); }, reported_paints);
+}
+
+// The app has ended: the window goes, and the page says what a page cannot do itself.
+void finish(int status) {
+  emscripten_cancel_main_loop();
+  app.reset();
+  EM_ASM({ guidePage.closed($0); }, status);
+}
+
+void frame_callback() {
+  try {
+    std::optional<int> status;
+    SDL_Event event;
+    while (!status && SDL_PollEvent(&event)) status = app->handle(event);
+    // A pending interstitial whose load time has come is ready; it shows only when asked for.
+    if (std::optional<std::int64_t> deadline = app->ads().next_deadline()) {
+      if (steady_milliseconds() >= *deadline) app->ads().settle();
+    }
+    std::cout.flush();
+    if (status) return finish(*status);
+    report_paints();
+  } catch (const std::exception& problem) {
+    std::cerr << "guide: " << problem.what() << '\n';
+    finish(2);
+  }
+}
+
+// The page's CSS size in logical pixels, and its pixels per logical pixel.
+draw::Viewport page_viewport() {
+  double width = 0, height = 0;
+  emscripten_get_element_css_size("#canvas", &width, &height);
+  float scale = static_cast<float>(emscripten_get_device_pixel_ratio());
+  draw::Viewport viewport;
+  viewport.width = static_cast<int>(std::floor(width));
+  viewport.height = static_cast<int>(std::floor(height));
+  viewport.scale = scale > 0 ? scale : 1;
+  return viewport;
+}
+
+}  // namespace
+
+// The browser's Back, as the app's back key; called by the page on each popstate.
+extern "C" EMSCRIPTEN_KEEPALIVE void guide_back() {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = SDLK_AC_BACK;
+  event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  SDL_PushEvent(&event);
+}
+
+int main() {
+  window::AppOptions options;
+  options.scene = "/content/guide.yaml";
+  options.viewport = page_viewport();
+  try {
+    app = std::make_unique<window::App>(options, std::cout, steady_milliseconds);
+    std::optional<int> status = app->start();
+    std::cout.flush();
+    if (status) {
+      finish(*status);
+      return 0;
+    }
+    report_paints();
+  } catch (const std::exception& problem) {
+    std::cerr << "guide: " << problem.what() << '\n';
+    app.reset();
+    EM_ASM({ guidePage.closed(2); });
+    return 0;
+  }
+  emscripten_set_main_loop(frame_callback, 0, false);
+  return 0;
+}

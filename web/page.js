@@ -1,0 +1,57 @@
+// The page around the app: the Emscripten module's settings, the history entry that turns the
+// browser's Back into the app's back key, the closing notice, and the service worker.
+'use strict';
+
+const guidePage = {
+  // performance.now() of the first paint and of the latest; read by the browser test.
+  firstFrameAt: null,
+  lastPaintAt: null,
+  paints: 0,
+  // The app's exit status once it has ended.
+  exitStatus: null,
+
+  painted(count) {
+    this.paints = count;
+    this.lastPaintAt = performance.now();
+    if (this.firstFrameAt !== null) return;
+    this.firstFrameAt = this.lastPaintAt;
+    document.getElementById('loading').hidden = true;
+    console.log('guide: first frame');
+  },
+
+  // A page cannot close its own tab: it says so instead.
+  closed(status) {
+    this.exitStatus = status;
+    window.removeEventListener('popstate', onBack);
+    document.getElementById('canvas').hidden = true;
+    document.getElementById('loading').hidden = true;
+    const notice = document.getElementById('closed');
+    if (status !== 0) notice.textContent = 'The guide stopped with an error. Reload to start again.';
+    notice.hidden = false;
+    console.log('guide: closed ' + status);
+  },
+};
+
+// The app keeps one history entry above the page's own: Back pops it, the app gets its back key,
+// and the entry goes back on for the next time.
+function onBack() {
+  history.pushState({ guide: 'app' }, '');
+  if (Module.calledRun) Module._guide_back();
+}
+history.replaceState({ guide: 'page' }, '');
+history.pushState({ guide: 'app' }, '');
+window.addEventListener('popstate', onBack);
+
+var Module = {
+  canvas: document.getElementById('canvas'),
+  print: (text) => console.log(text),
+  printErr: (text) => console.error(text),
+};
+
+if ('serviceWorker' in navigator) {
+  window.addEventListener('load', () => {
+    navigator.serviceWorker.register('sw.js').catch((problem) => {
+      console.warn('guide: no offline copy: ' + problem);
+    });
+  });
+}
