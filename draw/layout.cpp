@@ -114,7 +114,8 @@ class Layout {
       }
     } else if (lk.chart) {
       f.content_w = inner_w;
-      f.content_h = lk.chart->height;
+      // Its axis text grows with the text scale; the chart grows with it to keep the plot's room.
+      f.content_h = lk.chart->height * viewport_.text_scale;
     }
   }
 

@@ -22,6 +22,7 @@ SDL_Color sdl(look::Colour c) { return {c.r, c.g, c.b, c.a}; }
 
 void Painter::paint(const Screen& screen, const Viewport& viewport, const PaintState& state) {
   scale_ = viewport.scale;
+  text_scale_ = viewport.text_scale;
   window_ = {0, 0, screen.width, screen.height};
   textures_.next_paint();
   SDL_RenderSetClipRect(renderer_, nullptr);

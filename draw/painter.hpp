@@ -56,6 +56,7 @@ class Painter {
   Resources& resources_;
   TextureCache textures_;
   float scale_ = 1;
+  float text_scale_ = 1;
   Rect window_;
 };
 

@@ -11,7 +11,8 @@
 namespace draw {
 namespace {
 
-constexpr float small_text = 11;
+// Axis text at text scale 1; it grows with the reader's text scale like every other text.
+constexpr float axis_text = 12;
 constexpr SDL_Color axis_colour{0x9a, 0xa5, 0xb1, 255};
 constexpr SDL_Color note_colour{0x52, 0x60, 0x6d, 255};
 
@@ -29,6 +30,7 @@ void Painter::chart(const Box& b) {
   const look::Chart& c = *b.look->chart;
   if (c.values.empty()) return;
   const look::Weight regular = look::Weight::regular;
+  const float small_text = axis_text * text_scale_;
   float row = resources_.line_height(small_text, regular);
   double lo = std::min(0.0, *std::min_element(c.values.begin(), c.values.end()));
   double hi = *std::max_element(c.values.begin(), c.values.end());
