@@ -71,17 +71,16 @@ std::optional<int> App::step() {
   } else {
     got = SDL_WaitEvent(&event);
   }
-  // A timeout: a pending ad has loaded. It shows nothing until the app asks for it, but the app
-  // gets its frame, as after any event.
-  if (!got) {
-    ads_.settle();
-    std::optional<int> status = frame();
-    out_.flush();
-    return status;
-  }
-  std::optional<int> status = handle(event);
+  std::optional<int> status = got ? handle(event) : ads_due();
   out_.flush();
   return status;
+}
+
+// A pending ad shows nothing until the app asks for it, but the app gets its frame, as after any
+// event.
+std::optional<int> App::ads_due() {
+  ads_.settle();
+  return frame();
 }
 
 int App::run() {
@@ -133,7 +132,9 @@ std::optional<int> App::handle(const SDL_Event& event) {
   }
 }
 
+// The focus ring is for the keyboard: a pointer puts it away, as browsers do.
 std::optional<int> App::pointer_down(float x, float y) {
+  focus_.reset();
   gesture_.press(screen_, x, y);
   refresh(false);
   return std::nullopt;

@@ -97,9 +97,21 @@ TEST_F(AppFocusTest, FocusStaysOnItsButtonWhenTheLayoutChanges) {
   key(SDLK_TAB, KMOD_SHIFT);
   ASSERT_EQ(focused(), "show_ad");
   std::size_t before = *app->focus();
-  click("side_open_one");  // opens a panel above it
+  // A panel above it opens, and the window is laid out again.
+  app->engine().scene().set_shown(*app->engine().scene().find("side_panel_one"), true);
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  send(exposed);
   EXPECT_NE(*app->focus(), before);
   EXPECT_EQ(focused(), "show_ad");
+}
+
+TEST_F(AppFocusTest, APointerPutsTheRingAway) {
+  key(SDLK_TAB);
+  ASSERT_EQ(focused(), "side_open_one");
+  click("show_ad");
+  EXPECT_EQ(focused(), "");
 }
 
 TEST_F(AppFocusTest, TheQuitPromptTakesFocusAndEnterAnswersIt) {
