@@ -55,8 +55,6 @@ class App {
   std::optional<int> handle(const SDL_Event& event);
   // The ad preview's deadline has passed: the pending ad loads, and the app gets its frame.
   std::optional<int> ads_due();
-  // The ad preview's deadline has passed: the pending ad loads, and the app gets its frame.
-  std::optional<int> ads_due();
   // start(), then step() until the end.
   int run();
 
