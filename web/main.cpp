@@ -41,9 +41,8 @@ void frame_callback() {
     std::optional<int> status;
     SDL_Event event;
     while (!status && SDL_PollEvent(&event)) status = app->handle(event);
-    // A pending interstitial whose load time has come is ready; it shows only when asked for.
     if (std::optional<std::int64_t> deadline = app->ads().next_deadline()) {
-      if (steady_milliseconds() >= *deadline) app->ads().settle();
+      if (!status && steady_milliseconds() >= *deadline) status = app->ads_due();
     }
     std::cout.flush();
     if (status) return finish(*status);
