@@ -2,8 +2,9 @@
 # Measures whole processes: `guide play` on the typical road of the sample scene, beside programs
 # to compare its start-up with: /bin/true, `guide` printing its usage, and `guide check` on the
 # sample (loading without playing); then the bundled guide: its check, its typical road
-# (bench/guide-road.script) and `guide shot` of its start screen. Wall time from hyperfine and
-# peak resident memory from GNU time, each the median over RUNS runs (default 100).
+# (bench/guide-road.script), and `guide shot` of its start screen and of its heaviest screen
+# (bench/heaviest-screen.script). Wall time from hyperfine and peak resident memory from GNU time,
+# each the median over RUNS runs (default 100).
 #   bash bench/play.sh BUILD_DIR [RUNS]
 # Needs the Debian packages hyperfine and time.
 set -euo pipefail
@@ -15,12 +16,13 @@ scene="$root/examples/guide.yaml"
 road="$root/examples/typical-road.script"
 guide_scene="$root/content/guide.yaml"
 guide_road="$root/bench/guide-road.script"
+heaviest="$root/bench/heaviest-screen.script"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 "$guide" play "$scene" "$road" >/dev/null
 
-labels=("true" "guide usage" "guide check" "guide play" "guide check" "guide play" "guide shot")
+labels=("true" "guide usage" "guide check" "guide play" "guide check" "guide play" "guide shot" "guide shot")
 commands=(
   "/bin/true"
   "$guide check"
@@ -29,6 +31,7 @@ commands=(
   "$guide check $guide_scene"
   "$guide play $guide_scene $guide_road"
   "$guide shot $guide_scene /dev/null --out $out/start.png"
+  "$guide shot $guide_scene $heaviest --out $out/heaviest.png"
 )
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
