@@ -36,14 +36,13 @@ cmake --build "$out/cmake" -j "$jobs"
 
 cp web/index.html web/page.js web/manifest.webmanifest "$out/"
 
-# The icons, drawn here: a white crescent and star on the guide's blue, with its name below.
-# No time chunks, so that an unchanged icon keeps the same bytes and the cache its name.
+# The icons, drawn here: a white heart on the guide's blue, with its name below. No time
+# chunks, so that an unchanged icon keeps the same bytes and the cache its name.
 magick=/usr/bin/convert
 for size in 192 512; do
   "$magick" -size 512x512 xc:'#1d5f8c' \
-    -fill white -draw 'circle 256,210 256,80' \
-    -fill '#1d5f8c' -draw 'circle 306,180 306,70' \
-    -fill white -draw 'polygon 330,120 340,148 370,148 346,166 355,194 330,177 305,194 314,166 290,148 320,148' \
+    -fill white -draw 'circle 196,180 196,108' -draw 'circle 316,180 316,108' \
+    -draw 'polygon 124,180 388,180 256,350' \
     -font "$fonts/Roboto-Medium.ttf" -pointsize 88 -gravity south -annotate +0+50 'Guide' \
     -resize "${size}x${size}" -strip -define png:exclude-chunks=date,time "$out/icon-$size.png"
 done

@@ -17,3 +17,6 @@ cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
 bash fuzz/run.sh
+
+# The web build in headless Chromium, against guide shot of the build above.
+bash tests/web/run.sh build/guide

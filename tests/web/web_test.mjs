@@ -2,20 +2,16 @@
 // the browser's Back and the quit prompt, each compared with `guide shot` of the same steps; a
 // touch drag that scrolls; leaving shows the closing notice; and no request leaves the server.
 // Usage: node web_test.mjs GUIDE_BINARY SCENE SITE_DIR
-import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, openSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:net';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { join } from 'node:path';
+import { centre as layoutCentre, height, launch, phoneView, scriptFile, serve, sleep, width }
+  from './browser.mjs';
 
 const [guide, scene, site] = process.argv.slice(2);
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const work = mkdtempSync(join(tmpdir(), 'guide-web-test-'));
-const width = 360;
-const height = 640;
-// WebGL draws text edges a little differently from the offscreen renderer: allow a sliver.
+// Antialiasing may differ by a shade: allow a sliver.
 const fuzz = '5%';
 const allowedDiffering = Math.round(width * height * 0.005);
 
@@ -35,29 +31,12 @@ function check(ok, what, detail = '') {
   return ok;
 }
 
-function scriptFile(name, lines) {
-  const file = join(work, `${name}.script`);
-  writeFileSync(file, lines.map((line) => `${line}\n`).join(''));
-  return file;
-}
-
 // `guide shot` of the screen after `lines`.
 function expectedShot(name, lines) {
   const out = join(work, `${name}-expected.png`);
-  execFileSync(guide, ['shot', scene, scriptFile(name, lines), '--out', out, '--size',
+  execFileSync(guide, ['shot', scene, scriptFile(work, name, lines), '--out', out, '--size',
     `${width}x${height}`], { stdio: ['ignore', 'ignore', 'inherit'] });
   return out;
-}
-
-// The centre of node `id` on the screen after `lines`, from `guide layout`'s "ID X Y W H" lines.
-function centre(lines, id) {
-  const text = execFileSync(guide, ['layout', scene, scriptFile('layout', lines), '--size',
-    `${width}x${height}`], { encoding: 'utf8' });
-  for (const line of text.split('\n')) {
-    const [name, x, y, w, h] = line.split(' ');
-    if (name === id) return { x: +x + +w / 2, y: +y + +h / 2 };
-  }
-  throw new Error(`guide layout shows no ${id}`);
 }
 
 function differing(actual, expected) {
@@ -82,48 +61,12 @@ async function canvasShot(page, name) {
 async function shows(page, name, expected) {
   let count = Infinity;
   for (let i = 0; i < 25 && count > allowedDiffering; i++) {
-    if (i) await new Promise((resolve) => setTimeout(resolve, 200));
+    if (i) await sleep(200);
     count = differing(await canvasShot(page, name), expected);
   }
   const ok = count <= allowedDiffering;
   return check(ok, `the page shows ${name} as guide shot draws it (${count} pixels differ)`,
     `at most ${allowedDiffering} may; see ${work}`);
-}
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = createServer();
-    probe.on('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
-async function serve(port) {
-  const log = openSync(join(work, 'server.log'), 'w');
-  server = spawn('bash', [join(root, 'scripts', 'serve-web.sh'), '--port', String(port), site],
-    { stdio: ['ignore', log, log] });
-  for (let i = 0; i < 100; i++) {
-    try {
-      const answer = await fetch(`http://127.0.0.1:${port}/guide.wasm`, { method: 'HEAD' });
-      check(answer.headers.get('content-type') === 'application/wasm',
-        'the server sends .wasm as application/wasm');
-      return;
-    } catch {
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-  }
-  throw new Error(`the server did not start; see ${join(work, 'server.log')}`);
-}
-
-function chromiumArgs() {
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--enable-unsafe-swiftshader'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return args;
 }
 
 async function main() {
@@ -133,20 +76,17 @@ async function main() {
   const prompt = [...weeks, 'back'];
   const weeksShot = expectedShot('weeks', weeks);
   const promptShot = expectedShot('prompt', prompt);
+  const centre = (lines, id) => layoutCentre(guide, scene, work, lines, id);
   const guideButton = centre([], 'main_guide_button');
   const weeksButton = centre(hub, 'week_by_week_button');
   const stayButton = centre(prompt, 'quit_stay_button');
   const leaveButton = centre(prompt, 'quit_leave_button');
 
-  const port = await freePort();
-  await serve(port);
-  const origin = `http://127.0.0.1:${port}/`;
-  browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    userDataDir: join(work, 'profile'),
-    args: chromiumArgs(),
-  });
+  const served = await serve(site, join(work, 'server.log'));
+  server = served.server;
+  const { origin } = served;
+  check(served.wasmType === 'application/wasm', 'the server sends .wasm as application/wasm');
+  browser = await launch(join(work, 'profile'));
   // Every request, the page's and its service worker's.
   const requests = [];
   const watch = async (target) => {
@@ -160,7 +100,7 @@ async function main() {
   page.on('request', (request) => requests.push(request.url()));
   page.on('console', (message) => console.log(`  page: ${message.text()}`));
   page.on('pageerror', (problem) => check(false, 'the page runs without errors', problem.message));
-  await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+  await phoneView(page);
 
   await page.goto(origin);
   await page.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
@@ -180,7 +120,7 @@ async function main() {
   await page.touchscreen.touchStart(180, 500);
   for (let y = 480; y >= 200; y -= 20) await page.touchscreen.touchMove(180, y);
   await page.touchscreen.touchEnd();
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  await sleep(300);
   const scrolled = await canvasShot(page, 'scrolled');
   const header = (file) => {
     const out = join(work, `${file.endsWith('expected.png') ? 'expected' : 'page'}-header.png`);
@@ -192,7 +132,7 @@ async function main() {
     'the header stays where it is while the page scrolls');
 
   await page.evaluate(() => history.back());
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  await sleep(300);
   await page.mouse.click(leaveButton.x, leaveButton.y);
   await page.waitForFunction(() => guidePage.exitStatus !== null, { timeout: 5000 })
     .catch(() => {});

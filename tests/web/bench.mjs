@@ -1,0 +1,68 @@
+// Times the web build in headless Chromium at 360x640: from navigation to the first frame the app
+// presents, over fresh profiles (nothing cached, no service worker yet), and from a tap's release
+// to the end of the frame callback that painted its answer. Prints medians and ranges.
+// Usage: node bench.mjs GUIDE_BINARY SCENE SITE_DIR [LOADS] [TAPS]
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { centre, launch, phoneView, serve, sleep } from './browser.mjs';
+
+const [guide, scene, site, loadsArg = '10', tapsArg = '20'] = process.argv.slice(2);
+const loads = Number(loadsArg);
+const taps = Number(tapsArg);
+const work = mkdtempSync(join(tmpdir(), 'guide-web-bench-'));
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const summary = (values) => `median ${median(values).toFixed(1)} ms (min ${Math.min(...values)
+  .toFixed(1)}, max ${Math.max(...values).toFixed(1)}, n=${values.length})`;
+
+// Records each release on the canvas, on the clock that guidePage's paint times use.
+function watchReleases() {
+  window.guideReleases = [];
+  document.getElementById('canvas').addEventListener('mouseup',
+    (event) => window.guideReleases.push(event.timeStamp), { capture: true });
+}
+
+const { server, origin } = await serve(site, join(work, 'server.log'));
+const browser = await launch(join(work, 'profile'));
+try {
+  const firstFrames = [];
+  for (let i = 0; i < loads; i++) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await phoneView(page);
+    await page.goto(origin);
+    await page.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
+    firstFrames.push(await page.evaluate(() => guidePage.firstFrameAt));
+    await context.close();
+  }
+  console.log(`navigation to first frame: ${summary(firstFrames)}`);
+
+  const page = await browser.newPage();
+  await phoneView(page);
+  await page.goto(origin);
+  await page.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
+  await page.evaluate(watchReleases);
+  // Back and forth between the start screen and the pregnancy guide's topics.
+  const buttons = [centre(guide, scene, work, [], 'main_guide_button'),
+    centre(guide, scene, work, ['click main_guide_button'], 'guide_menu_button')];
+  const tapToFrame = [];
+  for (let i = 0; i < taps; i++) {
+    const released = await page.evaluate(() => guideReleases.length);
+    const { x, y } = buttons[i % 2];
+    await page.mouse.click(x, y);
+    await page.waitForFunction((before) => guideReleases.length > before &&
+      guidePage.lastPaintAt > guideReleases.at(-1), { timeout: 5000 }, released);
+    tapToFrame.push(await page.evaluate(() => guidePage.lastPaintAt - guideReleases.at(-1)));
+    await sleep(50);
+  }
+  console.log(`tap to next frame: ${summary(tapToFrame)}`);
+} finally {
+  await browser.close();
+  server.kill();
+  rmSync(work, { recursive: true, force: true });
+}
