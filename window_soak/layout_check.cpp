@@ -1,0 +1,99 @@
+#include "window_soak/layout_check.hpp"
+
+#include <sstream>
+#include <vector>
+
+namespace window_soak {
+namespace {
+
+// Layout works in floats; a quarter pixel is no visible fault.
+constexpr float tolerance = 0.25f;
+
+bool inside(const draw::Rect& inner, const draw::Rect& outer) {
+  return inner.x >= outer.x - tolerance && inner.y >= outer.y - tolerance &&
+         inner.x + inner.w <= outer.x + outer.w + tolerance &&
+         inner.y + inner.h <= outer.y + outer.h + tolerance;
+}
+
+std::string text(const draw::Rect& r) {
+  std::ostringstream out;
+  out << '{' << r.x << ", " << r.y << ", " << r.w << ", " << r.h << '}';
+  return out.str();
+}
+
+}  // namespace
+
+SceneShape::SceneShape(const scene::Scene& scene, const draw::Looks& looks) {
+  std::vector<std::pair<scene::NodeHandle, std::string>> todo;
+  for (scene::NodeHandle root : scene.roots()) todo.emplace_back(root, "");
+  while (!todo.empty()) {
+    auto [node, parent] = todo.back();
+    todo.pop_back();
+    const look::Look* look = looks.find(node);
+    const std::string& id = scene.id(node);
+    nodes_[id] = {parent, look && look->arrange == look::Arrange::overlay};
+    for (scene::NodeHandle child : scene.children(node)) todo.emplace_back(child, id);
+  }
+}
+
+bool SceneShape::may_overlap(const std::string& a, const std::string& b) const {
+  // The path of `a` up to its root, each with the child it came through.
+  std::unordered_map<std::string, std::string> up_from_a;
+  std::string child, at = a;
+  for (;;) {
+    up_from_a[at] = child;
+    auto it = nodes_.find(at);
+    if (it == nodes_.end() || it->second.parent.empty()) break;
+    child = at;
+    at = it->second.parent;
+  }
+  child.clear();
+  at = b;
+  for (;;) {
+    if (auto hit = up_from_a.find(at); hit != up_from_a.end()) {
+      // The lowest common ancestor: one holds the other, or an overlay stacks them.
+      if (hit->second.empty() || child.empty()) return true;
+      auto it = nodes_.find(at);
+      return it != nodes_.end() && it->second.overlay;
+    }
+    auto it = nodes_.find(at);
+    if (it == nodes_.end() || it->second.parent.empty()) return true;  // different roots
+    child = at;
+    at = it->second.parent;
+  }
+}
+
+std::optional<std::string> check_layout(const draw::Screen& screen, const SceneShape& shape) {
+  const draw::Rect window{0, 0, screen.width, screen.height};
+  std::vector<std::size_t> buttons;
+  for (std::size_t i = 0; i < screen.boxes.size(); ++i) {
+    const draw::Box& box = screen.boxes[i];
+    if (box.clip.empty()) continue;
+    if (!inside(box.clip, window)) {
+      return "box " + box.id + " shows at " + text(box.clip) + ", outside the window";
+    }
+    if (!box.scroller && !inside(box.rect, window)) {
+      return "box " + box.id + " lies at " + text(box.rect) +
+             ", outside the window, in no scroller";
+    }
+    if (box.scroller && *box.scroller != i && !inside(box.clip, screen.boxes[*box.scroller].clip)) {
+      return "box " + box.id + " shows at " + text(box.clip) + ", outside its scroller " +
+             screen.boxes[*box.scroller].id;
+    }
+    if (box.button == i && box.node) buttons.push_back(i);
+  }
+  for (std::size_t a = 0; a < buttons.size(); ++a) {
+    for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+      const draw::Box& p = screen.boxes[buttons[a]];
+      const draw::Box& q = screen.boxes[buttons[b]];
+      draw::Rect both = p.clip.intersect(q.clip);
+      if (both.w <= tolerance || both.h <= tolerance) continue;
+      if (shape.may_overlap(p.id, q.id)) continue;
+      return "buttons " + p.id + " " + text(p.clip) + " and " + q.id + " " + text(q.clip) +
+             " overlap";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace window_soak
