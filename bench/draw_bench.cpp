@@ -1,0 +1,221 @@
+// Drawing the bundled guide's heaviest screen (week 32 over the week index) at 720 x 1280
+// (360 x 640 logical, scale 2) in software: its layout from the wrap cache, a redraw from the
+// caches, a first draw with the page's text neither wrapped nor rasterised yet, and a tap in the
+// window front end on the dummy video driver until the new page is painted.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "bench/guide_scene.hpp"
+#include "draw/layout.hpp"
+#include "draw/looks.hpp"
+#include "draw/painter.hpp"
+#include "draw/resources.hpp"
+#include "scenefile/scene_load.hpp"
+#include "window/app.hpp"
+
+namespace {
+
+const char* const guide_file = GUIDE_BUNDLED_SCENE;
+const draw::Viewport phone{360, 640, 2, 1};
+// What bench/heaviest-screen.script clicks.
+constexpr std::array heaviest_road{"main_guide_button", "week_by_week_button", "week_button_31"};
+
+scene::NodeHandle node(const scene::Engine& engine, std::string_view id) {
+  std::optional<scene::NodeHandle> found = engine.scene().find(id);
+  if (!found) throw std::runtime_error("the bundled guide has no node " + std::string(id));
+  return *found;
+}
+
+// The guide loaded, its looks attached, and the reader on the heaviest screen.
+struct HeaviestScreen {
+  bench::QuietLog log;
+  scene::Engine engine{log};
+  draw::Looks looks;
+  HeaviestScreen() {
+    scenefile::SceneDesc desc = scenefile::load_scene(guide_file, engine);
+    looks.attach(desc, engine.scene());
+    engine.run_frame();
+    for (const char* id : heaviest_road) {
+      engine.click(node(engine, id));
+      engine.run_frame();
+    }
+  }
+  draw::Screen lay_out(draw::Measure& measure) const {
+    return draw::lay_out(engine, looks, phone, measure, draw::ScrollOffsets{}, draw::AdPreview{});
+  }
+};
+
+// A software renderer on a surface of the window's size: the window's own path, without a display.
+struct Canvas {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(phone.width* phone.scale), static_cast<int>(phone.height* phone.scale),
+      32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  Canvas() {
+    if (!renderer) throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
+  }
+  ~Canvas() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+};
+
+// Every text of the page already wrapped: what each repaint after a tap lays out.
+void page_layout_cached(benchmark::State& state) {
+  HeaviestScreen page;
+  draw::Resources resources(phone.scale, std::nullopt);
+  page.lay_out(resources);
+  for (auto _ : state) benchmark::DoNotOptimize(page.lay_out(resources));
+  state.counters["boxes"] = static_cast<double>(page.lay_out(resources).boxes.size());
+}
+BENCHMARK(page_layout_cached)->Unit(benchmark::kMillisecond);
+
+// The page painted again as it stands, every text's texture in the cache (a window exposed).
+void page_redraw_cached(benchmark::State& state) {
+  HeaviestScreen page;
+  Canvas canvas;
+  draw::Resources resources(phone.scale, std::nullopt);
+  draw::Painter painter(canvas.renderer, resources);
+  const draw::Screen screen = page.lay_out(resources);
+  painter.paint(screen, phone);
+  SDL_RenderFlush(canvas.renderer);
+  for (auto _ : state) {
+    painter.paint(screen, phone);
+    SDL_RenderFlush(canvas.renderer);
+  }
+  state.counters["textures"] = static_cast<double>(painter.textures().size());
+}
+BENCHMARK(page_redraw_cached)->Unit(benchmark::kMillisecond);
+
+// The page laid out and painted with empty wrap and texture caches, so every text is measured,
+// wrapped and rasterised. The fonts are open and have drawn the start screen, as they have by
+// the time a reader opens a page.
+void page_first_draw(benchmark::State& state) {
+  HeaviestScreen page;
+  Canvas canvas;
+  draw::Resources resources(phone.scale, std::nullopt);
+  {
+    bench::QuietLog log;
+    scene::Engine start{log};
+    draw::Looks looks;
+    looks.attach(scenefile::load_scene(guide_file, start), start.scene());
+    start.run_frame();
+    draw::Painter(canvas.renderer, resources)
+        .paint(draw::lay_out(start, looks, phone, resources, {}, {}), phone);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    resources.wrap_cache().clear();
+    auto painter = std::make_unique<draw::Painter>(canvas.renderer, resources);
+    state.ResumeTiming();
+    painter->paint(page.lay_out(resources), phone);
+    SDL_RenderFlush(canvas.renderer);
+    state.PauseTiming();
+    painter.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(page_first_draw)->Unit(benchmark::kMillisecond);
+
+// The window front end on the heaviest screen; each iteration taps the page's "next week" and
+// then, on week 33, its "previous week": a press painted pressed, a release that runs the
+// handler, a frame, the layout and the paint of the other page into the window's framebuffer.
+// Both pages' texts are in the caches after the first round, as for a reader going back and forth.
+class TappedApp {
+ public:
+  TappedApp() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    window::AppOptions options;
+    options.scene = guide_file;
+    options.viewport = phone;
+    app_ = std::make_unique<window::App>(options, out_, [this] { return now_; });
+    if (app_->start()) throw std::runtime_error("the guide quit at its start");
+    // The banner's load is due after its delay; it shows from then on.
+    now_ += 60'000;
+    while (SDL_PollEvent(nullptr) || app_->ads().next_deadline()) step();
+    for (const char* id : heaviest_road) {
+      scroll_into_view(id);
+      tap(id);
+    }
+  }
+
+  void tap(std::string_view id) {
+    const draw::Box& box = shown_box(id);
+    const int x = static_cast<int>((box.clip.x + box.clip.w / 2) * phone.scale);
+    const int y = static_cast<int>((box.clip.y + box.clip.h / 2) * phone.scale);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.x = x;
+      event.button.y = y;
+      send(event);
+    }
+  }
+  window::App& app() { return *app_; }
+
+ private:
+  const draw::Box& shown_box(std::string_view id) const {
+    const draw::Box* box = app_->screen().find(id);
+    if (!box || box->clip.empty()) throw std::runtime_error(std::string(id) + " is not shown");
+    return *box;
+  }
+  // The wheel turned over the page, a notch at a time, until the whole box shows.
+  void scroll_into_view(std::string_view id) {
+    for (int notch = 0; notch < 100; ++notch) {
+      const draw::Box* box = app_->screen().find(id);
+      if (box && box->clip.h >= box->rect.h - 0.5f) return;
+      SDL_Event event{};
+      event.type = SDL_MOUSEWHEEL;
+      event.wheel.y = -1;
+      event.wheel.preciseY = -1;
+      event.wheel.mouseX = static_cast<Sint32>(phone.width * phone.scale / 2);
+      event.wheel.mouseY = static_cast<Sint32>(phone.height * phone.scale / 2);
+      send(event);
+    }
+    throw std::runtime_error(std::string(id) + " does not scroll into view");
+  }
+  // Handles `event` after what SDL queued before it.
+  void send(SDL_Event& event) {
+    SDL_PushEvent(&event);
+    do step();
+    while (SDL_PollEvent(nullptr));
+  }
+  // Handles the next event, or the ad preview's deadline once it is due.
+  void step() {
+    if (app_->step()) throw std::runtime_error("the guide quit");
+  }
+
+  std::int64_t now_ = 1000;
+  std::ostringstream out_;
+  std::unique_ptr<window::App> app_;
+};
+
+void tap_to_redraw(benchmark::State& state) {
+  std::unique_ptr<TappedApp> window;
+  try {
+    window = std::make_unique<TappedApp>();
+  } catch (const std::exception& problem) {
+    state.SkipWithError(problem.what());
+    return;
+  }
+  const std::array buttons{"week_page_31_next", "week_page_32_prev"};
+  const int paints_before = window->app().paints();
+  std::size_t taps = 0;
+  for (auto _ : state) window->tap(buttons[taps++ & 1]);
+  state.counters["paints_per_tap"] =
+      static_cast<double>(window->app().paints() - paints_before) / static_cast<double>(taps);
+}
+BENCHMARK(tap_to_redraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
