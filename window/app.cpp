@@ -87,6 +87,8 @@ int App::run() {
   std::optional<int> status = start();
   out_.flush();
   while (!status) status = step();
+  // How often the window was painted: one is the first picture alone, however long it stayed up.
+  if (print_timings_) out_ << "paints: " << paints_ << '\n';
   return *status;
 }
 

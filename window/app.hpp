@@ -36,7 +36,8 @@ struct AppOptions {
   // Software: a phone-sized window of flat shapes and text draws in a few milliseconds, and no GL
   // driver has to load before the first picture.
   RendererKind renderer = RendererKind::software;
-  // Print the stages of the start once the first picture is presented.
+  // Print the stages of the start once the first picture is presented, and the number of paints
+  // at the end.
   bool timings = false;
 };
 
