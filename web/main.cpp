@@ -22,11 +22,12 @@ std::int64_t steady_milliseconds() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Tells the page how many paints the canvas has had and when the last one was.
-void report_paints() {
+// Tells the page how many paints the canvas has had, and how long the callback that made the
+// last one took since `began` (performance.now() milliseconds).
+void report_paints(double began) {
   if (app->paints() == reported_paints) return;
   reported_paints = app->paints();
-  EM_ASM({ guidePage.painted($0); }, reported_paints);
+  EM_ASM({ guidePage.painted($0, $1); }, reported_paints, emscripten_get_now() - began);
 }
 
 // The app has ended: the window goes, and the page says what a page cannot do itself.
@@ -37,6 +38,7 @@ void finish(int status) {
 }
 
 void frame_callback() {
+  const double began = emscripten_get_now();
   try {
     std::optional<int> status;
     SDL_Event event;
@@ -46,7 +48,7 @@ void frame_callback() {
     }
     std::cout.flush();
     if (status) return finish(*status);
-    report_paints();
+    report_paints(began);
   } catch (const std::exception& problem) {
     std::cerr << "guide: " << problem.what() << '\n';
     finish(2);
@@ -81,6 +83,8 @@ int main() {
   window::AppOptions options;
   options.scene = "/content/guide.yaml";
   options.viewport = page_viewport();
+  options.renderer = window::RendererKind::accelerated_or_software;
+  const double began = emscripten_get_now();
   try {
     app = std::make_unique<window::App>(options, std::cout, steady_milliseconds);
     std::optional<int> status = app->start();
@@ -89,7 +93,7 @@ int main() {
       finish(*status);
       return 0;
     }
-    report_paints();
+    report_paints(began);
   } catch (const std::exception& problem) {
     std::cerr << "guide: " << problem.what() << '\n';
     app.reset();

@@ -3,16 +3,19 @@
 'use strict';
 
 const guidePage = {
-  // performance.now() of the first paint and of the latest; read by the browser test.
+  // performance.now() of the first paint and of the latest, and how long the app worked on the
+  // latest (handling the events, laying out, drawing); read by the browser test and benchmark.
   firstFrameAt: null,
   lastPaintAt: null,
+  lastPaintWork: null,
   paints: 0,
   // The app's exit status once it has ended.
   exitStatus: null,
 
-  painted(count) {
+  painted(count, workMs) {
     this.paints = count;
     this.lastPaintAt = performance.now();
+    this.lastPaintWork = workMs;
     if (this.firstFrameAt !== null) return;
     this.firstFrameAt = this.lastPaintAt;
     document.getElementById('loading').hidden = true;

@@ -1,6 +1,7 @@
 // Times the web build in headless Chromium at 360x640: from navigation to the first frame the app
 // presents, over fresh profiles (nothing cached, no service worker yet), and from a tap's release
-// to the end of the frame callback that painted its answer. Prints medians and ranges.
+// to the end of the frame callback that painted its answer, and that callback's own work.
+// Prints medians and ranges.
 // Usage: node bench.mjs GUIDE_BINARY SCENE SITE_DIR [LOADS] [TAPS]
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -51,16 +52,21 @@ try {
   const buttons = [centre(guide, scene, work, [], 'main_guide_button'),
     centre(guide, scene, work, ['click main_guide_button'], 'guide_menu_button')];
   const tapToFrame = [];
+  const frameWork = [];
   for (let i = 0; i < taps; i++) {
     const released = await page.evaluate(() => guideReleases.length);
     const { x, y } = buttons[i % 2];
     await page.mouse.click(x, y);
     await page.waitForFunction((before) => guideReleases.length > before &&
       guidePage.lastPaintAt > guideReleases.at(-1), { timeout: 5000 }, released);
-    tapToFrame.push(await page.evaluate(() => guidePage.lastPaintAt - guideReleases.at(-1)));
+    const [total, work] = await page.evaluate(() =>
+      [guidePage.lastPaintAt - guideReleases.at(-1), guidePage.lastPaintWork]);
+    tapToFrame.push(total);
+    frameWork.push(work);
     await sleep(50);
   }
   console.log(`tap to next frame: ${summary(tapToFrame)}`);
+  console.log(`  of which the app's frame callback: ${summary(frameWork)}`);
 } finally {
   await browser.close();
   server.kill();

@@ -1,6 +1,7 @@
 // The web build in headless Chromium at 360x640: the first frame, a touch tap and a mouse click,
 // the browser's Back and the quit prompt, each compared with `guide shot` of the same steps; a
-// touch drag that scrolls; leaving shows the closing notice; and no request leaves the server.
+// touch drag that scrolls; leaving shows the closing notice; the app starts again from its
+// service worker's cache with the server gone; and no request leaves the server.
 // Usage: node web_test.mjs GUIDE_BINARY SCENE SITE_DIR
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -11,9 +12,12 @@ import { centre as layoutCentre, height, launch, phoneView, scriptFile, serve, s
 
 const [guide, scene, site] = process.argv.slice(2);
 const work = mkdtempSync(join(tmpdir(), 'guide-web-test-'));
-// Antialiasing may differ by a shade: allow a sliver.
+// The page draws through WebGL, whose outlines of rounded boxes fall a pixel off those of the
+// offscreen renderer behind guide shot, and whose antialiasing may differ by a shade: allow 2 % of
+// the pixels, where two different screens differ in a third of them.
 const fuzz = '5%';
-const allowedDiffering = Math.round(width * height * 0.005);
+const allowedShare = 0.02;
+const allowedDiffering = Math.round(width * height * allowedShare);
 
 let server;
 let browser;
@@ -31,11 +35,11 @@ function check(ok, what, detail = '') {
   return ok;
 }
 
-// `guide shot` of the screen after `lines`.
-function expectedShot(name, lines) {
+// `guide shot` of the screen after `lines`, at `scale` pixels a logical pixel.
+function expectedShot(name, lines, scale = 1) {
   const out = join(work, `${name}-expected.png`);
   execFileSync(guide, ['shot', scene, scriptFile(work, name, lines), '--out', out, '--size',
-    `${width}x${height}`], { stdio: ['ignore', 'ignore', 'inherit'] });
+    `${width}x${height}`, '--scale', String(scale)], { stdio: ['ignore', 'ignore', 'inherit'] });
   return out;
 }
 
@@ -58,15 +62,16 @@ async function canvasShot(page, name) {
 }
 
 // Waits until the page shows `expected`, give or take antialiasing.
-async function shows(page, name, expected) {
+async function shows(page, name, expected, scale = 1) {
+  const allowed = allowedDiffering * scale * scale;
   let count = Infinity;
-  for (let i = 0; i < 25 && count > allowedDiffering; i++) {
+  for (let i = 0; i < 25 && count > allowed; i++) {
     if (i) await sleep(200);
     count = differing(await canvasShot(page, name), expected);
   }
-  const ok = count <= allowedDiffering;
+  const ok = count <= allowed;
   return check(ok, `the page shows ${name} as guide shot draws it (${count} pixels differ)`,
-    `at most ${allowedDiffering} may; see ${work}`);
+    `at most ${allowed} may; see ${work}`);
 }
 
 async function main() {
@@ -142,6 +147,29 @@ async function main() {
   }));
   check(notice.status === 0 && notice.text === 'You can close this tab now.',
     'leaving shows the closing notice', JSON.stringify(notice));
+
+  // At two device pixels a CSS pixel the canvas has twice the pixels each way, as guide shot
+  // --scale 2 draws them.
+  const sharp = await browser.newPage();
+  await sharp.setViewport({ width, height, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  await sharp.goto(origin);
+  await sharp.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
+  const backing = await sharp.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(backing[0] === 2 * width && backing[1] === 2 * height,
+    'the canvas is backed by device pixels at DPR 2', backing.join('x'));
+  await shows(sharp, 'start-dpr2', expectedShot('start-dpr2', [], 2), 2);
+  await sharp.close();
+
+  // Once its service worker is ready, the app starts again with the server gone.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  server.kill();
+  server = null;
+  const offline = await browser.newPage();
+  await phoneView(offline);
+  offline.on('request', (request) => requests.push(request.url()));
+  await offline.goto(origin);
+  await offline.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
+  await shows(offline, 'start-offline', start);
 
   const own = ['index.html', 'guide.js', 'guide.wasm', 'guide.data'];
   check(own.every((file) => requests.some((url) => url === origin + (file === 'index.html' ? '' : file))),
