@@ -48,7 +48,7 @@ paints=$(sed -n 's/^paints: //p' "$out/run")
 
 awk -v t="$((t1 - t0))" -v hz="$hz" -v ns="$((n1 - n0))" -v s="$idle" -v w="$((w1 - w0))" \
   -v threads="$threads" -v settle="$settle" -v paints="$paints" 'BEGIN {
-  printf "idle %d s, after the first picture and %s s more\n", s, settle
+  printf "idle %s s, after the first picture and %s s more\n", s, settle
   printf "%12.1f ms  CPU time, utime + stime (%d ticks of 1/%d s)\n", t * 1000 / hz, t, hz
   printf "%12.3f ms  CPU time of its %d threads (schedstat)\n", ns / 1e6, threads
   printf "%12.4f %%   of a core\n", ns / 1e7 / s
