@@ -12,7 +12,9 @@ export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
 
 emscripten=$(emcc --version | head -1 | awk '{ print $NF == "()" ? $(NF-1) : $NF }')
-recipe=$(cat scripts/setup-web.sh scripts/web-deps.sh | sha256sum | cut -c1-12)
+# The libraries' versions (the source list in setup-web.sh) and how they are built.
+recipe=$( (grep -E '^  [a-z0-9.+-]+=[0-9]' scripts/setup-web.sh; cat scripts/web-deps.sh) |
+  sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/guide-web/emscripten-$emscripten-$recipe
 prefix=$cache/prefix
 if [ ! -f "$prefix/.complete" ]; then

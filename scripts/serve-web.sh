@@ -22,7 +22,7 @@ if [ ! -f "$dir/index.html" ]; then
 fi
 if [ "$host" = 0.0.0.0 ]; then
   echo "warning: serving $dir to every machine that can reach this one, over plain HTTP" >&2
-  echo "open http://ADDRESS:$port/ on the phone, ADDRESS being one of: $(hostname -I 2>/dev/null)" >&2
+  echo "open http://ADDRESS:$port/ on the phone, ADDRESS one of: $(hostname -I 2>/dev/null)" >&2
 else
   echo "open http://127.0.0.1:$port/" >&2
 fi
@@ -57,7 +57,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
 
-server = http.server.ThreadingHTTPServer((host, port), functools.partial(Handler, directory=directory))
+handler = functools.partial(Handler, directory=directory)
+server = http.server.ThreadingHTTPServer((host, port), handler)
 try:
     server.serve_forever()
 except KeyboardInterrupt:

@@ -28,7 +28,8 @@ install_packages() {
     if [ "$p" = nodejs ] || [ "$p" = npm ]; then
       command -v "${p/nodejs/node}" >/dev/null && continue
     fi
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$p")
   done
   if ((${#missing[@]})); then
     echo "installing: ${missing[*]}"
@@ -48,8 +49,9 @@ fetch_sources() {
 deb-src http://deb.debian.org/debian $suites main
 deb-src http://deb.debian.org/debian $suites-updates main
 EOF
-  local options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o Dir::Etc::SourceParts=/nonexistent
-    -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -qq)
+  local options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list"
+    -o Dir::Etc::SourceParts=/nonexistent -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Cache=$apt_dir/cache" -qq)
   # apt downloads as its own unprivileged user, which cannot write a root-owned temporary folder.
   [ "$(id -u)" -eq 0 ] && options+=(-o APT::Sandbox::User=root)
   apt-get "${options[@]}" update

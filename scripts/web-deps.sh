@@ -15,15 +15,18 @@ export CFLAGS="$flags" CXXFLAGS="$flags"
 dir_of() { find "$src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
 
 # One CMake project: configured for Emscripten, built out of its tree, installed into the prefix.
-# The sysroot carries a stub SDL2 package of its own; the find root makes the prefix's win.
+# The libraries are found in the prefix; SDL2_DIR below passes over the stub SDL2 package that
+# the sysroot carries.
 cmake_build() {
   local name=$1
   shift
   emcmake cmake -S "$(dir_of "$name")" -B "$work/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_POLICY_DEFAULT_CMP0074=NEW "$@" >"$work/$name.log" 2>&1 ||
     { tail -30 "$work/$name.log"; exit 1; }
-  cmake --build "$work/$name" -j "$jobs" >>"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log"; exit 1; }
+  cmake --build "$work/$name" -j "$jobs" >>"$work/$name.log" 2>&1 ||
+    { tail -30 "$work/$name.log"; exit 1; }
   cmake --install "$work/$name" >>"$work/$name.log" 2>&1
   echo "built $name"
 }

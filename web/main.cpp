@@ -43,6 +43,7 @@ void frame_callback() {
     std::optional<int> status;
     SDL_Event event;
     while (!status && SDL_PollEvent(&event)) status = app->handle(event);
+    // The ad preview's timer, which the desktop's loop waits on with the events.
     if (std::optional<std::int64_t> deadline = app->ads().next_deadline()) {
       if (!status && steady_milliseconds() >= *deadline) status = app->ads_due();
     }

@@ -29,7 +29,9 @@ const guidePage = {
     document.getElementById('canvas').hidden = true;
     document.getElementById('loading').hidden = true;
     const notice = document.getElementById('closed');
-    if (status !== 0) notice.textContent = 'The guide stopped with an error. Reload to start again.';
+    if (status !== 0) {
+      notice.textContent = 'The guide stopped with an error. Reload the page to start again.';
+    }
     notice.hidden = false;
     console.log('guide: closed ' + status);
   },

@@ -30,7 +30,8 @@ function freePort() {
 export async function serve(site, logFile) {
   const port = await freePort();
   const log = openSync(logFile, 'w');
-  const server = spawn('bash', [join(root, 'scripts', 'serve-web.sh'), '--port', String(port), site],
+  const script = join(root, 'scripts', 'serve-web.sh');
+  const server = spawn('bash', [script, '--port', String(port), site],
     { stdio: ['ignore', log, log] });
   const origin = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; i++) {

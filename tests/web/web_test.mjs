@@ -141,10 +141,10 @@ async function main() {
   await page.mouse.click(leaveButton.x, leaveButton.y);
   await page.waitForFunction(() => guidePage.exitStatus !== null, { timeout: 5000 })
     .catch(() => {});
-  const notice = await page.evaluate(() => ({
-    status: guidePage.exitStatus,
-    text: document.getElementById('closed').hidden ? '' : document.getElementById('closed').textContent,
-  }));
+  const notice = await page.evaluate(() => {
+    const closed = document.getElementById('closed');
+    return { status: guidePage.exitStatus, text: closed.hidden ? '' : closed.textContent };
+  });
   check(notice.status === 0 && notice.text === 'You can close this tab now.',
     'leaving shows the closing notice', JSON.stringify(notice));
 
@@ -172,8 +172,9 @@ async function main() {
   await shows(offline, 'start-offline', start);
 
   const own = ['index.html', 'guide.js', 'guide.wasm', 'guide.data'];
-  check(own.every((file) => requests.some((url) => url === origin + (file === 'index.html' ? '' : file))),
-    'the page loads its own files', requests.join(' '));
+  const urls = own.map((file) => origin + (file === 'index.html' ? '' : file));
+  check(urls.every((url) => requests.includes(url)), 'the page loads its own files',
+    requests.join(' '));
   const outside = requests.filter((url) => !url.startsWith(origin));
   check(outside.length === 0, 'no request leaves the server', outside.join(' '));
 }
