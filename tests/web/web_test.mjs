@@ -1,7 +1,8 @@
 // The web build in headless Chromium at 360x640: the first frame, a touch tap and a mouse click,
 // the browser's Back and the quit prompt, each compared with `guide shot` of the same steps; a
 // touch drag that scrolls; leaving shows the closing notice; the app starts again from its
-// service worker's cache with the server gone; and no request leaves the server.
+// service worker's cache with the server gone; it is installable; and no request leaves the
+// server.
 // Usage: node web_test.mjs GUIDE_BINARY SCENE SITE_DIR
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -162,6 +163,13 @@ async function main() {
 
   // Once its service worker is ready, the app starts again with the server gone.
   await page.evaluate(() => navigator.serviceWorker.ready);
+  const session = await page.createCDPSession();
+  const manifest = await session.send('Page.getAppManifest');
+  check(manifest.errors.length === 0 && JSON.parse(manifest.data).orientation === 'portrait',
+    'the manifest reads without errors', JSON.stringify(manifest.errors));
+  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0, 'Chromium finds the app installable',
+    JSON.stringify(installabilityErrors));
   server.kill();
   server = null;
   const offline = await browser.newPage();
