@@ -2,7 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "draw/shapes.hpp"
 
@@ -28,8 +30,11 @@ void Painter::paint(const Screen& screen, const Viewport& viewport, const PaintS
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
   SDL_RenderClear(renderer_);
+  // A page drawn over another (a week page over the week index) would have the software renderer
+  // fill its pixels twice.
+  std::vector<bool> hidden = hidden_under_opaque(screen);
   for (std::size_t i = 0; i < screen.boxes.size(); ++i) {
-    box(screen.boxes[i], state.pressed == i);
+    if (!hidden[i]) box(screen.boxes[i], state.pressed == i);
   }
   if (state.focus && *state.focus < screen.boxes.size()) focus_ring(screen.boxes[*state.focus]);
   SDL_RenderSetClipRect(renderer_, nullptr);

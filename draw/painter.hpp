@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "draw/layout.hpp"
 #include "draw/resources.hpp"

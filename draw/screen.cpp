@@ -37,4 +37,21 @@ const Box* Screen::find(std::string_view id) const {
   return nullptr;
 }
 
+std::vector<bool> hidden_under_opaque(const Screen& screen) {
+  std::vector<bool> hidden(screen.boxes.size(), false);
+  std::vector<Rect> covers;
+  for (std::size_t i = screen.boxes.size(); i-- > 0;) {
+    const Box& b = screen.boxes[i];
+    auto inside = [&](const Rect& cover) { return cover.intersect(b.clip) == b.clip; };
+    if (b.clip.empty() || std::any_of(covers.begin(), covers.end(), inside)) {
+      hidden[i] = true;
+      continue;
+    }
+    bool opaque_square = b.ad == AdPart::interstitial ||
+                         (b.look && b.look->fill && b.look->fill->a == 255 && b.look->radius == 0);
+    if (opaque_square) covers.push_back(b.clip);
+  }
+  return hidden;
+}
+
 }  // namespace draw

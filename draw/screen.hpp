@@ -80,4 +80,8 @@ struct Screen {
   const Box* find(std::string_view id) const;
 };
 
+// For each box, whether what it draws lies wholly under a later opaque fill with square corners
+// (or the interstitial), so that painting it is wasted.
+std::vector<bool> hidden_under_opaque(const Screen& screen);
+
 }  // namespace draw

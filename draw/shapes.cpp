@@ -42,15 +42,46 @@ void draw_triangles(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& verti
 
 }  // namespace
 
+// The software renderer fills a rectangle many times faster than triangles, so only the four
+// corners are triangles; an opaque colour needs no blending.
 void fill_rounded(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color colour) {
   if (rect.w <= 0 || rect.h <= 0) return;
-  std::vector<SDL_FPoint> points = outline(rect, radius, arc_segments(radius));
-  std::vector<SDL_Vertex> vertices{vertex({rect.x + rect.w / 2, rect.y + rect.h / 2}, colour)};
-  for (SDL_FPoint p : points) vertices.push_back(vertex(p, colour));
+  // On whole pixels, so that the rectangles and the corners meet without a seam.
+  const float left = std::round(rect.x), top = std::round(rect.y);
+  const float right = std::round(rect.x + rect.w), bottom = std::round(rect.y + rect.h);
+  const float w = right - left, h = bottom - top;
+  if (w <= 0 || h <= 0) return;
+  const float r = std::round(std::clamp(radius, 0.0f, std::min(w, h) / 2));
+  SDL_SetRenderDrawBlendMode(renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+  if (arc_segments(r) == 0) {
+    SDL_FRect whole{left, top, w, h};
+    SDL_RenderFillRectF(renderer, &whole);
+    return;
+  }
+  // A cross of three rectangles that do not overlap, then a quarter disc in each corner.
+  const SDL_FRect cross[3] = {{left + r, top, w - 2 * r, h},
+                              {left, top + r, r, h - 2 * r},
+                              {right - r, top + r, r, h - 2 * r}};
+  SDL_RenderFillRectsF(renderer, cross, 3);
+  const int segments = arc_segments(r);
+  const float cx[4] = {left + r, right - r, right - r, left + r};
+  const float cy[4] = {top + r, top + r, bottom - r, bottom - r};
+  std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
-  int n = static_cast<int>(points.size());
-  for (int i = 0; i < n; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % n});
-  draw_triangles(renderer, vertices, indices);
+  for (int corner = 0; corner < 4; ++corner) {
+    int centre = static_cast<int>(vertices.size());
+    vertices.push_back(vertex({cx[corner], cy[corner]}, colour));
+    float start = std::numbers::pi_v<float> * (1 + corner * 0.5f);
+    for (int i = 0; i <= segments; ++i) {
+      float angle = start + std::numbers::pi_v<float> / 2 * i / segments;
+      vertices.push_back(
+          vertex({cx[corner] + r * std::cos(angle), cy[corner] + r * std::sin(angle)}, colour));
+      if (i > 0) indices.insert(indices.end(), {centre, centre + i, centre + i + 1});
+    }
+  }
+  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
 }
 
 void stroke_rounded(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, float width,
