@@ -11,8 +11,8 @@
 #include <iostream>
 #include <random>
 #include <string>
-#include <vector>
 
+#include "draw/fonts.hpp"
 #include "scene/engine.hpp"
 #include "scenefile/scene_load.hpp"
 #include "soak/heap.hpp"
@@ -59,22 +59,32 @@ bool loads(const std::string& scene) {
   }
 }
 
-// The highest sample after the warm-up against the highest before it.
-bool flat(const std::vector<std::size_t>& samples, const char* what) {
-  std::size_t warm = std::max<std::size_t>(1, samples.size() / warm_up_share);
-  std::size_t warm_max = 0, later_max = 0;
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    (i < warm ? warm_max : later_max) = std::max(i < warm ? warm_max : later_max, samples[i]);
+// Heap samples taken after each window, without a list of them that would grow itself.
+class Samples {
+ public:
+  explicit Samples(const char* what) : what_(what) {}
+  void add(std::size_t bytes, bool warm_up) {
+    if (count_++ == 0) first_ = bytes;
+    last_ = bytes;
+    (warm_up ? warm_max_ : later_max_) = std::max(warm_up ? warm_max_ : later_max_, bytes);
+    later_ += !warm_up;
   }
-  std::cout << what << " after each run: first " << samples.front() << ", last " << samples.back()
-            << ", highest in the warm-up " << warm_max << ", after it " << later_max << '\n';
-  if (samples.size() > warm && later_max > warm_max + slack_bytes) {
-    std::cout << "FAIL: " << what << " grew past the warm-up's highest by more than " << slack_bytes
-              << " bytes\n";
-    return false;
+  // The highest sample after the warm-up against the highest in it.
+  bool flat(std::ostream& out) const {
+    out << what_ << " after each window: first " << first_ << ", last " << last_
+        << ", highest in the warm-up " << warm_max_ << ", after it " << later_max_ << '\n';
+    if (later_ > 0 && later_max_ > warm_max_ + slack_bytes) {
+      out << "FAIL: " << what_ << " grew past the warm-up's highest by more than " << slack_bytes
+          << " bytes\n";
+      return false;
+    }
+    return true;
   }
-  return true;
-}
+
+ private:
+  const char* what_;
+  std::size_t count_ = 0, later_ = 0, first_ = 0, last_ = 0, warm_max_ = 0, later_max_ = 0;
+};
 
 }  // namespace
 
@@ -109,18 +119,21 @@ int main(int argc, char** argv) {
     }
   }
   if (scene.empty()) return 2;
-  std::cout << "seed " << seed << "\nscene " << scene << std::endl;
+  // One font file for every window: fontconfig keeps a little of each configuration it loads,
+  // which a soak opening a thousand windows would count, and a user's one window never feels.
+  const std::string font = draw::Fonts().file(look::Weight::regular);
+  std::cout << "seed " << seed << "\nscene " << scene << "\nfont " << font << std::endl;
 
   std::mt19937_64 random(seed);
   window_soak::Counts counts;
-  std::vector<std::size_t> heap, mallocs;
+  Samples heap("live heap by new"), mallocs("malloc in use");
   std::size_t runs = 0;
   window::App::CacheSizes first_caches, last_caches, most;
   std::size_t start_heap = soak::live_heap_bytes(), start_malloc = malloc_bytes();
   while (counts.events < events) {
     const draw::Viewport& v = sizes[runs % std::size(sizes)];
     window_soak::RunResult r = window_soak::run(
-        scene, v, std::min(events_per_run, events - counts.events), random, counts);
+        scene, font, v, std::min(events_per_run, events - counts.events), random, counts);
     if (r.failure) {
       std::cout << "FAIL in run " << runs + 1 << " (" << v.width << "x" << v.height << " at scale "
                 << v.scale << ", text scale " << v.text_scale << "), " << *r.failure << '\n';
@@ -130,8 +143,9 @@ int main(int argc, char** argv) {
     last_caches = r.caches;
     most.wraps = std::max(most.wraps, r.caches.wraps);
     most.textures = std::max(most.textures, r.caches.textures);
-    heap.push_back(soak::live_heap_bytes());
-    mallocs.push_back(malloc_bytes());
+    bool warm_up = counts.events <= events / warm_up_share;
+    heap.add(soak::live_heap_bytes(), warm_up);
+    mallocs.add(malloc_bytes(), warm_up);
     ++runs;
   }
   std::cout << "events " << counts.events << " in " << runs << " windows (" << counts.quits
@@ -145,9 +159,9 @@ int main(int argc, char** argv) {
             << " wraps, " << last_caches.textures << " textures; most: " << most.wraps << " wraps, "
             << most.textures << " textures\n"
             << "resident:" << status_line("VmRSS:") << ", peak" << status_line("VmHWM:") << '\n';
-  bool ok = flat(heap, "live heap by new");
+  bool ok = heap.flat(std::cout);
   // Under AddressSanitizer malloc's own counts are empty.
-  if (mallocs.back() > 0) ok = flat(mallocs, "malloc in use") && ok;
+  if (malloc_bytes() > 0) ok = mallocs.flat(std::cout) && ok;
   std::cout << (ok ? "passed" : "failed") << '\n';
   return ok ? 0 : 1;
 }

@@ -36,10 +36,10 @@ struct Step {
 
 class Run {
  public:
-  Run(const std::string& scene, const draw::Viewport& viewport, std::mt19937_64& random,
-      Counts& counts)
+  Run(const std::string& scene, const std::string& font, const draw::Viewport& viewport,
+      std::mt19937_64& random, Counts& counts)
       : out_(&null_),
-        app_(options(scene, viewport), out_, [this] { return now_; }),
+        app_(options(scene, font, viewport), out_, [this] { return now_; }),
         replay_log_(out_),
         replay_(replay_log_),
         bridge_(out_, app_.ads(), script_, bridge_log_),
@@ -69,9 +69,11 @@ class Run {
   }
 
  private:
-  static window::AppOptions options(const std::string& scene, const draw::Viewport& viewport) {
+  static window::AppOptions options(const std::string& scene, const std::string& font,
+                                    const draw::Viewport& viewport) {
     window::AppOptions o;
     o.scene = scene;
+    o.font = font;
     o.viewport = viewport;
     o.renderer = window::RendererKind::software;
     return o;
@@ -308,9 +310,9 @@ class Run {
 
 }  // namespace
 
-RunResult run(const std::string& scene, const draw::Viewport& viewport, std::uint64_t events,
-              std::mt19937_64& random, Counts& counts) {
-  Run r(scene, viewport, random, counts);
+RunResult run(const std::string& scene, const std::string& font, const draw::Viewport& viewport,
+              std::uint64_t events, std::mt19937_64& random, Counts& counts) {
+  Run r(scene, font, viewport, random, counts);
   return r.go(events);
 }
 

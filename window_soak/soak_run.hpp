@@ -26,8 +26,8 @@ struct RunResult {
   bool quit = false;
 };
 
-// Runs at most `events` events of `scene` in a window of `viewport`.
-RunResult run(const std::string& scene, const draw::Viewport& viewport, std::uint64_t events,
-              std::mt19937_64& random, Counts& counts);
+// Runs at most `events` events of `scene` in a window of `viewport` with the font `font`.
+RunResult run(const std::string& scene, const std::string& font, const draw::Viewport& viewport,
+              std::uint64_t events, std::mt19937_64& random, Counts& counts);
 
 }  // namespace window_soak
