@@ -6,6 +6,8 @@
 #include <ostream>
 #include <sstream>
 #include <streambuf>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "draw/looks.hpp"
@@ -27,6 +29,9 @@ class NullBuffer final : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+// The handler of the quit prompt's yes button.
+constexpr std::string_view quit_handler = "YesBtnCLicked";
+
 // What an event should give the engine: a click of a button, the back key, and a frame.
 struct Step {
   std::optional<std::string> click;
@@ -46,8 +51,12 @@ class Run {
         random_(random),
         counts_(counts),
         scale_(viewport.scale) {
-    looks_.attach(scenefile::load_scene(scene, replay_), replay_.scene());
+    scenefile::SceneDesc desc = scenefile::load_scene(scene, replay_);
+    looks_.attach(desc, replay_.scene());
     shape_.emplace(replay_.scene(), looks_);
+    for (const scenefile::NodeDesc& node : desc.nodes) {
+      if (node.on_click && node.on_click->handler == quit_handler) quit_buttons_.insert(node.id);
+    }
   }
 
   RunResult go(std::uint64_t events) {
@@ -131,9 +140,13 @@ class Run {
 
   std::optional<std::pair<int, int>> centre_of_some_button() {
     std::vector<const draw::Box*> buttons;
+    // The quit prompt's yes one time in ten, so that a window lasts long enough to page through
+    // the scene.
+    const bool quit_too = uniform(0, 9) == 0;
     for (std::size_t i = 0; i < app_.screen().boxes.size(); ++i) {
       const draw::Box& box = app_.screen().boxes[i];
-      if (box.button == i && !box.clip.empty()) buttons.push_back(&box);
+      if (box.button != i || box.clip.empty()) continue;
+      if (quit_too || !quit_buttons_.contains(box.id)) buttons.push_back(&box);
     }
     if (buttons.empty()) return std::nullopt;
     const draw::Box& box = *buttons[uniform(0, static_cast<int>(buttons.size()) - 1)];
@@ -306,6 +319,7 @@ class Run {
   Counts& counts_;
   float scale_;
   bool was_interstitial_ = false;
+  std::unordered_set<std::string> quit_buttons_;
 };
 
 }  // namespace
