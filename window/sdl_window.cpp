@@ -1,10 +1,21 @@
 #include "window/sdl_window.hpp"
 
+#include <string>
+#include <string_view>
+
 namespace window {
 
 SdlVideo::SdlVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw NoDisplay(std::string("cannot start the video subsystem: ") + SDL_GetError());
+  }
+  // Without a display SDL falls back to its offscreen driver, whose window nobody can see or
+  // close. Tests ask for such a driver by name; a reader never does.
+  std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw NoDisplay("only SDL's " + std::string(driver) + " video driver is available");
   }
 }
 

@@ -20,11 +20,13 @@ struct Result {
 
 class GuideBinary : public ::testing::Test {
  protected:
-  Result guide(const std::string& arguments, const std::string& input = "/dev/null") {
+  // `wrapper` runs the binary: env, timeout and the like.
+  Result guide(const std::string& arguments, const std::string& input = "/dev/null",
+               const std::string& wrapper = "") {
     std::string out = (dir.path() / "out").string();
     std::string err = (dir.path() / "err").string();
-    std::string command = "cd '" + data_dir + "' && '" GUIDE_BINARY "' " + arguments + " <'" +
-                          input + "' >'" + out + "' 2>'" + err + "'";
+    std::string command = "cd '" + data_dir + "' && " + wrapper + " '" GUIDE_BINARY "' " +
+                          arguments + " <'" + input + "' >'" + out + "' 2>'" + err + "'";
     int raw = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(raw)) << command;
     return {WEXITSTATUS(raw), dir.read("out"), dir.read("err")};
@@ -163,6 +165,17 @@ TEST_F(GuideBinary, TheWindowCommandsSayWhenThereIsNoDisplay) {
     EXPECT_EQ(r.err, "guide: no display found; guide shot and guide play work without one\n");
   }
   unsetenv("SDL_VIDEODRIVER");
+}
+
+// With no display at all SDL would fall back to its offscreen driver: a window nobody sees, and
+// a command that never ends. The timeout turns such a hang into a failure.
+TEST_F(GuideBinary, NoDisplayIsSaidRatherThanAnInvisibleWindow) {
+  Result r = guide("open ads.yaml", "/dev/null",
+                   "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(
+      r.err.ends_with("guide: no display found; guide shot and guide play work without one\n"))
+      << r.err;
 }
 
 }  // namespace
