@@ -90,12 +90,12 @@ random_event() {
       if [ "$x" -lt "$leave_x" ] || [ "$x" -ge $((leave_x + leave_w)) ] ||
         [ "$y" -lt "$leave_y" ] || [ "$y" -ge $((leave_y + leave_h)) ]; then break; fi
     done
-    printf 'mousemove --window %s %d %d click 1 ' "$window" "$x" "$y"
+    printf 'mousemove --window %s %d %d click --delay 1 1 ' "$window" "$x" "$y"
   elif [ "$pick" -lt 85 ]; then
     local keys=(Escape Tab Tab Return Down Down Next)
     printf 'key --delay 2 %s ' "${keys[RANDOM % ${#keys[@]}]}"
   else
-    printf 'mousemove --window %s %d %d click %d ' "$window" $((RANDOM % win_w)) \
+    printf 'mousemove --window %s %d %d click --delay 1 %d ' "$window" $((RANDOM % win_w)) \
       $((RANDOM % win_h)) $((4 + RANDOM % 2))
   fi
 }
@@ -109,7 +109,7 @@ while [ "$sent" -lt "$events" ]; do
   # shellcheck disable=SC2086
   xdotool $commands 2>/dev/null || true
   sent=$((sent + chunk))
-  sleep 0.05
+  sleep 0.2
   if ! kill -0 "$guide_pid" 2>/dev/null; then
     # A Return on the focused leave button quits too.
     ended_well
