@@ -82,7 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   scenefile::SceneDesc desc;
   try {
-    desc = scenefile::read_scene_text(text, "fuzz.yaml");
+    // As if beside the PNG seeds (fuzz/run.sh runs from the repository's root), so that
+    // images can be found.
+    desc = scenefile::read_scene_text(text, "fuzz/seeds/fuzz.yaml");
   } catch (const scenefile::SceneError&) {
     return 0;
   }
