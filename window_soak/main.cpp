@@ -33,7 +33,11 @@ const draw::Viewport sizes[] = {
     {412, 915, 2, 1.5f}, {360, 640, 1, 2},    {768, 1024, 1, 1.5f}, {360, 585, 1, 1},
 };
 
-std::size_t malloc_bytes() { return mallinfo2().uordblks; }
+// In use from malloc's arenas and in its own mappings (large blocks, such as window surfaces).
+std::size_t malloc_bytes() {
+  struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
 
 std::string status_line(const char* field) {
   std::ifstream status("/proc/self/status");
