@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the unit and end-to-end tests in a normal build and again
 # under AddressSanitizer and UndefinedBehaviorSanitizer (the random-event soak among them), each
-# benchmark once as a smoke run, and a bounded fuzzing run of the scene-file and script parsers.
+# benchmark once as a smoke run, and a bounded fuzzing run of the parsers, the looks and images.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
