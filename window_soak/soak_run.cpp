@@ -22,7 +22,7 @@
 namespace window_soak {
 namespace {
 
-// Output of both sides, counted and dropped so that a long run keeps no log.
+// Output of both sides, dropped, so that a long run keeps no log.
 class NullBuffer final : public std::streambuf {
  protected:
   int overflow(int c) override { return c; }
