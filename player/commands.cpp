@@ -1,6 +1,6 @@
 #include "player/commands.hpp"
 
-#include "player/console_log.hpp"
+#include "console/console_log.hpp"
 #include "player/look_check.hpp"
 #include "player/script.hpp"
 #include "player/script_runner.hpp"
@@ -23,7 +23,7 @@ int play(const std::string& scene_path, const std::optional<std::string>& script
          std::istream& stdin_script, std::ostream& out, std::ostream& err) {
   AdScript ads;
   ScriptedBridgeInstall bridge(out, ads);
-  ConsoleLog log(out);
+  console::ConsoleLog log(out);
   scene::Engine engine(log);
   Script script;
   try {
@@ -36,7 +36,7 @@ int play(const std::string& scene_path, const std::optional<std::string>& script
 }
 
 int check(const std::string& scene_path, std::ostream& out, std::ostream& err) {
-  ConsoleLog log(out);
+  console::ConsoleLog log(out);
   scene::Engine engine(log);
   try {
     scenefile::SceneDesc desc = scenefile::load_scene(scene_path, engine);

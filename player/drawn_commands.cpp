@@ -8,7 +8,7 @@
 #include "draw/looks.hpp"
 #include "draw/offscreen.hpp"
 #include "draw/resources.hpp"
-#include "player/console_log.hpp"
+#include "console/console_log.hpp"
 #include "player/script.hpp"
 #include "player/script_runner.hpp"
 #include "player/scripted_bridge.hpp"
@@ -40,7 +40,7 @@ int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out
                                        draw::Resources&)>& finish) {
   AdScript ads;
   ScriptedBridgeInstall bridge(out, ads);
-  ConsoleLog log(out);
+  console::ConsoleLog log(out);
   scene::Engine engine(log);
   draw::Looks looks;
   draw::Viewport viewport{run.options.width, run.options.height, run.options.scale,

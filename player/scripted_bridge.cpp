@@ -1,50 +1,38 @@
 #include "player/scripted_bridge.hpp"
 
+#include "console/ad_lines.hpp"
 #include "scene/failure.hpp"
 
 namespace player {
-namespace {
-
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char ch : text) {
-    if (ch == '"' || ch == '\\') out += '\\';
-    out += ch;
-  }
-  return out + '"';
-}
-
-}  // namespace
 
 void ScriptedBridge::initialize(std::string_view banner_id, std::string_view interstitial_id) {
-  out_ << "ads: init " << quoted(banner_id) << ' ' << quoted(interstitial_id) << '\n';
+  console::print_init(out_, banner_id, interstitial_id);
   fail_if_told("init");
 }
 
 void ScriptedBridge::show_banner(int width, int height, int position, int vertical_margin,
                                  std::string_view instance_name) {
-  out_ << "ads: banner " << width << 'x' << height << " at " << position << " margin "
-       << vertical_margin << ' ' << quoted(instance_name) << '\n';
+  console::print_banner(out_, width, height, position, vertical_margin, instance_name);
   fail_if_told("banner");
   script_.banner = AdScript::Banner{width, height, position, vertical_margin};
 }
 
 void ScriptedBridge::load_interstitial() {
-  out_ << "ads: load\n";
+  console::print_load(out_);
   fail_if_told("load");
 }
 
 bool ScriptedBridge::interstitial_ready() {
   if (script_.failing.contains("ready")) {
-    out_ << "ads: ready?\n";
+    out_ << "ads: ready?\n";  // asked, and failing before it answers
     fail_if_told("ready");
   }
-  out_ << "ads: ready? " << (script_.ready ? "yes" : "no") << '\n';
+  console::print_ready(out_, script_.ready);
   return script_.ready;
 }
 
 void ScriptedBridge::show_interstitial() {
-  out_ << "ads: show\n";
+  console::print_show(out_);
   fail_if_told("show");
   script_.interstitial_up = true;
 }

@@ -17,8 +17,8 @@ namespace scenefile {
 // the message stays one readable line.
 std::string excerpt(std::string_view text);
 
-// A YAML 1.1 boolean as yaml-cpp reads one: y, yes, true, on or n, no, false, off, each in lower
-// case, Capitalised or upper case; nothing for any other text.
+// A YAML 1.1 boolean, as the reader has always taken them: y, yes, true, on or n, no, false, off,
+// each in lower case, Capitalised or upper case; nothing for any other text.
 std::optional<bool> yaml_bool(std::string_view text);
 
 // The entries of one YAML map, in file order.

@@ -2,7 +2,7 @@
 # Installs the Debian packages that the build and the tests need, when any is missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libyaml-cpp-dev libyaml-dev libgtest-dev libbenchmark-dev clang
+packages=(g++ cmake ninja-build pkg-config libyaml-dev libgtest-dev libbenchmark-dev clang
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-roboto-unhinted xvfb xdotool
   imagemagick x11-utils
   libclang-rt-14-dev clang-format hyperfine time)

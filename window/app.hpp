@@ -14,7 +14,7 @@
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
 #include "draw/screen.hpp"
-#include "player/console_log.hpp"
+#include "console/console_log.hpp"
 #include "scene/engine.hpp"
 #include "window/focus.hpp"
 #include "window/gesture.hpp"
@@ -92,7 +92,7 @@ class App {
   bool print_timings_;
   std::ostream& out_;
   Clock clock_;
-  player::ConsoleLog log_;
+  console::ConsoleLog log_;
   PreviewAds ads_;
   PreviewBridgeInstall bridge_;
   scene::Engine engine_;

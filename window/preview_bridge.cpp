@@ -1,18 +1,8 @@
 #include "window/preview_bridge.hpp"
 
+#include "console/ad_lines.hpp"
+
 namespace window {
-namespace {
-
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char ch : text) {
-    if (ch == '"' || ch == '\\') out += '\\';
-    out += ch;
-  }
-  return out + '"';
-}
-
-}  // namespace
 
 void PreviewAds::initialize(std::string_view banner_unit, std::string_view interstitial_unit) {
   banner_unit_ = banner_unit;
@@ -54,32 +44,31 @@ void PreviewAds::settle() {
 }
 
 void PreviewBridge::initialize(std::string_view banner_id, std::string_view interstitial_id) {
-  out_ << "ads: init " << quoted(banner_id) << ' ' << quoted(interstitial_id) << '\n';
+  console::print_init(out_, banner_id, interstitial_id);
   ads_.initialize(banner_id, interstitial_id);
 }
 
 void PreviewBridge::show_banner(int width, int height, int position, int vertical_margin,
                                 std::string_view instance_name) {
-  out_ << "ads: banner " << width << 'x' << height << " at " << position << " margin "
-       << vertical_margin << ' ' << quoted(instance_name) << '\n';
+  console::print_banner(out_, width, height, position, vertical_margin, instance_name);
   ads_.request_banner(width, height, position, vertical_margin);
 }
 
 void PreviewBridge::load_interstitial() {
-  out_ << "ads: load\n";
+  console::print_load(out_);
   ads_.load();
 }
 
 bool PreviewBridge::interstitial_ready() {
   bool ready = ads_.ready();
-  out_ << "ads: ready? " << (ready ? "yes" : "no") << '\n';
+  console::print_ready(out_, ready);
   return ready;
 }
 
 // The line says what the app asked for; a show that the frequency cap declines prints nothing
 // more, as a real ad network declines without telling the app.
 void PreviewBridge::show_interstitial() {
-  out_ << "ads: show\n";
+  console::print_show(out_);
   ads_.show();
 }
 

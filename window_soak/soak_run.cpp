@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "draw/looks.hpp"
-#include "player/console_log.hpp"
+#include "console/console_log.hpp"
 #include "player/scripted_bridge.hpp"
 #include "scene/engine.hpp"
 #include "scenefile/scene_load.hpp"
@@ -308,7 +308,7 @@ class Run {
   std::int64_t now_ = 1000;
   window::App app_;
   // The headless player's log, as `guide play` has it.
-  player::ConsoleLog replay_log_;
+  console::ConsoleLog replay_log_;
   scene::Engine replay_;
   draw::Looks looks_;
   std::optional<SceneShape> shape_;

@@ -1,11 +1,11 @@
-// The engine log of the headless player: one line per entry on the player's output stream.
+// The engine log as the front ends print it: one line per entry on their output stream.
 #pragma once
 
 #include <ostream>
 
 #include "scene/log.hpp"
 
-namespace player {
+namespace console {
 
 class ConsoleLog final : public scene::LogSink {
  public:
@@ -20,4 +20,4 @@ class ConsoleLog final : public scene::LogSink {
   std::ostream& out_;
 };
 
-}  // namespace player
+}  // namespace console

@@ -1,6 +1,6 @@
-#include "player/console_log.hpp"
+#include "console/console_log.hpp"
 
-namespace player {
+namespace console {
 
 void ConsoleLog::info(std::string_view text) { out_ << "info: " << text << '\n'; }
 
@@ -9,4 +9,4 @@ void ConsoleLog::error(std::string_view class_name, std::string_view operation,
   out_ << "error: " << class_name << '.' << operation << ": " << message << '\n';
 }
 
-}  // namespace player
+}  // namespace console

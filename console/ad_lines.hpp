@@ -1,0 +1,22 @@
+// The `ads:` lines that the front ends print for the ad bridge's calls, written once so that a
+// window and a headless run of the same scene read alike.
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+namespace console {
+
+// ads: init "BANNER" "INTERSTITIAL"
+void print_init(std::ostream& out, std::string_view banner_id, std::string_view interstitial_id);
+// ads: banner WxH at POSITION margin MARGIN "NAME"
+void print_banner(std::ostream& out, int width, int height, int position, int vertical_margin,
+                  std::string_view instance_name);
+// ads: load
+void print_load(std::ostream& out);
+// ads: ready? yes | ads: ready? no
+void print_ready(std::ostream& out, bool ready);
+// ads: show
+void print_show(std::ostream& out);
+
+}  // namespace console
