@@ -29,7 +29,7 @@ constexpr std::size_t slack_bytes = 64 << 10;
 // Phone portrait and landscape, a small and a large desktop window, at pixel scales 1 and 2,
 // each at text scales 1, 1.5 and 2.
 const draw::Viewport sizes[] = {
-    {360, 640, 1, 1},    {640, 360, 1, 1.5f}, {320, 480, 2, 1.5f},  {1280, 800, 1, 1},
+    {360, 640, 1, 1},    {640, 360, 1, 1.5f}, {320, 480, 2, 2},     {1280, 800, 1, 1},
     {412, 915, 2, 1.5f}, {360, 640, 1, 2},    {768, 1024, 1, 1.5f}, {360, 585, 1, 1},
 };
 
