@@ -102,6 +102,12 @@ DrawOptions parse_draw_options(const std::vector<std::string>& args,
       options.out = value;
     }
   }
+  // Each side may be large or the scale high, not both: a picture of 16384 pixels a side would
+  // take a gigabyte.
+  if (std::max(options.width, options.height) * options.scale > max_pixel_side) {
+    throw OptionError("guide: --size times --scale is at most " + std::to_string(max_pixel_side) +
+                      " pixels a side");
+  }
   return options;
 }
 

@@ -33,6 +33,8 @@ struct DrawOptions {
 };
 
 inline constexpr int min_side = 120, max_side = 4096;
+// Of the picture itself: the size times the scale.
+inline constexpr int max_pixel_side = 8192;
 inline constexpr float min_scale = 1, max_scale = 4;
 inline constexpr float min_text_scale = 1, max_text_scale = 2;
 

@@ -136,6 +136,8 @@ TEST_F(DrawnCommands, BadOptionIsOneLineNamingIt) {
        "guide: --text-scale takes a number from 1 to 2, not '2.5'"},
       {"shot scene.yaml --out a.png --text-scale=big",
        "guide: --text-scale takes a number from 1 to 2, not 'big'"},
+      {"shot scene.yaml --out a.png --size 4096x2048 --scale 2.5",
+       "guide: --size times --scale is at most 8192 pixels a side"},
       {"shot scene.yaml --out", "guide: --out needs a value"},
       {"shot scene.yaml", "guide: shot needs --out FILE.png"},
       {"layout scene.yaml --out a.png", "guide: unknown option '--out'"},
