@@ -42,46 +42,26 @@ void draw_triangles(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& verti
 
 }  // namespace
 
-// The software renderer fills a rectangle many times faster than triangles, so only the four
-// corners are triangles; an opaque colour needs no blending.
+// The software renderer fills rectangles many times faster than triangles: a rounded box is one
+// rectangle for its middle and a row of pixels for each line of its rounded top and bottom, which
+// also meet without seams. An opaque colour needs no blending.
 void fill_rounded(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color colour) {
-  if (rect.w <= 0 || rect.h <= 0) return;
-  // On whole pixels, so that the rectangles and the corners meet without a seam.
   const float left = std::round(rect.x), top = std::round(rect.y);
-  const float right = std::round(rect.x + rect.w), bottom = std::round(rect.y + rect.h);
-  const float w = right - left, h = bottom - top;
+  const float w = std::round(rect.x + rect.w) - left, h = std::round(rect.y + rect.h) - top;
   if (w <= 0 || h <= 0) return;
-  const float r = std::round(std::clamp(radius, 0.0f, std::min(w, h) / 2));
+  const int r = static_cast<int>(std::round(std::clamp(radius, 0.0f, std::min(w, h) / 2)));
+  std::vector<SDL_FRect> rows;
+  rows.reserve(2 * r + 1);
+  rows.push_back({left, top + r, w, h - 2 * r});
+  for (int j = 0; j < r; ++j) {
+    float dy = r - (j + 0.5f);
+    float inset = std::round(r - std::sqrt(static_cast<float>(r * r) - dy * dy));
+    rows.push_back({left + inset, top + j, w - 2 * inset, 1});
+    rows.push_back({left + inset, top + h - 1 - j, w - 2 * inset, 1});
+  }
   SDL_SetRenderDrawBlendMode(renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
-  if (arc_segments(r) == 0) {
-    SDL_FRect whole{left, top, w, h};
-    SDL_RenderFillRectF(renderer, &whole);
-    return;
-  }
-  // A cross of three rectangles that do not overlap, then a quarter disc in each corner.
-  const SDL_FRect cross[3] = {{left + r, top, w - 2 * r, h},
-                              {left, top + r, r, h - 2 * r},
-                              {right - r, top + r, r, h - 2 * r}};
-  SDL_RenderFillRectsF(renderer, cross, 3);
-  const int segments = arc_segments(r);
-  const float cx[4] = {left + r, right - r, right - r, left + r};
-  const float cy[4] = {top + r, top + r, bottom - r, bottom - r};
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  for (int corner = 0; corner < 4; ++corner) {
-    int centre = static_cast<int>(vertices.size());
-    vertices.push_back(vertex({cx[corner], cy[corner]}, colour));
-    float start = std::numbers::pi_v<float> * (1 + corner * 0.5f);
-    for (int i = 0; i <= segments; ++i) {
-      float angle = start + std::numbers::pi_v<float> / 2 * i / segments;
-      vertices.push_back(
-          vertex({cx[corner] + r * std::cos(angle), cy[corner] + r * std::sin(angle)}, colour));
-      if (i > 0) indices.insert(indices.end(), {centre, centre + i, centre + i + 1});
-    }
-  }
-  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  SDL_RenderFillRectsF(renderer, rows.data(), static_cast<int>(rows.size()));
 }
 
 void stroke_rounded(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, float width,
