@@ -1,7 +1,8 @@
 #include "player/commands.hpp"
 
+#include <algorithm>
+
 #include "console/console_log.hpp"
-#include "player/look_check.hpp"
 #include "player/script.hpp"
 #include "player/script_runner.hpp"
 #include "player/scripted_bridge.hpp"
@@ -35,21 +36,18 @@ int play(const std::string& scene_path, const std::optional<std::string>& script
   return ScriptRunner(engine, ads, out, err).run(script);
 }
 
-int check(const std::string& scene_path, std::ostream& out, std::ostream& err) {
+int check(const std::string& scene_path, std::ostream& out, std::ostream& err,
+          const std::function<int()>& check_looks) {
   console::ConsoleLog log(out);
   scene::Engine engine(log);
   try {
     scenefile::SceneDesc desc = scenefile::load_scene(scene_path, engine);
+    if (std::any_of(desc.nodes.begin(), desc.nodes.end(),
+                    [](const scenefile::NodeDesc& node) { return node.look != nullptr; })) {
+      return check_looks();
+    }
     for (const scenefile::Warning& w : scenefile::scene_warnings(desc))
       out << scenefile::format_warning(desc, w) << '\n';
-    // The looks need a font; a machine without one still checks everything else.
-    try {
-      for (const scenefile::Warning& w : look_warnings(desc, engine))
-        out << scenefile::format_warning(desc, w) << '\n';
-    } catch (const std::runtime_error& problem) {
-      out.flush();
-      err << "guide: the looks are not checked: " << problem.what() << '\n';
-    }
   } catch (const scenefile::SceneError& problem) {
     return report(out, err, problem);
   }

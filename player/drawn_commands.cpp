@@ -3,15 +3,17 @@
 #include <cmath>
 #include <functional>
 
+#include "console/console_log.hpp"
 #include "draw/images.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
 #include "draw/offscreen.hpp"
 #include "draw/resources.hpp"
-#include "console/console_log.hpp"
+#include "player/look_check.hpp"
 #include "player/script.hpp"
 #include "player/script_runner.hpp"
 #include "player/scripted_bridge.hpp"
+#include "scenefile/scene_check.hpp"
 #include "scenefile/scene_load.hpp"
 
 namespace player {
@@ -92,6 +94,27 @@ int layout(const DrawnRun& run, std::istream& stdin_script, std::ostream& out, s
                        out << box.id << ' ' << x << ' ' << y << ' ' << w << ' ' << h << '\n';
                      }
                    });
+}
+
+int check_with_looks(const std::string& scene_path, std::ostream& out, std::ostream& err) {
+  console::ConsoleLog log(out);
+  scene::Engine engine(log);
+  try {
+    scenefile::SceneDesc desc = scenefile::load_scene(scene_path, engine);
+    for (const scenefile::Warning& w : scenefile::scene_warnings(desc))
+      out << scenefile::format_warning(desc, w) << '\n';
+    // The looks need a font; a machine without one still checks everything else.
+    try {
+      for (const scenefile::Warning& w : look_warnings(desc, engine))
+        out << scenefile::format_warning(desc, w) << '\n';
+    } catch (const std::runtime_error& problem) {
+      out.flush();
+      err << "guide: the looks are not checked: " << problem.what() << '\n';
+    }
+  } catch (const scenefile::SceneError& problem) {
+    return report(out, err, problem);
+  }
+  return 0;
 }
 
 }  // namespace player

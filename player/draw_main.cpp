@@ -1,0 +1,93 @@
+// `guide-draw`, the `guide` program with the drawing layer: `guide` hands it the commands that
+// draw. It takes every command: `play` and `check` as `guide` does (and the looks' warnings),
+// `shot` and `layout` play a script and draw or list the final screen, `open` (or no command, or
+// a scene alone) shows a scene in a window.
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "player/commands.hpp"
+#include "player/drawn_commands.hpp"
+#include "player/options.hpp"
+#include "player/usage.hpp"
+#include "window/open_command.hpp"
+
+namespace {
+
+int bad_command_line() {
+  std::cerr << player::usage;
+  return 2;
+}
+
+// `guide shot` and `guide layout`.
+int drawn(const std::string& command, const std::vector<std::string>& args) {
+  player::DrawnRun run;
+  try {
+    if (command == "shot") {
+      run.options =
+          player::parse_draw_options(args, {"out", "size", "scale", "text-scale", "font"});
+    } else {
+      run.options = player::parse_draw_options(args, {"size", "text-scale", "font"});
+    }
+  } catch (const player::OptionError& problem) {
+    std::cerr << problem.what() << '\n';
+    return 2;
+  }
+  const std::vector<std::string>& positional = run.options.arguments;
+  if (positional.empty() || positional.size() > 2) return bad_command_line();
+  if (command == "shot" && !run.options.out) {
+    std::cerr << "guide: shot needs --out FILE.png\n";
+    return 2;
+  }
+  run.scene = positional[0];
+  if (positional.size() == 2) run.script = positional[1];
+  if (command == "shot") return player::shot(run, std::cin, std::cout, std::cerr);
+  return player::layout(run, std::cin, std::cout, std::cerr);
+}
+
+// `guide open`, and `guide` with no command.
+int open(const std::vector<std::string>& args) {
+  player::DrawOptions options;
+  try {
+    options = player::parse_draw_options(
+        args, {"size", "scale", "text-scale", "font", "ad-delay", "ad-interval", "timings"});
+  } catch (const player::OptionError& problem) {
+    std::cerr << problem.what() << '\n';
+    return 2;
+  }
+  if (options.arguments.size() > 1) return bad_command_line();
+  window::AppOptions app;
+  app.scene = options.arguments.empty() ? GUIDE_DEFAULT_SCENE : options.arguments[0];
+  app.viewport.width = options.width;
+  app.viewport.height = options.height;
+  app.viewport.scale = options.scale;
+  app.viewport.text_scale = options.text_scale;
+  app.font = options.font;
+  app.ads.load_delay_ms = options.ad_delay_ms;
+  app.ads.show_interval_ms = std::int64_t{options.ad_interval_s} * 1000;
+  app.timings = options.timings;
+  return window::open(app, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "play" && (argc == 3 || argc == 4)) {
+    std::optional<std::string> script;
+    if (argc == 4) script = argv[3];
+    return player::play(argv[2], script, std::cin, std::cout, std::cerr);
+  }
+  if (command == "check" && argc == 3)
+    return player::check_with_looks(argv[2], std::cout, std::cerr);
+  if (command == "shot" || command == "layout") {
+    return drawn(command, std::vector<std::string>(argv + 2, argv + argc));
+  }
+  if (command == "open") return open(std::vector<std::string>(argv + 2, argv + argc));
+  // `guide` alone opens the bundled guide, `guide SCENE` that scene.
+  if (argc == 1 || (argc == 2 && command != "play" && command != "check")) {
+    return open(std::vector<std::string>(argv + 1, argv + argc));
+  }
+  return bad_command_line();
+}
