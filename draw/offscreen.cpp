@@ -1,10 +1,12 @@
 #include "draw/offscreen.hpp"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+
+#include "draw/png_write.hpp"
 
 namespace draw {
 namespace {
@@ -35,9 +37,7 @@ void render_png(const Screen& screen, const Viewport& viewport, Resources& resou
     painter.paint(screen, viewport, state);
     SDL_RenderFlush(renderer.get());
   }
-  if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-    throw std::runtime_error(path + ": cannot write the image: " + IMG_GetError());
-  }
+  write_png(path, static_cast<const std::uint8_t*>(surface->pixels), w, h, surface->pitch);
 }
 
 }  // namespace draw
