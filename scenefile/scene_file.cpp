@@ -33,13 +33,14 @@ class Reader : YamlReader {
 
  private:
   // The value of a single-valued key; absent or ~ gives nothing.
-  std::optional<std::string> scalar(const Entries& e, std::string_view key) const {
+  // The text lies in the document's arena.
+  std::optional<std::string_view> scalar(const Entries& e, std::string_view key) const {
     const YamlValue* value = e.find(key);
     if (!value || value->kind == YamlValue::Kind::null) return std::nullopt;
     if (value->kind != YamlValue::Kind::scalar) {
       fail(*value, std::string(key) + " takes a single value");
     }
-    return std::string(value->text);
+    return value->text;
   }
 
   // `what` is "node id" or "controller id".
@@ -55,10 +56,10 @@ class Reader : YamlReader {
   }
 
   std::string id(const Entries& e, const YamlValue& entry, std::string_view what) const {
-    std::optional<std::string> id = scalar(e, "id");
+    std::optional<std::string_view> id = scalar(e, "id");
     if (!id) fail(entry, std::string(what) + " without an id");
     check_id(*e.find("id"), *id, std::string(what) + " id");
-    return *id;
+    return std::string(*id);
   }
 
   void read_nodes(const YamlValue& list, std::string_view key, std::optional<std::size_t> parent) {
@@ -81,15 +82,16 @@ class Reader : YamlReader {
       if (!flag) fail(*shown, "shown takes true or false");
       node.shown = *flag;
     }
-    node.tag = scalar(e, "tag").value_or("");
-    if (std::optional<std::string> click = scalar(e, "on_click")) {
+    node.tag = scalar(e, "tag").value_or(std::string_view());
+    if (std::optional<std::string_view> click = scalar(e, "on_click")) {
       const YamlValue& at = *e.find("on_click");
       std::size_t dot = click->find('.');
-      if (dot == std::string::npos || !valid_id(std::string_view(*click).substr(0, dot)) ||
-          !valid_id(std::string_view(*click).substr(dot + 1))) {
+      if (dot == std::string_view::npos || !valid_id(click->substr(0, dot)) ||
+          !valid_id(click->substr(dot + 1))) {
         fail(at, "on_click takes CONTROLLER.HANDLER, not '" + excerpt(*click) + "'");
       }
-      node.on_click = ClickDesc{click->substr(0, dot), click->substr(dot + 1), at.mark};
+      node.on_click = ClickDesc{std::string(click->substr(0, dot)),
+                                std::string(click->substr(dot + 1)), at.mark};
     }
     if (const YamlValue* look = e.find("look")) looks_.read_look(*look, node);
     desc_.nodes.push_back(std::move(node));
@@ -112,11 +114,11 @@ class Reader : YamlReader {
     c.mark = entry.mark;
     c.id = id(e, entry, "controller");
     c.id_mark = e.find("id")->mark;
-    std::optional<std::string> class_name = scalar(e, "class");
+    std::optional<std::string_view> class_name = scalar(e, "class");
     if (!class_name) fail(entry, "controller '" + c.id + "' without a class");
     c.cls = scene::Registry::find(*class_name);
     if (!c.cls) fail(*e.find("class"), "unknown controller class '" + excerpt(*class_name) + "'");
-    std::optional<std::string> node = scalar(e, "node");
+    std::optional<std::string_view> node = scalar(e, "node");
     if (!node) fail(entry, "controller '" + c.id + "' without a node");
     check_id(*e.find("node"), *node, "node id");
     c.node = *node;
@@ -193,6 +195,11 @@ SceneDesc read_scene_file(const std::string& path) {
   if (!in) throw SceneError(path, "cannot open the scene file");
   // One byte past the limit is enough to reject the file.
   std::string text;
+  // The size known beforehand spares the string its regrowth; a file that changes meanwhile
+  // is still read to its end.
+  if (std::uintmax_t size = std::filesystem::file_size(path, error); !error) {
+    text.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, max_scene_bytes + 1)));
+  }
   char chunk[1 << 16];
   while (text.size() <= max_scene_bytes && in.read(chunk, sizeof chunk).gcount() > 0) {
     text.append(chunk, static_cast<std::size_t>(in.gcount()));

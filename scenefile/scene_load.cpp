@@ -1,5 +1,6 @@
 #include "scenefile/scene_load.hpp"
 
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -13,6 +14,8 @@ class Resolver {
   Resolver(const SceneDesc& desc, const scene::Engine& engine) : desc_(desc), engine_(engine) {}
 
   void run() {
+    nodes_.reserve(desc_.nodes.size());
+    controllers_.reserve(desc_.controllers.size());
     for (const NodeDesc& node : desc_.nodes) {
       if (!nodes_.insert(node.id).second) fail(node.id_mark, "duplicate node id '" + node.id + "'");
       if (engine_.scene().find(node.id)) {
@@ -45,7 +48,7 @@ class Resolver {
     throw SceneError(desc_.file, mark, message);
   }
 
-  bool known_node(const std::string& id) const {
+  bool known_node(std::string_view id) const {
     return nodes_.contains(id) || engine_.scene().find(id);
   }
 
@@ -65,8 +68,9 @@ class Resolver {
 
   const SceneDesc& desc_;
   const scene::Engine& engine_;
-  std::unordered_set<std::string> nodes_;
-  std::unordered_map<std::string, const scene::ClassInfo*> controllers_;
+  // The ids lie in desc_, which outlives the resolver.
+  std::unordered_set<std::string_view> nodes_;
+  std::unordered_map<std::string_view, const scene::ClassInfo*> controllers_;
 };
 
 }  // namespace
@@ -76,12 +80,14 @@ void resolve(const SceneDesc& desc, const scene::Engine& engine) { Resolver(desc
 void build(const SceneDesc& desc, scene::Engine& engine) {
   scene::Scene& scene = engine.scene();
   std::vector<scene::NodeHandle> nodes;
+  nodes.reserve(desc.nodes.size());
   for (const NodeDesc& node : desc.nodes) {
     std::optional<scene::NodeHandle> parent;
     if (node.parent) parent = nodes[*node.parent];
     nodes.push_back(scene.create(node.id, node.shown, node.tag, parent));
   }
   std::vector<scene::Controller*> controllers;
+  controllers.reserve(desc.controllers.size());
   for (const ControllerDesc& c : desc.controllers) {
     controllers.push_back(&engine.add_controller(*c.cls, c.id, *scene.find(c.node)));
   }

@@ -40,7 +40,7 @@ std::optional<bool> yaml_bool(std::string_view text) {
 }
 
 const YamlValue* Entries::find(std::string_view key) const {
-  for (const auto& [k, v] : list_) {
+  for (const auto& [k, v] : list()) {
     if (k->text == key) return v;
   }
   return nullptr;
@@ -65,21 +65,23 @@ Entries YamlReader::entries(const YamlValue& map, std::string_view what,
 
 Entries YamlReader::entries(const YamlValue& map, std::string_view what) const {
   if (map.kind != YamlValue::Kind::map) fail(map, std::string(what) + " must be a map");
-  Entries e;
-  const std::size_t count = map.items.size() / 2;
-  e.reserve(count);
   // Most maps hold a few keys, which a scan checks faster than a hash set could be built.
-  const bool small = count <= 16;
+  const bool small = map.items.size() / 2 <= 16;
   std::unordered_set<std::string_view> seen;
-  for (auto it = map.items.begin(); it != map.items.end(); ++it) {
+  for (auto it = map.items.begin(); it != map.items.end(); ++it, ++it) {
     const YamlValue& key = *it;
     if (key.kind != YamlValue::Kind::scalar) fail(key, "a key must be a plain name");
-    if (small ? e.find(key.text) != nullptr : !seen.insert(key.text).second) {
-      fail(key, "duplicate key '" + excerpt(key.text) + "'");
+    bool duplicate = false;
+    if (small) {
+      for (auto earlier = map.items.begin(); earlier != it && !duplicate; ++earlier, ++earlier) {
+        duplicate = earlier->text == key.text;
+      }
+    } else {
+      duplicate = !seen.insert(key.text).second;
     }
-    e.add(key, *++it);
+    if (duplicate) fail(key, "duplicate key '" + excerpt(key.text) + "'");
   }
-  return e;
+  return Entries(map);
 }
 
 }  // namespace scenefile

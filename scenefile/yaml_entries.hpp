@@ -2,12 +2,12 @@
 // the keys a map allows, and failures as SceneError with the place of the offending value.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "scenefile/yaml_tree.hpp"
 
@@ -21,16 +21,49 @@ std::string excerpt(std::string_view text);
 // each in lower case, Capitalised or upper case; nothing for any other text.
 std::optional<bool> yaml_bool(std::string_view text);
 
-// The entries of one YAML map, in file order.
+// The entries of one YAML map, in file order: a view of the map's items, whose keys and values
+// alternate, so that reading a map allocates nothing.
 class Entries {
  public:
+  using Entry = std::pair<const YamlValue*, const YamlValue*>;
+  class iterator {
+   public:
+    using value_type = Entry;
+    using difference_type = std::ptrdiff_t;
+    iterator() = default;
+    explicit iterator(YamlItems::iterator key) : key_(key) {}
+    Entry operator*() const {
+      YamlItems::iterator value = key_;
+      return {&*key_, &*++value};
+    }
+    iterator& operator++() {
+      ++key_;
+      ++key_;
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const iterator&) const = default;
+
+   private:
+    YamlItems::iterator key_;
+  };
+  struct Range {
+    iterator first, last;
+    iterator begin() const { return first; }
+    iterator end() const { return last; }
+  };
+
+  // `map` is a map whose keys are scalars.
+  explicit Entries(const YamlValue& map) : items_(map.items) {}
   const YamlValue* find(std::string_view key) const;
-  const std::vector<std::pair<const YamlValue*, const YamlValue*>>& list() const { return list_; }
-  void add(const YamlValue& key, const YamlValue& value) { list_.emplace_back(&key, &value); }
-  void reserve(std::size_t count) { list_.reserve(count); }
+  Range list() const { return {iterator(items_.begin()), iterator(items_.end())}; }
 
  private:
-  std::vector<std::pair<const YamlValue*, const YamlValue*>> list_;
+  YamlItems items_;
 };
 
 // Reads values of the file `file`; `what` in messages names the map, e.g. "a node".

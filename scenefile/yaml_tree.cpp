@@ -42,7 +42,8 @@ class Arena {
     if (text.empty()) return {};
     if (text.size() > room_) {
       std::size_t size = std::max(next_chunk_, text.size());
-      chunks_.push_back(std::make_unique<char[]>(size));
+      // Not zeroed: the pages of a chunk are touched only as texts are copied in.
+      chunks_.push_back(std::make_unique_for_overwrite<char[]>(size));
       free_ = chunks_.back().get();
       room_ = size;
       next_chunk_ = std::max<std::size_t>(next_chunk_ / 2, 64 << 10);
@@ -78,7 +79,9 @@ class TreeBuilder {
         max_values_(max_values),
         // Unescaped and unfolded texts are mostly no longer than the file that holds them.
         storage_(std::make_shared<YamlStorage>(text.size())) {
-    storage_->values.reserve(std::min(max_values, text.size() / 16 + 1));
+    // A value takes some 8 bytes of a scene file written in block style, fewer in flow style;
+    // pages reserved beyond the values added are never touched.
+    storage_->values.reserve(std::min(max_values, text.size() / 8 + 1));
   }
 
   // False once the stream has ended.
@@ -111,16 +114,17 @@ class TreeBuilder {
   }
 
   // The root, holding the storage; its items and theirs now point into the finished array.
-  YamlValue take_root() && {
+  YamlDocument take_root() && {
     std::vector<YamlValue>& values = storage_->values;
     if (values.empty()) return {};
+    YamlDocument root;
     for (std::size_t i = 0; i < values.size(); ++i) {
       YamlValue& v = values[i];
       if (v.kind == YamlValue::Kind::sequence || v.kind == YamlValue::Kind::map) {
         v.items = YamlItems(&values[i + 1], &values[i + v.span], v.items.size());
       }
     }
-    YamlValue root = values.front();
+    static_cast<YamlValue&>(root) = values.front();
     root.storage = std::move(storage_);
     return root;
   }
@@ -197,7 +201,7 @@ class TreeBuilder {
 
 }  // namespace
 
-YamlValue parse_yaml(std::string_view text, const std::string& file, std::size_t max_values) {
+YamlDocument parse_yaml(std::string_view text, const std::string& file, std::size_t max_values) {
   ParserScope scope;
   if (!scope.ready) throw SceneError(file, "out of memory for the YAML parser");
   yaml_parser_set_input_string(&scope.parser, reinterpret_cast<const unsigned char*>(text.data()),

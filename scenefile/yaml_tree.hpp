@@ -42,17 +42,18 @@ class YamlItems {
   };
 
   YamlItems() = default;
-  YamlItems(const YamlValue* first, const YamlValue* end, std::size_t count)
-      : first_(first), end_(end), count_(count) {}
-  iterator begin() const { return iterator(first_); }
-  iterator end() const { return iterator(end_); }
+  // The limit on the values keeps both counts within 32 bits.
+  inline YamlItems(const YamlValue* first, const YamlValue* end, std::size_t count);
+  inline iterator begin() const;
+  inline iterator end() const;
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
 
  private:
   const YamlValue* first_ = nullptr;
-  const YamlValue* end_ = nullptr;
-  std::size_t count_ = 0;
+  // The values below the collection, and its items among them.
+  std::uint32_t values_ = 0;
+  std::uint32_t count_ = 0;
 };
 
 struct YamlValue {
@@ -66,7 +67,10 @@ struct YamlValue {
   // A scalar's text, in the document's arena.
   std::string_view text;
   YamlItems items;
-  // Set on the root that parse_yaml returns only: the array and arena of the whole document.
+};
+
+// The root that parse_yaml returns, holding the array and the arena of the whole document.
+struct YamlDocument : YamlValue {
   std::shared_ptr<const YamlStorage> storage;
 };
 
@@ -74,11 +78,17 @@ YamlItems::iterator& YamlItems::iterator::operator++() {
   at_ += at_->span;
   return *this;
 }
+YamlItems::YamlItems(const YamlValue* first, const YamlValue* end, std::size_t count)
+    : first_(first),
+      values_(static_cast<std::uint32_t>(end - first)),
+      count_(static_cast<std::uint32_t>(count)) {}
+YamlItems::iterator YamlItems::begin() const { return iterator(first_); }
+YamlItems::iterator YamlItems::end() const { return iterator(first_ + values_); }
 
 // The one document of `text`, or a null value when it holds none; the values it refers to live
 // as long as it does. Throws SceneError, naming `file`, for a syntax error, a second document, an
 // alias, nesting beyond max_nesting_depth, or more than `max_values` values.
-YamlValue parse_yaml(std::string_view text, const std::string& file,
-                     std::size_t max_values = max_yaml_values);
+YamlDocument parse_yaml(std::string_view text, const std::string& file,
+                        std::size_t max_values = max_yaml_values);
 
 }  // namespace scenefile
