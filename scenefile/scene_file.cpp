@@ -12,14 +12,19 @@
 namespace scenefile {
 namespace {
 
+constexpr std::size_t max_reserved_nodes = 1 << 20;
+
 class Reader : YamlReader {
  public:
   explicit Reader(std::string file) : YamlReader(file), looks_(file) {
     desc_.file = std::move(file);
   }
 
-  SceneDesc read(const YamlValue& root) && {
+  SceneDesc read(const YamlDocument& root) && {
     if (root.kind == YamlValue::Kind::null) return std::move(desc_);
+    // Room reserved beyond the nodes read is never touched, so costs no memory; the cap bounds
+    // the address space a hostile list of empty maps could claim (some 200 MiB).
+    desc_.nodes.reserve(std::min<std::size_t>(root.listed_maps, max_reserved_nodes));
     if (root.kind != YamlValue::Kind::map) {
       fail(root, "a scene file is a map with the keys nodes, controllers, colours and styles");
     }

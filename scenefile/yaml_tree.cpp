@@ -126,6 +126,7 @@ class TreeBuilder {
     }
     static_cast<YamlValue&>(root) = values.front();
     root.storage = std::move(storage_);
+    root.listed_maps = listed_maps_;
     return root;
   }
 
@@ -160,7 +161,11 @@ class TreeBuilder {
     if (values.size() >= max_values_) {
       fail(mark, "more than " + std::to_string(max_values_) + " YAML values");
     }
-    if (!open_.empty()) ++open_.back().count;
+    if (!open_.empty()) {
+      ++open_.back().count;
+      listed_maps_ += kind == YamlValue::Kind::map &&
+                      values[open_.back().index].kind == YamlValue::Kind::sequence;
+    }
     YamlValue& v = values.emplace_back();
     v.kind = kind;
     v.mark = mark_of(mark);
@@ -189,6 +194,7 @@ class TreeBuilder {
   const std::size_t max_values_;
   std::shared_ptr<YamlStorage> storage_;
   std::vector<Open> open_;
+  std::size_t listed_maps_ = 0;
   int documents_ = 0;
 };
 

@@ -72,6 +72,8 @@ struct YamlValue {
 // The root that parse_yaml returns, holding the array and the arena of the whole document.
 struct YamlDocument : YamlValue {
   std::shared_ptr<const YamlStorage> storage;
+  // The maps that are items of a list: at most that many nodes can be read from the document.
+  std::size_t listed_maps = 0;
 };
 
 YamlItems::iterator& YamlItems::iterator::operator++() {
