@@ -5,6 +5,11 @@
 
 namespace scene {
 
+void Scene::reserve(std::size_t count) {
+  slots_.reserve(slots_.size() + count);
+  by_id_.reserve(by_id_.size() + count);
+}
+
 NodeHandle Scene::create(std::string id, bool shown, std::string_view tag,
                          std::optional<NodeHandle> parent) {
   assert(!by_id_.contains(id));

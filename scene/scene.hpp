@@ -31,6 +31,8 @@ class Scene {
   // Creates a node under `parent` (or as a root). The id must be new in the live scene.
   NodeHandle create(std::string id, bool shown, std::string_view tag,
                     std::optional<NodeHandle> parent = std::nullopt);
+  // Room for `count` more nodes, so that creating many at once does not regrow the tables.
+  void reserve(std::size_t count);
   // Removes the node and its subtree; their handles stop resolving.
   void destroy(NodeHandle node);
   // Marks a node so that it and its subtree outlive a scene change.

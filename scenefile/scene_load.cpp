@@ -81,6 +81,7 @@ void build(const SceneDesc& desc, scene::Engine& engine) {
   scene::Scene& scene = engine.scene();
   std::vector<scene::NodeHandle> nodes;
   nodes.reserve(desc.nodes.size());
+  scene.reserve(desc.nodes.size());
   for (const NodeDesc& node : desc.nodes) {
     std::optional<scene::NodeHandle> parent;
     if (node.parent) parent = nodes[*node.parent];
