@@ -184,10 +184,12 @@ TEST(SceneChange, SurvivorsKeepTheirOrderAmongManyRoots) {
   Scene s;
   std::vector<std::string> expected;
   for (int i = 0; i < 12; ++i) {
-    NodeHandle root = s.create("r" + std::to_string(i), true, "");
-    NodeHandle a = s.create("r" + std::to_string(i) + "a", true, "", root);
-    s.create("r" + std::to_string(i) + "b", true, "", root);
-    NodeHandle c = s.create("r" + std::to_string(i) + "c", true, "", root);
+    std::string r = "r";
+    r += std::to_string(i);
+    NodeHandle root = s.create(r, true, "");
+    NodeHandle a = s.create(r + "a", true, "", root);
+    s.create(r + "b", true, "", root);
+    NodeHandle c = s.create(r + "c", true, "", root);
     if (i % 3 == 0) s.keep_across_scenes(root);
     if (i % 3 == 1) {
       s.keep_across_scenes(a);
