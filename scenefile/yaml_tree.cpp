@@ -42,8 +42,9 @@ class Arena {
     if (text.empty()) return {};
     if (text.size() > room_) {
       std::size_t size = std::max(next_chunk_, text.size());
-      // Not zeroed: the pages of a chunk are touched only as texts are copied in.
-      chunks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+      // Not zeroed: the pages of a chunk are touched only as texts are copied in. (A plain new,
+      // since the browser build's C++ library has no make_unique_for_overwrite.)
+      chunks_.push_back(std::unique_ptr<char[]>(new char[size]));
       free_ = chunks_.back().get();
       room_ = size;
       next_chunk_ = std::max<std::size_t>(next_chunk_ / 2, 64 << 10);
