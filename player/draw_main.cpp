@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
     return drawn(command, std::vector<std::string>(argv + 2, argv + argc));
   }
   if (command == "open") return open(std::vector<std::string>(argv + 2, argv + argc));
-  // `guide` alone opens the bundled guide, `guide SCENE` that scene.
-  if (argc == 1 || (argc == 2 && command != "play" && command != "check")) {
+  // `guide` alone opens the bundled guide, `guide SCENE` that scene, with open's options.
+  if (command != "play" && command != "check") {
     return open(std::vector<std::string>(argv + 1, argv + argc));
   }
   return bad_command_line();

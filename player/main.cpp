@@ -20,10 +20,8 @@ int main(int argc, char** argv) {
     return player::check(argv[2], std::cout, std::cerr,
                          [argv] { return player::exec_draw_program(argv); });
   }
-  if (command == "shot" || command == "layout" || command == "open" || argc == 1 ||
-      (argc == 2 && command != "play" && command != "check")) {
-    return player::exec_draw_program(argv);
-  }
+  // Everything else draws: shot, layout, open, and `guide [SCENE] [OPTIONS]`, which opens.
+  if (command != "play" && command != "check") return player::exec_draw_program(argv);
   std::cerr << player::usage;
   return 2;
 }
