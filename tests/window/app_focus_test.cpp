@@ -3,63 +3,18 @@
 // prompt and the interstitial, and a button above the view scrolled back into it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
+#include <string>
 
-#include "window/app.hpp"
+#include "tests/window/app_fixture.hpp"
 
 namespace {
 
-class AppFocusTest : public ::testing::Test {
+class AppFocusTest : public testing_support::AppFixture {
  protected:
-  static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
-
-  void SetUp() override {
-    window::AppOptions options;
-    options.scene = GUIDE_SOURCE_DIR "/tests/window/data/window.yaml";
-    options.renderer = window::RendererKind::software;
-    app = std::make_unique<window::App>(options, out, [this] { return now; });
-    ASSERT_EQ(app->start(), std::nullopt);
-  }
-
-  std::optional<int> send(SDL_Event event) {
-    SDL_PushEvent(&event);
-    std::optional<int> status;
-    do status = app->step();
-    while (!status && SDL_PollEvent(nullptr));
-    return status;
-  }
-  std::optional<int> key(SDL_Keycode code, Uint16 modifiers = KMOD_NONE) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = code;
-    e.key.keysym.mod = modifiers;
-    return send(e);
-  }
-  std::optional<int> click(std::string_view id) {
-    const draw::Box* box = app->screen().find(id);
-    EXPECT_NE(box, nullptr) << id;
-    if (!box) return std::nullopt;
-    SDL_Event e{};
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = static_cast<int>(box->clip.x + box->clip.w / 2);
-    e.button.y = static_cast<int>(box->clip.y + box->clip.h / 2);
-    e.type = SDL_MOUSEBUTTONDOWN;
-    send(e);
-    e.type = SDL_MOUSEBUTTONUP;
-    return send(e);
-  }
   std::string focused() {
     std::optional<std::size_t> box = app->focus();
     return box ? app->screen().boxes[*box].id : "";
   }
-  bool shown(std::string_view id) {
-    return app->engine().scene().shown(*app->engine().scene().find(id));
-  }
-
-  std::int64_t now = 1000;
-  std::ostringstream out;
-  std::unique_ptr<window::App> app;
 };
 
 TEST_F(AppFocusTest, TabAndShiftTabGoRoundTheButtonsInReadingOrder) {
@@ -110,7 +65,7 @@ TEST_F(AppFocusTest, FocusStaysOnItsButtonWhenTheLayoutChanges) {
 TEST_F(AppFocusTest, APointerPutsTheRingAway) {
   key(SDLK_TAB);
   ASSERT_EQ(focused(), "side_open_one");
-  click("show_ad");
+  tap("show_ad");
   EXPECT_EQ(focused(), "");
 }
 
@@ -131,9 +86,9 @@ TEST_F(AppFocusTest, TheQuitPromptTakesFocusAndEnterAnswersIt) {
 }
 
 TEST_F(AppFocusTest, TheInterstitialsCloseButtonTakesFocusAndEnterClosesIt) {
-  click("show_ad");
+  tap("show_ad");
   now += 1000;
-  click("show_ad");
+  tap("show_ad");
   ASSERT_NE(app->screen().find("ads.interstitial"), nullptr);
   key(SDLK_TAB);
   EXPECT_EQ(focused(), "ads.close");

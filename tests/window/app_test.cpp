@@ -5,90 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
+#include "tests/window/app_fixture.hpp"
 #include "window/open_command.hpp"
 #include "window/scrolling.hpp"
 
 namespace {
 
-const std::string scene_file = GUIDE_SOURCE_DIR "/tests/window/data/window.yaml";
+using testing_support::window_scene;
 
-class AppTest : public ::testing::Test {
+class AppTest : public testing_support::AppFixture {
  protected:
-  static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
-
-  void SetUp() override {
-    window::AppOptions options;
-    options.scene = scene_file;
-    options.renderer = window::RendererKind::software;
-    app = std::make_unique<window::App>(options, out, [this] { return now; });
-    ASSERT_EQ(app->start(), std::nullopt);
-  }
-
-  // Handles `event` after those that SDL queued before it, such as the new window's own.
-  std::optional<int> send(SDL_Event event) {
-    SDL_PushEvent(&event);
-    std::optional<int> status;
-    do status = app->step();
-    while (!status && SDL_PollEvent(nullptr));
-    return status;
-  }
-  std::optional<int> button(Uint32 type, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = static_cast<int>(x);
-    e.button.y = static_cast<int>(y);
-    return send(e);
-  }
-  std::optional<int> press(float x, float y) { return button(SDL_MOUSEBUTTONDOWN, x, y); }
-  std::optional<int> release(float x, float y) { return button(SDL_MOUSEBUTTONUP, x, y); }
-  std::optional<int> move(float x, float y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = static_cast<int>(x);
-    e.motion.y = static_cast<int>(y);
-    return send(e);
-  }
-  std::optional<int> key(SDL_Keycode code) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = code;
-    return send(e);
-  }
-  std::optional<int> wheel(float notches, float x, float y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEWHEEL;
-    e.wheel.y = static_cast<Sint32>(notches);
-    e.wheel.preciseY = notches;
-    e.wheel.mouseX = static_cast<Sint32>(x);
-    e.wheel.mouseY = static_cast<Sint32>(y);
-    return send(e);
-  }
-
-  // The centre of a box on the screen now.
-  std::pair<float, float> centre(std::string_view id) {
-    const draw::Box* box = app->screen().find(id);
-    EXPECT_NE(box, nullptr) << id << " is not on the screen";
-    if (!box) return {-1, -1};
-    return {std::floor(box->clip.x + box->clip.w / 2), std::floor(box->clip.y + box->clip.h / 2)};
-  }
-  std::optional<int> tap(std::string_view id) {
-    auto [x, y] = centre(id);
-    press(x, y);
-    return release(x, y);
-  }
-  bool shown(std::string_view id) {
-    return app->engine().scene().shown(*app->engine().scene().find(id));
-  }
   float home_offset() { return app->screen().find("home")->scroll_offset; }
-
-  std::int64_t now = 1000;
-  std::ostringstream out;
-  std::unique_ptr<window::App> app;
 };
 
 TEST_F(AppTest, ATapClicksTheButtonAndThePressShowsWhileHeld) {
@@ -241,7 +171,7 @@ TEST_F(AppTest, ClosingTheWindowEnds) {
 
 TEST(OpenCommand, WithoutADisplayOrAGoodSceneItSaysSoAndFails) {
   window::AppOptions options;
-  options.scene = scene_file;
+  options.scene = window_scene;
   options.renderer = window::RendererKind::software;
   std::ostringstream out, err;
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
