@@ -44,11 +44,7 @@ void ScriptedBridge::fail_if_told(std::string_view operation) {
   throw scene::Failure::ad_bridge(operation);
 }
 
-ScriptedBridgeInstall::ScriptedBridgeInstall(std::ostream& out, AdScript& script) {
-  scene::install_ad_bridge(
-      [&out, &script] { return std::make_unique<ScriptedBridge>(out, script); });
-}
-
-ScriptedBridgeInstall::~ScriptedBridgeInstall() { scene::install_ad_bridge({}); }
+ScriptedBridgeInstall::ScriptedBridgeInstall(std::ostream& out, AdScript& script)
+    : AdBridgeInstall([&out, &script] { return std::make_unique<ScriptedBridge>(out, script); }) {}
 
 }  // namespace player

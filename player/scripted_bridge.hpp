@@ -46,12 +46,9 @@ class ScriptedBridge final : public scene::AdBridge {
 };
 
 // Makes the process-wide bridge a ScriptedBridge for as long as it lives.
-class ScriptedBridgeInstall {
+class ScriptedBridgeInstall : public scene::AdBridgeInstall {
  public:
   ScriptedBridgeInstall(std::ostream& out, AdScript& script);
-  ~ScriptedBridgeInstall();
-  ScriptedBridgeInstall(const ScriptedBridgeInstall&) = delete;
-  ScriptedBridgeInstall& operator=(const ScriptedBridgeInstall&) = delete;
 };
 
 }  // namespace player

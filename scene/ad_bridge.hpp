@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace scene {
 
@@ -32,5 +33,14 @@ AdBridge& ad_bridge();
 // the current one; the next ad_bridge() creates it anew. Front ends call it once before running
 // a scene; tests call it for each case.
 void install_ad_bridge(AdBridgeFactory factory);
+
+// Installs a factory for as long as it lives, and the bridge that does nothing after.
+class AdBridgeInstall {
+ public:
+  explicit AdBridgeInstall(AdBridgeFactory factory) { install_ad_bridge(std::move(factory)); }
+  ~AdBridgeInstall() { install_ad_bridge({}); }
+  AdBridgeInstall(const AdBridgeInstall&) = delete;
+  AdBridgeInstall& operator=(const AdBridgeInstall&) = delete;
+};
 
 }  // namespace scene

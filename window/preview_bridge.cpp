@@ -72,10 +72,7 @@ void PreviewBridge::show_interstitial() {
   ads_.show();
 }
 
-PreviewBridgeInstall::PreviewBridgeInstall(std::ostream& out, PreviewAds& ads) {
-  scene::install_ad_bridge([&out, &ads] { return std::make_unique<PreviewBridge>(out, ads); });
-}
-
-PreviewBridgeInstall::~PreviewBridgeInstall() { scene::install_ad_bridge({}); }
+PreviewBridgeInstall::PreviewBridgeInstall(std::ostream& out, PreviewAds& ads)
+    : AdBridgeInstall([&out, &ads] { return std::make_unique<PreviewBridge>(out, ads); }) {}
 
 }  // namespace window

@@ -71,12 +71,9 @@ class PreviewBridge final : public scene::AdBridge {
 };
 
 // Makes the process-wide bridge a PreviewBridge for as long as it lives.
-class PreviewBridgeInstall {
+class PreviewBridgeInstall : public scene::AdBridgeInstall {
  public:
   PreviewBridgeInstall(std::ostream& out, PreviewAds& ads);
-  ~PreviewBridgeInstall();
-  PreviewBridgeInstall(const PreviewBridgeInstall&) = delete;
-  PreviewBridgeInstall& operator=(const PreviewBridgeInstall&) = delete;
 };
 
 }  // namespace window

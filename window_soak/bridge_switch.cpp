@@ -57,10 +57,7 @@ class BridgeSwitch final : public scene::AdBridge {
 }  // namespace
 
 BridgeSwitchInstall::BridgeSwitchInstall(std::ostream& out, window::PreviewAds& ads,
-                                         player::AdScript& script, BridgeLog& log) {
-  scene::install_ad_bridge([&] { return std::make_unique<BridgeSwitch>(out, ads, script, log); });
-}
-
-BridgeSwitchInstall::~BridgeSwitchInstall() { scene::install_ad_bridge({}); }
+                                         player::AdScript& script, BridgeLog& log)
+    : AdBridgeInstall([&] { return std::make_unique<BridgeSwitch>(out, ads, script, log); }) {}
 
 }  // namespace window_soak

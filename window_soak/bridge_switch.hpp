@@ -24,13 +24,10 @@ struct BridgeLog {
 };
 
 // Installs the switch for as long as it lives; `ads` is the window's preview state.
-class BridgeSwitchInstall {
+class BridgeSwitchInstall : public scene::AdBridgeInstall {
  public:
   BridgeSwitchInstall(std::ostream& out, window::PreviewAds& ads, player::AdScript& script,
                       BridgeLog& log);
-  ~BridgeSwitchInstall();
-  BridgeSwitchInstall(const BridgeSwitchInstall&) = delete;
-  BridgeSwitchInstall& operator=(const BridgeSwitchInstall&) = delete;
 };
 
 }  // namespace window_soak
