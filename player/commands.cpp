@@ -10,7 +10,6 @@
 #include "scenefile/scene_load.hpp"
 
 namespace player {
-namespace {
 
 int report(std::ostream& out, std::ostream& err, const std::exception& problem) {
   out.flush();
@@ -18,7 +17,11 @@ int report(std::ostream& out, std::ostream& err, const std::exception& problem) 
   return 2;
 }
 
-}  // namespace
+void print_scene_warnings(const scenefile::SceneDesc& desc, std::ostream& out) {
+  for (const scenefile::Warning& w : scenefile::scene_warnings(desc)) {
+    out << scenefile::format_warning(desc, w) << '\n';
+  }
+}
 
 int play(const std::string& scene_path, const std::optional<std::string>& script_path,
          std::istream& stdin_script, std::ostream& out, std::ostream& err) {
@@ -46,8 +49,7 @@ int check(const std::string& scene_path, std::ostream& out, std::ostream& err,
                     [](const scenefile::NodeDesc& node) { return node.look != nullptr; })) {
       return check_looks();
     }
-    for (const scenefile::Warning& w : scenefile::scene_warnings(desc))
-      out << scenefile::format_warning(desc, w) << '\n';
+    print_scene_warnings(desc, out);
   } catch (const scenefile::SceneError& problem) {
     return report(out, err, problem);
   }

@@ -2,13 +2,21 @@
 // `err` after `out` has been flushed, so that a shared terminal shows events in order.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "scenefile/scene_desc.hpp"
+
 namespace player {
+
+// Prints what stopped a command, after its output so far; the exit status 2.
+int report(std::ostream& out, std::ostream& err, const std::exception& problem);
+// The warnings of the scene itself (bindings and registration order), one line each.
+void print_scene_warnings(const scenefile::SceneDesc& desc, std::ostream& out);
 
 // `guide play SCENE [SCRIPT]`: the script is read from `script_path`, or from `stdin_script`
 // when there is none.

@@ -1,7 +1,6 @@
-// `guide-draw`, the `guide` program with the drawing layer: `guide` hands it the commands that
-// draw. It takes every command: `play` and `check` as `guide` does (and the looks' warnings),
-// `shot` and `layout` play a script and draw or list the final screen, `open` (or no command, or
-// a scene alone) shows a scene in a window.
+// `guide-draw`, the `guide` program's drawing layer: `guide` hands it the commands that draw.
+// `check` of a scene with looks adds their warnings, `shot` and `layout` play a script and draw
+// or list the final screen, `open` (or no command, or a scene alone) shows a scene in a window.
 #include <iostream>
 #include <optional>
 #include <string>
@@ -73,12 +72,8 @@ int open(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // `guide` runs `play` itself and hands over everything else, `check` only for looks.
   const std::string command = argc > 1 ? argv[1] : "";
-  if (command == "play" && (argc == 3 || argc == 4)) {
-    std::optional<std::string> script;
-    if (argc == 4) script = argv[3];
-    return player::play(argv[2], script, std::cin, std::cout, std::cerr);
-  }
   if (command == "check" && argc == 3)
     return player::check_with_looks(argv[2], std::cout, std::cerr);
   if (command == "shot" || command == "layout") {

@@ -9,6 +9,7 @@
 #include "draw/looks.hpp"
 #include "draw/offscreen.hpp"
 #include "draw/resources.hpp"
+#include "player/commands.hpp"
 #include "player/look_check.hpp"
 #include "player/script.hpp"
 #include "player/script_runner.hpp"
@@ -18,12 +19,6 @@
 
 namespace player {
 namespace {
-
-int report(std::ostream& out, std::ostream& err, const std::exception& problem) {
-  out.flush();
-  err << problem.what() << '\n';
-  return 2;
-}
 
 draw::AdPreview preview(const AdScript& ads) {
   draw::AdPreview shown;
@@ -101,8 +96,7 @@ int check_with_looks(const std::string& scene_path, std::ostream& out, std::ostr
   scene::Engine engine(log);
   try {
     scenefile::SceneDesc desc = scenefile::load_scene(scene_path, engine);
-    for (const scenefile::Warning& w : scenefile::scene_warnings(desc))
-      out << scenefile::format_warning(desc, w) << '\n';
+    print_scene_warnings(desc, out);
     // The looks need a font; a machine without one still checks everything else.
     try {
       for (const scenefile::Warning& w : look_warnings(desc, engine))
