@@ -2,7 +2,6 @@
 // `check` of a scene with looks adds their warnings, `shot` and `layout` play a script and draw
 // or list the final screen, `open` (or no command, or a scene alone) shows a scene in a window.
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
