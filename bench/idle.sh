@@ -13,10 +13,10 @@ idle=${2:-10}
 settle=${3:-2}
 guide="$build/guide"
 out=$(mktemp -d)
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../scripts/xvfb.sh"
 app=
 trap '[[ -n $app ]] && kill "$app" 2>/dev/null; stop_xvfb; rm -rf "$out"' EXIT
-start_xvfb "$out/xvfb.log"
+start_xvfb "$out" 1024x768x24
 
 # Clock ticks of user and system time; the command's name, in parentheses, may hold spaces.
 ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }

@@ -10,9 +10,9 @@ runs=${2:-20}
 guide="$build/guide"
 out=$(mktemp -d)
 
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../scripts/xvfb.sh"
 trap 'stop_xvfb; rm -rf "$out"' EXIT
-start_xvfb "$out/xvfb.log"
+start_xvfb "$out" 1024x768x24
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

@@ -14,12 +14,12 @@ for tool in Xvfb xdotool import compare; do
   fi
 done
 
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid=
 guide_pid=
 cleanup() {
   [ -n "$guide_pid" ] && kill "$guide_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -31,12 +31,8 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$work" || fail "no X server"
+export DISPLAY=$display
 
 # The expected pictures and the buttons' places come from the headless commands.
 printf 'click side_open_one\n' >"$work/click.script"
