@@ -13,6 +13,7 @@
 #include "bench/guide_scene.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
+#include "draw/offscreen.hpp"
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
 #include "scenefile/scene_load.hpp"
@@ -92,18 +93,15 @@ void start_first_draw(benchmark::State& state) {
   draw::Resources resources(1, std::nullopt);
   const draw::Screen screen = draw::lay_out(guide.engine, guide.looks, start_viewport, resources,
                                             draw::ScrollOffsets{}, draw::AdPreview{});
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  draw::Canvas canvas(start_viewport.width, start_viewport.height);
   for (auto _ : state) {
-    auto painter = std::make_unique<draw::Painter>(renderer, resources);
+    auto painter = std::make_unique<draw::Painter>(canvas.renderer(), resources);
     painter->paint(screen, start_viewport);
-    SDL_RenderFlush(renderer);
+    SDL_RenderFlush(canvas.renderer());
     state.PauseTiming();
     painter.reset();
     state.ResumeTiming();
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
 }
 BENCHMARK(start_first_draw)->Unit(benchmark::kMillisecond);
 

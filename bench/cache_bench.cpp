@@ -16,6 +16,7 @@
 #include "bench/guide_scene.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
+#include "draw/offscreen.hpp"
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
 #include "draw/texture_cache.hpp"
@@ -26,23 +27,6 @@ namespace {
 
 const char* const guide_file = GUIDE_BUNDLED_SCENE;
 const draw::Viewport phone{360, 640, 2, 1};
-
-// A software renderer on a surface of the window's size.
-struct Canvas {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-      0, static_cast<int>(phone.width* phone.scale), static_cast<int>(phone.height* phone.scale),
-      32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  Canvas() {
-    if (!renderer) throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
-  }
-  ~Canvas() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-};
 
 // The distinct texts a paint of `screen` rasterises: each line that shows, by what the texture
 // cache keys it on (its string, size, weight and colour; the scale is the same for all).
@@ -71,7 +55,7 @@ std::size_t shown_text_lines(const draw::Screen& screen) {
 // lays out, found by the handler its on_click names.
 class Reader {
  public:
-  Reader() : resources_(phone.scale, std::nullopt), painter_(canvas_.renderer, resources_) {
+  Reader() : resources_(phone.scale, std::nullopt), painter_(canvas_.renderer(), resources_) {
     const scenefile::SceneDesc desc = scenefile::load_scene(guide_file, engine_);
     looks_.attach(desc, engine_.scene());
     for (const scenefile::NodeDesc& node : desc.nodes) {
@@ -114,14 +98,15 @@ class Reader {
   void paint() {
     screen_ = draw::lay_out(engine_, looks_, phone, resources_, {}, {});
     painter_.paint(screen_, phone);
-    SDL_RenderFlush(canvas_.renderer);
+    SDL_RenderFlush(canvas_.renderer());
     ++pages_;
   }
 
   bench::QuietLog log_;
   scene::Engine engine_{log_};
   draw::Looks looks_;
-  Canvas canvas_;
+  draw::Canvas canvas_{static_cast<int>(phone.width * phone.scale),
+                       static_cast<int>(phone.height* phone.scale)};
   draw::Resources resources_;
   draw::Painter painter_;
   draw::Screen screen_;

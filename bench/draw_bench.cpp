@@ -16,6 +16,7 @@
 #include "bench/guide_scene.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
+#include "draw/offscreen.hpp"
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
 #include "scenefile/scene_load.hpp"
@@ -53,23 +54,6 @@ struct HeaviestScreen {
   }
 };
 
-// A software renderer on a surface of the window's size: the window's own path, without a display.
-struct Canvas {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-      0, static_cast<int>(phone.width* phone.scale), static_cast<int>(phone.height* phone.scale),
-      32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  Canvas() {
-    if (!renderer) throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
-  }
-  ~Canvas() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-};
-
 // Every text of the page already wrapped: what each repaint after a tap lays out.
 void page_layout_cached(benchmark::State& state) {
   HeaviestScreen page;
@@ -83,15 +67,16 @@ BENCHMARK(page_layout_cached)->Unit(benchmark::kMillisecond);
 // The page painted again as it stands, every text's texture in the cache (a window exposed).
 void page_redraw_cached(benchmark::State& state) {
   HeaviestScreen page;
-  Canvas canvas;
+  draw::Canvas canvas(static_cast<int>(phone.width * phone.scale),
+                      static_cast<int>(phone.height * phone.scale));
   draw::Resources resources(phone.scale, std::nullopt);
-  draw::Painter painter(canvas.renderer, resources);
+  draw::Painter painter(canvas.renderer(), resources);
   const draw::Screen screen = page.lay_out(resources);
   painter.paint(screen, phone);
-  SDL_RenderFlush(canvas.renderer);
+  SDL_RenderFlush(canvas.renderer());
   for (auto _ : state) {
     painter.paint(screen, phone);
-    SDL_RenderFlush(canvas.renderer);
+    SDL_RenderFlush(canvas.renderer());
   }
   state.counters["textures"] = static_cast<double>(painter.textures().size());
 }
@@ -102,7 +87,8 @@ BENCHMARK(page_redraw_cached)->Unit(benchmark::kMillisecond);
 // the time a reader opens a page.
 void page_first_draw(benchmark::State& state) {
   HeaviestScreen page;
-  Canvas canvas;
+  draw::Canvas canvas(static_cast<int>(phone.width * phone.scale),
+                      static_cast<int>(phone.height * phone.scale));
   draw::Resources resources(phone.scale, std::nullopt);
   {
     bench::QuietLog log;
@@ -110,16 +96,16 @@ void page_first_draw(benchmark::State& state) {
     draw::Looks looks;
     looks.attach(scenefile::load_scene(guide_file, start), start.scene());
     start.run_frame();
-    draw::Painter(canvas.renderer, resources)
+    draw::Painter(canvas.renderer(), resources)
         .paint(draw::lay_out(start, looks, phone, resources, {}, {}), phone);
   }
   for (auto _ : state) {
     state.PauseTiming();
     resources.wrap_cache().clear();
-    auto painter = std::make_unique<draw::Painter>(canvas.renderer, resources);
+    auto painter = std::make_unique<draw::Painter>(canvas.renderer(), resources);
     state.ResumeTiming();
     painter->paint(page.lay_out(resources), phone);
-    SDL_RenderFlush(canvas.renderer);
+    SDL_RenderFlush(canvas.renderer());
     state.PauseTiming();
     painter.reset();
     state.ResumeTiming();

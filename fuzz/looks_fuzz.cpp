@@ -16,6 +16,7 @@
 #include "draw/images.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
+#include "draw/offscreen.hpp"
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
 #include "scene/engine.hpp"
@@ -33,20 +34,6 @@ class NullLog final : public scene::LogSink {
 // Opened once: fontconfig's search is far slower than one input.
 std::string font_file;
 
-struct Canvas {
-  explicit Canvas(const draw::Viewport& v)
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(v.width * v.scale),
-                                               static_cast<int>(v.height * v.scale), 32,
-                                               SDL_PIXELFORMAT_RGBA32)),
-        renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
-  ~Canvas() {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
-  }
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
-};
-
 void lay_out_and_paint(const scene::Engine& engine, const draw::Looks& looks,
                        const draw::Viewport& viewport, draw::Resources& resources) {
   resources.set_scale(viewport.scale);
@@ -55,9 +42,9 @@ void lay_out_and_paint(const scene::Engine& engine, const draw::Looks& looks,
   for (const draw::Box& box : screen.boxes) {
     if (box.node && box.scroll_max > 0) scrolled[draw::node_key(*box.node)] = box.scroll_max;
   }
-  Canvas canvas(viewport);
-  if (!canvas.renderer) std::abort();
-  draw::Painter painter(canvas.renderer, resources);
+  draw::Canvas canvas(static_cast<int>(viewport.width * viewport.scale),
+                      static_cast<int>(viewport.height * viewport.scale));
+  draw::Painter painter(canvas.renderer(), resources);
   std::optional<std::size_t> first;
   if (!screen.boxes.empty()) first = 0;
   painter.paint(screen, viewport, {.pressed = first, .focus = first});
@@ -66,7 +53,7 @@ void lay_out_and_paint(const scene::Engine& engine, const draw::Looks& looks,
     screen = draw::lay_out(engine, looks, viewport, resources, scrolled, {.interstitial = true});
     painter.paint(screen, viewport);
   }
-  SDL_RenderFlush(canvas.renderer);
+  SDL_RenderFlush(canvas.renderer());
 }
 
 }  // namespace
