@@ -12,26 +12,16 @@
 #include "player/contrast.hpp"
 #include "scene/engine.hpp"
 #include "scenefile/scene_load.hpp"
+#include "support/guide_run.hpp"
 #include "tests/draw/layout_fixture.hpp"
 
 namespace {
 
 const std::string data = GUIDE_SOURCE_DIR "/tests/a11y/data";
 
-struct Result {
-  int status;
-  std::string out;
-};
-
-Result check(const std::string& file) {
-  std::string command = "cd '" + data + "' && '" GUIDE_BINARY "' check " + file + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, ""};
-  std::string output;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  int raw = pclose(pipe);
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output};
+testing_support::GuideRun check(const std::string& file) {
+  return testing_support::run_in(data, testing_support::guide_binary + " check " + file,
+                                 "/dev/null", true);
 }
 
 TEST(LookCheck, EachFaultGivesExactlyItsWarning) {
@@ -55,7 +45,7 @@ TEST(LookCheck, EachFaultGivesExactlyItsWarning) {
       {"clean.yaml", ""},
   };
   for (const auto& c : cases) {
-    Result r = check(c.file);
+    testing_support::GuideRun r = check(c.file);
     EXPECT_EQ(r.status, 0) << c.file << ": warnings never fail the check";
     EXPECT_EQ(r.out, c.warnings) << c.file;
   }

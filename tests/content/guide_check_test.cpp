@@ -6,19 +6,16 @@
 #include <cstdio>
 #include <string>
 
+#include "support/guide_run.hpp"
+
 namespace {
 
 TEST(BundledGuide, ChecksWithoutWarnings) {
-  std::string command =
-      "cd '" GUIDE_SOURCE_DIR "' && '" GUIDE_BINARY "' check content/guide.yaml 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  int raw = pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << output;
-  EXPECT_EQ(output, "");
+  testing_support::GuideRun run = testing_support::run_in(
+      GUIDE_SOURCE_DIR, testing_support::guide_binary + " check content/guide.yaml", "/dev/null",
+      true);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.out, "");
 }
 
 }  // namespace

@@ -6,29 +6,22 @@
 #include <cstdio>
 #include <string>
 
+#include "support/guide_run.hpp"
+
 namespace {
 
-struct GuideRun {
-  int status;
-  std::string output;
-};
+using testing_support::GuideRun;
 
 // Runs guide with `arguments` in the source directory; standard error joins standard output.
 GuideRun guide(const std::string& arguments) {
-  std::string command = "cd '" GUIDE_SOURCE_DIR "' && '" GUIDE_BINARY "' " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, ""};
-  std::string output;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  int raw = pclose(pipe);
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output};
+  return testing_support::run_in(GUIDE_SOURCE_DIR, testing_support::guide_binary + " " + arguments,
+                                 "/dev/null", true);
 }
 
 TEST(TypicalRoad, PlaysFromLaunchToQuit) {
   GuideRun run = guide("play examples/guide.yaml examples/typical-road.script");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output,
+  EXPECT_EQ(run.out,
             // Launch: the ad manager sets up the bridge, the hub asks for the banner.
             "ads: init \"sample-banner-unit\" \"sample-interstitial-unit\"\n"
             "ads: load\n"
@@ -45,7 +38,7 @@ TEST(TypicalRoad, PlaysFromLaunchToQuit) {
 TEST(TypicalRoad, SampleSceneBindsEverythingItUses) {
   GuideRun run = guide("check examples/guide.yaml");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output, "") << "no warnings";
+  EXPECT_EQ(run.out, "") << "no warnings";
 }
 
 }  // namespace

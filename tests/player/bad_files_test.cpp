@@ -8,14 +8,12 @@
 #include <fstream>
 #include <string>
 
+#include "support/guide_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
-struct Result {
-  int status;
-  std::string err;
-};
+using Result = testing_support::GuideRun;
 
 class BadFiles : public ::testing::Test {
  protected:
@@ -32,12 +30,9 @@ class BadFiles : public ::testing::Test {
   }
   // Each run is bounded: a decoder stuck on a file must fail the test, not hang it.
   Result guide(const std::string& arguments) {
-    std::string command = "cd '" + dir.path().string() +
-                          "' && SDL_VIDEODRIVER=dummy timeout 20 '" GUIDE_BINARY "' " + arguments +
-                          " </dev/null >/dev/null 2>err";
-    int raw = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(raw)) << command;
-    return {WEXITSTATUS(raw), dir.read("err")};
+    return testing_support::run_in(
+        dir.path().string(),
+        "SDL_VIDEODRIVER=dummy timeout 20 " + testing_support::guide_binary + " " + arguments);
   }
   void picture(const std::string& bytes) {
     std::ofstream(dir.path() / "pic.png", std::ios::binary) << bytes;

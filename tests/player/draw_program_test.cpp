@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/guide_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -17,23 +18,23 @@ class LoneGuide : public ::testing::Test {
  protected:
   LoneGuide() { std::filesystem::copy_file(GUIDE_BINARY, dir.path() / "guide"); }
 
+  // The status; `last` keeps what the run printed.
   int guide(const std::string& arguments) {
-    std::string command = "cd '" + data_dir + "' && '" + (dir.path() / "guide").string() + "' " +
-                          arguments + " </dev/null >'" + (dir.path() / "out").string() + "' 2>'" +
-                          (dir.path() / "err").string() + "'";
-    int raw = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(raw)) << command;
-    return WEXITSTATUS(raw);
+    last = testing_support::run_in(data_dir, lone_guide + " " + arguments);
+    return last.status;
   }
 
   testing_support::TempDir dir;
+  // The copy, quoted for the shell.
+  const std::string lone_guide = testing_support::shell_quoted((dir.path() / "guide").string());
+  testing_support::GuideRun last;
 };
 
 TEST_F(LoneGuide, PlaysAndChecksAHeadlessSceneOnItsOwn) {
   EXPECT_EQ(guide("play ads.yaml"), 0);
-  EXPECT_NE(dir.read("out"), "");
+  EXPECT_NE(last.out, "");
   EXPECT_EQ(guide("check ads.yaml"), 0);
-  EXPECT_EQ(dir.read("err"), "");
+  EXPECT_EQ(last.err, "");
 }
 
 TEST_F(LoneGuide, NamesTheMissingProgramForEveryCommandThatDraws) {
@@ -45,8 +46,8 @@ TEST_F(LoneGuide, NamesTheMissingProgramForEveryCommandThatDraws) {
         std::string("open ads.yaml"), std::string(""), std::string("ads.yaml"),
         "check '" + looks + "'"}) {
     EXPECT_EQ(guide(arguments), 2) << arguments;
-    EXPECT_EQ(dir.read("out"), "") << arguments;
-    EXPECT_EQ(dir.read("err"), expected) << arguments;
+    EXPECT_EQ(last.out, "") << arguments;
+    EXPECT_EQ(last.err, expected) << arguments;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/guide_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -35,11 +36,7 @@ controllers:
 
 const std::string start = "ads: init \"b\" \"i\"\nads: load\n";
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
+using Result = testing_support::GuideRun;
 
 class DrawnCommands : public ::testing::Test {
  protected:
@@ -47,13 +44,9 @@ class DrawnCommands : public ::testing::Test {
 
   // Runs guide in the test's directory with no display of any kind.
   Result guide(const std::string& arguments) {
-    std::string command = "cd '" + dir.path().string() +
-                          "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" GUIDE_BINARY
-                          "' " +
-                          arguments + " </dev/null >out 2>err";
-    int raw = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(raw)) << command;
-    return {WEXITSTATUS(raw), dir.read("out"), dir.read("err")};
+    return testing_support::run_in(dir.path().string(),
+                                   "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                       testing_support::guide_binary + " " + arguments);
   }
   Result layout(const std::string& script_lines) {
     dir.write("script.txt", script_lines);

@@ -6,30 +6,22 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/guide_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
 const std::string data_dir = GUIDE_SOURCE_DIR "/tests/player/data";
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
+using Result = testing_support::GuideRun;
 
 class GuideBinary : public ::testing::Test {
  protected:
   // `wrapper` runs the binary: env, timeout and the like.
   Result guide(const std::string& arguments, const std::string& input = "/dev/null",
                const std::string& wrapper = "") {
-    std::string out = (dir.path() / "out").string();
-    std::string err = (dir.path() / "err").string();
-    std::string command = "cd '" + data_dir + "' && " + wrapper + " '" GUIDE_BINARY "' " +
-                          arguments + " <'" + input + "' >'" + out + "' 2>'" + err + "'";
-    int raw = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(raw)) << command;
-    return {WEXITSTATUS(raw), dir.read("out"), dir.read("err")};
+    return testing_support::run_in(
+        data_dir, wrapper + " " + testing_support::guide_binary + " " + arguments, input);
   }
   // Plays ads.yaml with `lines` as the script file.
   Result play(const std::string& lines) { return guide("play ads.yaml '" + script(lines) + "'"); }
