@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "bench/bundled_guide.hpp"
 #include "bench/guide_scene.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
@@ -22,16 +23,8 @@ namespace {
 
 const char* const guide_file = GUIDE_BUNDLED_SCENE;
 
-// The guide loaded into an engine, its looks attached, and its start frame run.
-struct LoadedGuide {
-  bench::QuietLog log;
-  scene::Engine engine{log};
-  draw::Looks looks;
-  LoadedGuide() {
-    scenefile::SceneDesc desc = scenefile::load_scene(guide_file, engine);
-    looks.attach(desc, engine.scene());
-    engine.run_frame();
-  }
+// The guide on its start screen, its handlers callable by controller and name.
+struct LoadedGuide : bench::BundledGuide {
   scene::Controller& controller(std::string_view id) {
     scene::Controller* c = engine.find_controller(id);
     if (!c) throw std::runtime_error("the bundled guide has no controller " + std::string(id));

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/bundled_guide.hpp"
 #include "bench/guide_scene.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const char* const guide_file = GUIDE_BUNDLED_SCENE;
 const draw::Viewport phone{360, 640, 2, 1};
 
 // The distinct texts a paint of `screen` rasterises: each line that shows, by what the texture
@@ -56,14 +56,11 @@ std::size_t shown_text_lines(const draw::Screen& screen) {
 class Reader {
  public:
   Reader() : resources_(phone.scale, std::nullopt), painter_(canvas_.renderer(), resources_) {
-    const scenefile::SceneDesc desc = scenefile::load_scene(guide_file, engine_);
-    looks_.attach(desc, engine_.scene());
-    for (const scenefile::NodeDesc& node : desc.nodes) {
+    for (const scenefile::NodeDesc& node : guide_.desc.nodes) {
       if (node.on_click) {
         buttons_[node.on_click->controller + "." + node.on_click->handler].push_back(node.id);
       }
     }
-    engine_.run_frame();
     paint();
   }
 
@@ -73,38 +70,33 @@ class Reader {
     for (const std::string& id : ids->second) {
       const draw::Box* box = screen_.find(id);
       if (!box || box->rect.empty()) continue;
-      engine_.click(*engine_.scene().find(id));
-      show();
+      guide_.tap(id);
+      paint();
       return;
     }
     throw std::runtime_error("no button on the page runs " + handler);
   }
   void press_back() {
-    engine_.press_key(scene::Engine::back_key);
-    show();
+    guide_.engine.press_key(scene::Engine::back_key);
+    guide_.engine.run_frame();
+    paint();
   }
 
   const draw::Screen& screen() const { return screen_; }
   const draw::TextureCache& textures() const { return painter_.textures(); }
   const draw::WrapCache& wraps() { return resources_.wrap_cache(); }
   int pages() const { return pages_; }
-  const bench::QuietLog& log() const { return log_; }
+  const bench::QuietLog& log() const { return guide_.log; }
 
  private:
-  void show() {
-    engine_.run_frame();
-    paint();
-  }
   void paint() {
-    screen_ = draw::lay_out(engine_, looks_, phone, resources_, {}, {});
+    screen_ = draw::lay_out(guide_.engine, guide_.looks, phone, resources_, {}, {});
     painter_.paint(screen_, phone);
     SDL_RenderFlush(canvas_.renderer());
     ++pages_;
   }
 
-  bench::QuietLog log_;
-  scene::Engine engine_{log_};
-  draw::Looks looks_;
+  bench::BundledGuide guide_;
   draw::Canvas canvas_{static_cast<int>(phone.width * phone.scale),
                        static_cast<int>(phone.height* phone.scale)};
   draw::Resources resources_;

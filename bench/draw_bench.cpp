@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/bundled_guide.hpp"
 #include "bench/guide_scene.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
@@ -29,25 +30,10 @@ const draw::Viewport phone{360, 640, 2, 1};
 // What bench/heaviest-screen.script clicks.
 constexpr std::array heaviest_road{"main_guide_button", "week_by_week_button", "week_button_31"};
 
-scene::NodeHandle node(const scene::Engine& engine, std::string_view id) {
-  std::optional<scene::NodeHandle> found = engine.scene().find(id);
-  if (!found) throw std::runtime_error("the bundled guide has no node " + std::string(id));
-  return *found;
-}
-
-// The guide loaded, its looks attached, and the reader on the heaviest screen.
-struct HeaviestScreen {
-  bench::QuietLog log;
-  scene::Engine engine{log};
-  draw::Looks looks;
+// The guide with the reader on the heaviest screen.
+struct HeaviestScreen : bench::BundledGuide {
   HeaviestScreen() {
-    scenefile::SceneDesc desc = scenefile::load_scene(guide_file, engine);
-    looks.attach(desc, engine.scene());
-    engine.run_frame();
-    for (const char* id : heaviest_road) {
-      engine.click(node(engine, id));
-      engine.run_frame();
-    }
+    for (const char* id : heaviest_road) tap(id);
   }
   draw::Screen lay_out(draw::Measure& measure) const {
     return draw::lay_out(engine, looks, phone, measure, draw::ScrollOffsets{}, draw::AdPreview{});
@@ -91,13 +77,9 @@ void page_first_draw(benchmark::State& state) {
                       static_cast<int>(phone.height * phone.scale));
   draw::Resources resources(phone.scale, std::nullopt);
   {
-    bench::QuietLog log;
-    scene::Engine start{log};
-    draw::Looks looks;
-    looks.attach(scenefile::load_scene(guide_file, start), start.scene());
-    start.run_frame();
+    bench::BundledGuide start;
     draw::Painter(canvas.renderer(), resources)
-        .paint(draw::lay_out(start, looks, phone, resources, {}, {}), phone);
+        .paint(draw::lay_out(start.engine, start.looks, phone, resources, {}, {}), phone);
   }
   for (auto _ : state) {
     state.PauseTiming();
