@@ -12,7 +12,7 @@ void Scene::reserve(std::size_t count) {
 
 NodeHandle Scene::create(std::string id, bool shown, std::string_view tag,
                          std::optional<NodeHandle> parent) {
-  assert(!by_id_.contains(id));
+  assert(!find(id));
   assert(!parent || alive(*parent));
   std::uint32_t index;
   if (free_.empty()) {
@@ -31,7 +31,7 @@ NodeHandle Scene::create(std::string id, bool shown, std::string_view tag,
   node.order = next_order_++;
   node.parent = parent ? parent->index : none;
   (parent ? at(*parent).children : roots_).push_back(index);
-  by_id_.emplace(node.id, index);
+  by_id_.add(node.id, index);
 
   if (!tag.empty()) {
     auto [it, added] = tag_ids_.try_emplace(std::string(tag), shown_by_tag_.size());
@@ -92,9 +92,9 @@ bool Scene::alive(NodeHandle node) const {
 }
 
 std::optional<NodeHandle> Scene::find(std::string_view id) const {
-  auto it = by_id_.find(std::string(id));
-  if (it == by_id_.end()) return std::nullopt;
-  return handle(it->second);
+  std::optional<std::uint32_t> index = by_id_.find(id, id_of());
+  if (!index) return std::nullopt;
+  return handle(*index);
 }
 
 std::optional<NodeHandle> Scene::find_shown_with_tag(std::string_view tag) const {
@@ -219,7 +219,7 @@ void Scene::release_subtree(std::uint32_t index) {
     Node& n = slot.node;
     pending.insert(pending.end(), n.children.begin(), n.children.end());
     if (n.tag != none) shown_by_tag_[n.tag].erase({n.order, i});
-    by_id_.erase(n.id);
+    by_id_.remove(n.id, id_of());
     n = Node{};
     slot.alive = false;
     ++slot.generation;

@@ -15,8 +15,9 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "scene/id_index.hpp"
 
 namespace scene {
 
@@ -92,11 +93,15 @@ class Scene {
   void unlink(std::uint32_t index);
   void release_subtree(std::uint32_t index);
   NodeHandle handle(std::uint32_t index) const { return {index, slots_[index].generation}; }
+  auto id_of() const {
+    return [this](std::uint32_t index) -> std::string_view { return slots_[index].node.id; };
+  }
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;
   std::vector<std::uint32_t> roots_;
-  std::unordered_map<std::string, std::uint32_t> by_id_;
+  // Keyed on the ids the live nodes hold.
+  IdIndex by_id_;
   std::map<std::string, std::uint32_t, std::less<>> tag_ids_;
   std::vector<ShownSet> shown_by_tag_;
   std::uint64_t next_order_ = 0;

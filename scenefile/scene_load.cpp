@@ -2,8 +2,8 @@
 
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
+#include "scene/id_index.hpp"
 #include "scenefile/scene_file.hpp"
 
 namespace scenefile {
@@ -13,11 +13,19 @@ class Resolver {
  public:
   Resolver(const SceneDesc& desc, const scene::Engine& engine) : desc_(desc), engine_(engine) {}
 
+ private:
+  auto id_of() const {
+    return [this](std::uint32_t i) -> std::string_view { return desc_.nodes[i].id; };
+  }
+
+ public:
   void run() {
     nodes_.reserve(desc_.nodes.size());
     controllers_.reserve(desc_.controllers.size());
-    for (const NodeDesc& node : desc_.nodes) {
-      if (!nodes_.insert(node.id).second) fail(node.id_mark, "duplicate node id '" + node.id + "'");
+    for (std::uint32_t i = 0; i < desc_.nodes.size(); ++i) {
+      const NodeDesc& node = desc_.nodes[i];
+      if (nodes_.find(node.id, id_of())) fail(node.id_mark, "duplicate node id '" + node.id + "'");
+      nodes_.add(node.id, i);
       if (engine_.scene().find(node.id)) {
         fail(node.id_mark, "node id '" + node.id + "' is taken by a node of the live scene");
       }
@@ -49,7 +57,7 @@ class Resolver {
   }
 
   bool known_node(std::string_view id) const {
-    return nodes_.contains(id) || engine_.scene().find(id);
+    return nodes_.find(id, id_of()) || engine_.scene().find(id);
   }
 
   void resolve_click(const ClickDesc& click) const {
@@ -68,8 +76,9 @@ class Resolver {
 
   const SceneDesc& desc_;
   const scene::Engine& engine_;
+  // The file's nodes by id.
+  scene::IdIndex nodes_;
   // The ids lie in desc_, which outlives the resolver.
-  std::unordered_set<std::string_view> nodes_;
   std::unordered_map<std::string_view, const scene::ClassInfo*> controllers_;
 };
 
