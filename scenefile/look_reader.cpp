@@ -20,7 +20,7 @@ std::string shown(const YamlValue& value) {
     case Kind::null:
       return "nothing";
     case Kind::sequence:
-      return "a list of " + std::to_string(value.items.size());
+      return "a list of " + std::to_string(value.items().size());
     case Kind::map:
       return "a map";
     case Kind::scalar:
@@ -103,11 +103,11 @@ look::Edges edges(const YamlReader& r, const YamlValue& value, std::string_view 
     float n = static_cast<float>(number(r, value, key, length));
     return {n, n, n, n};
   }
-  if (value.kind != Kind::sequence || (value.items.size() != 2 && value.items.size() != 4)) {
+  if (value.kind != Kind::sequence || (value.items().size() != 2 && value.items().size() != 4)) {
     reject(r, value, key, allowed);
   }
   std::vector<float> n;
-  for (const YamlValue& item : value.items) {
+  for (const YamlValue& item : value.items()) {
     n.push_back(static_cast<float>(number(r, item, key, length)));
   }
   if (n.size() == 2) return {n[0], n[1], n[0], n[1]};
@@ -328,10 +328,10 @@ look::Chart LookReader::read_chart(const YamlValue& value) const {
 
   const YamlValue* values = e.find("values");
   if (!values) fail(value, "a chart needs values: a list of 1 to 200 numbers");
-  if (values->kind != Kind::sequence || values->items.empty() || values->items.size() > 200) {
+  if (values->kind != Kind::sequence || values->items().empty() || values->items().size() > 200) {
     reject(*this, *values, "values", "a list of 1 to 200 numbers");
   }
-  for (const YamlValue& item : values->items) {
+  for (const YamlValue& item : values->items()) {
     std::optional<double> d = number_in(item);
     if (!d) reject(*this, item, "a chart value", "a number");
     chart.values.push_back(*d);
@@ -340,11 +340,11 @@ look::Chart LookReader::read_chart(const YamlValue& value) const {
 
   if (const YamlValue* labels = e.find("labels")) {
     if (labels->kind != Kind::sequence) reject(*this, *labels, "labels", "a list of texts");
-    if (labels->items.size() != count) {
+    if (labels->items().size() != count) {
       fail(*labels, "labels takes one label a value: " + std::to_string(count) + " values, " +
-                        std::to_string(labels->items.size()) + " labels");
+                        std::to_string(labels->items().size()) + " labels");
     }
-    for (const YamlValue& item : labels->items)
+    for (const YamlValue& item : labels->items())
       chart.labels.push_back(text(*this, item, "a label"));
   }
   if (const YamlValue* v = e.find("highlight")) {

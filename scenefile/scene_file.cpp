@@ -20,11 +20,12 @@ class Reader : YamlReader {
     desc_.file = std::move(file);
   }
 
-  SceneDesc read(const YamlDocument& root) && {
+  SceneDesc read(const YamlDocument& document) && {
+    const YamlValue& root = *document.root;
     if (root.kind == YamlValue::Kind::null) return std::move(desc_);
     // Room reserved beyond the nodes read is never touched, so costs no memory; the cap bounds
     // the address space a hostile list of empty maps could claim (some 200 MiB).
-    desc_.nodes.reserve(std::min<std::size_t>(root.listed_maps, max_reserved_nodes));
+    desc_.nodes.reserve(std::min<std::size_t>(document.listed_maps, max_reserved_nodes));
     if (root.kind != YamlValue::Kind::map) {
       fail(root, "a scene file is a map with the keys nodes, controllers, colours and styles");
     }
@@ -72,7 +73,7 @@ class Reader : YamlReader {
     if (list.kind != YamlValue::Kind::sequence) {
       fail(list, std::string(key) + " takes a list of nodes");
     }
-    for (const YamlValue& entry : list.items) read_node(entry, parent);
+    for (const YamlValue& entry : list.items()) read_node(entry, parent);
   }
 
   void read_node(const YamlValue& entry, std::optional<std::size_t> parent) {
@@ -110,7 +111,7 @@ class Reader : YamlReader {
     if (list.kind != YamlValue::Kind::sequence) {
       fail(list, "controllers takes a list of controllers");
     }
-    for (const YamlValue& entry : list.items) read_controller(entry);
+    for (const YamlValue& entry : list.items()) read_controller(entry);
   }
 
   void read_controller(const YamlValue& entry) {

@@ -66,14 +66,14 @@ Entries YamlReader::entries(const YamlValue& map, std::string_view what,
 Entries YamlReader::entries(const YamlValue& map, std::string_view what) const {
   if (map.kind != YamlValue::Kind::map) fail(map, std::string(what) + " must be a map");
   // Most maps hold a few keys, which a scan checks faster than a hash set could be built.
-  const bool small = map.items.size() / 2 <= 16;
+  const bool small = map.items().size() / 2 <= 16;
   std::unordered_set<std::string_view> seen;
-  for (auto it = map.items.begin(); it != map.items.end(); ++it, ++it) {
+  for (auto it = map.items().begin(); it != map.items().end(); ++it, ++it) {
     const YamlValue& key = *it;
     if (key.kind != YamlValue::Kind::scalar) fail(key, "a key must be a plain name");
     bool duplicate = false;
     if (small) {
-      for (auto earlier = map.items.begin(); earlier != it && !duplicate; ++earlier, ++earlier) {
+      for (auto earlier = map.items().begin(); earlier != it && !duplicate; ++earlier, ++earlier) {
         duplicate = earlier->text == key.text;
       }
     } else {

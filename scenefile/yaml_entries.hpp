@@ -58,7 +58,7 @@ class Entries {
   };
 
   // `map` is a map whose keys are scalars.
-  explicit Entries(const YamlValue& map) : items_(map.items) {}
+  explicit Entries(const YamlValue& map) : items_(map.items()) {}
   const YamlValue* find(std::string_view key) const;
   Range list() const { return {iterator(items_.begin()), iterator(items_.end())}; }
 

@@ -76,7 +76,8 @@ namespace {
 class TreeBuilder {
  public:
   TreeBuilder(std::string_view text, const std::string& file, std::size_t max_values)
-      : file_(file),
+      : text_(text),
+        file_(file),
         max_values_(max_values),
         // Unescaped and unfolded texts are mostly no longer than the file that holds them.
         storage_(std::make_shared<YamlStorage>(text.size())) {
@@ -114,21 +115,13 @@ class TreeBuilder {
     return true;
   }
 
-  // The root, holding the storage; its items and theirs now point into the finished array.
-  YamlDocument take_root() && {
-    std::vector<YamlValue>& values = storage_->values;
-    if (values.empty()) return {};
-    YamlDocument root;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      YamlValue& v = values[i];
-      if (v.kind == YamlValue::Kind::sequence || v.kind == YamlValue::Kind::map) {
-        v.items = YamlItems(&values[i + 1], &values[i + v.span], v.items.size());
-      }
-    }
-    static_cast<YamlValue&>(root) = values.front();
-    root.storage = std::move(storage_);
-    root.listed_maps = listed_maps_;
-    return root;
+  YamlDocument take_document() && {
+    YamlDocument document;
+    if (storage_->values.empty()) return document;
+    document.root = &storage_->values.front();
+    document.storage = std::move(storage_);
+    document.listed_maps = listed_maps_;
+    return document;
   }
 
  private:
@@ -152,8 +145,23 @@ class TreeBuilder {
       return;
     }
     YamlValue& v = add(e.start_mark, YamlValue::Kind::scalar);
-    v.text = storage_->arena.copy(text);
+    v.text = spelled_in_file(e.start_mark, text);
+    if (v.text.data() == nullptr) v.text = storage_->arena.copy(text);
     v.plain = plain;
+  }
+
+  // The place in the file that spells `value` as it is, just at `start` or past its opening
+  // quote; most scalars are written so. Nothing when the file spells it otherwise. libyaml counts
+  // a mark in characters, so this finds the place only before the first multibyte character; the
+  // texts after it are copied.
+  std::string_view spelled_in_file(const yaml_mark_t& start, std::string_view value) const {
+    if (value.empty()) return {};
+    for (std::size_t at : {start.index, start.index + 1}) {
+      if (at <= text_.size() && text_.substr(at, value.size()) == value) {
+        return text_.substr(at, value.size());
+      }
+    }
+    return {};
   }
 
   YamlValue& add(const yaml_mark_t& mark, YamlValue::Kind kind) {
@@ -181,16 +189,17 @@ class TreeBuilder {
     open_.push_back({storage_->values.size() - 1});
   }
 
-  // The pointers of the items are set once the array stops growing; the count is kept till then.
   void close() {
     const Open done = open_.back();
     open_.pop_back();
     std::vector<YamlValue>& values = storage_->values;
     YamlValue& v = values[done.index];
     v.span = static_cast<std::uint32_t>(values.size() - done.index);
-    v.items = YamlItems(nullptr, nullptr, done.count);
+    // The limit on the values keeps the count within 32 bits.
+    v.count = static_cast<std::uint32_t>(done.count);
   }
 
+  const std::string_view text_;
   const std::string& file_;
   const std::size_t max_values_;
   std::shared_ptr<YamlStorage> storage_;
@@ -220,7 +229,7 @@ YamlDocument parse_yaml(std::string_view text, const std::string& file, std::siz
     EventScope owned{event};
     if (!builder.handle(event)) break;
   }
-  return std::move(builder).take_root();
+  return std::move(builder).take_document();
 }
 
 }  // namespace scenefile

@@ -1,6 +1,7 @@
 // A YAML document read into plain values, each with its place in the file. The values lie in one
-// array in document order, a collection's items after it, and their texts in one arena, so that
-// reading and freeing a document costs a few blocks rather than one or two per value. The scene
+// array in document order, a collection's items after it; their texts are views of the parsed
+// text, or lie in one arena where unescaping or folding changed them, so that reading and freeing
+// a document costs a few blocks rather than one or two per value. The scene
 // file's limits are checked while parsing: nesting depth, the number of values, and aliases,
 // which would let a small file expand into a huge or cyclic tree.
 #pragma once
@@ -61,19 +62,28 @@ struct YamlValue {
   Kind kind = Kind::null;
   // A scalar's text is written without quotes or a tag.
   bool plain = false;
-  // The values in this one's subtree, itself included: the next sibling is that far on.
+  // The values in this one's subtree, itself included: the next sibling is that far on, and a
+  // collection's items are the values in between.
   std::uint32_t span = 1;
+  // A collection's items.
+  std::uint32_t count = 0;
   Mark mark;
-  // A scalar's text, in the document's arena.
+  // A scalar's text, in the parsed text or the document's arena.
   std::string_view text;
-  YamlItems items;
+
+  YamlItems items() const { return YamlItems(this + 1, this + span, count); }
 };
 
-// The root that parse_yaml returns, holding the array and the arena of the whole document.
-struct YamlDocument : YamlValue {
+// What parse_yaml returns: the values of the whole document in one array, and the arena of the
+// texts that differ from how the file spells them.
+struct YamlDocument {
   std::shared_ptr<const YamlStorage> storage;
+  // The first value, or a null value when the text holds no document.
+  const YamlValue* root = &null_root;
   // The maps that are items of a list: at most that many nodes can be read from the document.
   std::size_t listed_maps = 0;
+
+  static constexpr YamlValue null_root{};
 };
 
 YamlItems::iterator& YamlItems::iterator::operator++() {
@@ -87,9 +97,10 @@ YamlItems::YamlItems(const YamlValue* first, const YamlValue* end, std::size_t c
 YamlItems::iterator YamlItems::begin() const { return iterator(first_); }
 YamlItems::iterator YamlItems::end() const { return iterator(first_ + values_); }
 
-// The one document of `text`, or a null value when it holds none; the values it refers to live
-// as long as it does. Throws SceneError, naming `file`, for a syntax error, a second document, an
-// alias, nesting beyond max_nesting_depth, or more than `max_values` values.
+// The one document of `text`, or a null root when it holds none; its values live as long as it
+// does, and their texts as long as it and `text` do. Throws SceneError, naming `file`, for a syntax
+// error, a second document, an alias, nesting beyond max_nesting_depth, or more than `max_values`
+// values.
 YamlDocument parse_yaml(std::string_view text, const std::string& file,
                         std::size_t max_values = max_yaml_values);
 

@@ -113,7 +113,7 @@ TEST(SceneLimits, ReadsWhatLiesJustWithin) {
 }
 
 TEST(SceneLimits, CountsEveryValueKeysIncluded) {
-  EXPECT_EQ(scenefile::parse_yaml("{a: [b, c]}", "f", 5).items.size(), 2u);
+  EXPECT_EQ(scenefile::parse_yaml("{a: [b, c]}", "f", 5).root->items().size(), 2u);
   try {
     scenefile::parse_yaml("{a: [b, c]}", "f", 4);
     ADD_FAILURE() << "parsed";
