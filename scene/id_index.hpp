@@ -74,8 +74,8 @@ class IdIndex {
   static std::uint32_t hash_of(std::string_view id) {
     return static_cast<std::uint32_t>(std::hash<std::string_view>{}(id));
   }
-  // At most half full, so that probes stay short.
-  static std::size_t max_load(std::size_t capacity) { return capacity / 2; }
+  // At most three quarters full: probes stay short, and the table small enough to stay cached.
+  static std::size_t max_load(std::size_t capacity) { return capacity / 4 * 3; }
   static std::size_t capacity_for(std::size_t count) {
     std::size_t capacity = 16;
     while (max_load(capacity) < count) capacity *= 2;

@@ -27,7 +27,7 @@ std::string shown(const YamlValue& value) {
       break;
   }
   std::string quoted = "'";
-  quoted += excerpt(value.text);
+  quoted += excerpt(value.text());
   return quoted += "'";
 }
 
@@ -50,9 +50,9 @@ constexpr Range line_spacing{1, 3, false, "a number from 1.0 to 3.0"};
 // A plain scalar that is a finite number; a quoted one is a text.
 std::optional<double> number_in(const YamlValue& value) {
   if (value.kind != Kind::scalar || !value.plain) return std::nullopt;
-  const char* end = value.text.data() + value.text.size();
+  const char* end = value.text().data() + value.text().size();
   double d = 0;
-  auto [stop, error] = std::from_chars(value.text.data(), end, d);
+  auto [stop, error] = std::from_chars(value.text().data(), end, d);
   if (error != std::errc() || stop != end || !std::isfinite(d)) return std::nullopt;
   return d;
 }
@@ -67,7 +67,7 @@ double number(const YamlReader& r, const YamlValue& value, std::string_view key,
 
 bool flag(const YamlReader& r, const YamlValue& value, std::string_view key) {
   std::optional<bool> b;
-  if (value.kind == Kind::scalar && value.plain) b = yaml_bool(value.text);
+  if (value.kind == Kind::scalar && value.plain) b = yaml_bool(value.text());
   if (!b) reject(r, value, key, "true or false");
   return *b;
 }
@@ -77,7 +77,7 @@ T word(const YamlReader& r, const YamlValue& value, std::string_view key,
        std::initializer_list<std::pair<std::string_view, T>> words) {
   if (value.kind == Kind::scalar) {
     for (const auto& [name, result] : words) {
-      if (value.text == name) return result;
+      if (value.text() == name) return result;
     }
   }
   std::string allowed;
@@ -91,10 +91,10 @@ T word(const YamlReader& r, const YamlValue& value, std::string_view key,
 
 std::string text(const YamlReader& r, const YamlValue& value, std::string_view key) {
   if (value.kind != Kind::scalar) reject(r, value, key, "a text");
-  if (value.text.size() > max_text_bytes) {
+  if (value.text().size() > max_text_bytes) {
     r.fail(value, std::string(key) + " holds at most " + std::to_string(max_text_bytes) + " bytes");
   }
-  return std::string(value.text);
+  return std::string(value.text());
 }
 
 look::Edges edges(const YamlReader& r, const YamlValue& value, std::string_view key) {
@@ -129,8 +129,8 @@ std::optional<look::Colour> hex_colour(std::string_view text) {
 constexpr const char* colour_forms = "\"#rrggbb\", \"#rrggbbaa\" or a name from colours:";
 
 void check_name(const YamlReader& r, const YamlValue& key, std::string_view what) {
-  if (!valid_id(key.text)) {
-    r.fail(key, std::string(what) + " '" + excerpt(key.text) +
+  if (!valid_id(key.text())) {
+    r.fail(key, std::string(what) + " '" + excerpt(key.text()) +
                     "' must be letters, digits, '_' and '-' only");
   }
 }
@@ -148,9 +148,9 @@ void LookReader::read_tables(const YamlValue* colours, const YamlValue* styles) 
     for (const auto& [key, value] : table.list()) {
       check_name(*this, *key, "colour name");
       std::optional<look::Colour> c;
-      if (value->kind == Kind::scalar) c = hex_colour(value->text);
+      if (value->kind == Kind::scalar) c = hex_colour(value->text());
       if (!c) reject(*this, *value, "a colour under colours:", "\"#rrggbb\" or \"#rrggbbaa\"");
-      colours_.emplace(key->text, *c);
+      colours_.emplace(key->text(), *c);
     }
   }
   if (styles && styles->kind != Kind::null) {
@@ -160,7 +160,7 @@ void LookReader::read_tables(const YamlValue* colours, const YamlValue* styles) 
       Entries e = entries(*value, "a style", {"size", "weight", "colour", "align", "line_spacing"});
       look::TextStyle style;
       read_text_style(e, {"size", "weight", "colour", "align", "line_spacing"}, style);
-      styles_.emplace(key->text, style);
+      styles_.emplace(key->text(), style);
     }
   }
 }
@@ -194,13 +194,13 @@ look::Colour LookReader::colour(const YamlValue& value, std::string_view key) co
                     ", not nothing (quote the # forms: YAML reads # as a comment)");
   }
   if (value.kind != Kind::scalar) reject(*this, value, key, colour_forms);
-  if (value.text.starts_with('#')) {
-    if (std::optional<look::Colour> c = hex_colour(value.text)) return *c;
+  if (value.text().starts_with('#')) {
+    if (std::optional<look::Colour> c = hex_colour(value.text())) return *c;
     reject(*this, value, key, colour_forms);
   }
-  auto named = colours_.find(value.text);
+  auto named = colours_.find(value.text());
   if (named == colours_.end()) {
-    fail(value, "unknown colour '" + excerpt(value.text) + "': " + std::string(key) + " takes " +
+    fail(value, "unknown colour '" + excerpt(value.text()) + "': " + std::string(key) + " takes " +
                     colour_forms);
   }
   return named->second;
@@ -218,10 +218,10 @@ void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
                "text_colour",   "text_align", "line_spacing", "image",  "chart",     "label"});
   const YamlValue* content_key = nullptr;
   for (const auto& [key, v] : e.list()) {
-    if (key->text != "text" && key->text != "image" && key->text != "chart") continue;
+    if (key->text() != "text" && key->text() != "image" && key->text() != "chart") continue;
     if (content_key) {
       fail(*key, "a look has at most one of text, image and chart, not both " +
-                     std::string(content_key->text) + " and " + std::string(key->text));
+                     std::string(content_key->text()) + " and " + std::string(key->text()));
     }
     content_key = key;
   }
@@ -274,7 +274,7 @@ void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
 
   if (const YamlValue* v = e.find("text")) look->text = text(*this, *v, "text");
   if (const YamlValue* v = e.find("style")) {
-    auto named = v->kind == Kind::scalar ? styles_.find(v->text) : styles_.end();
+    auto named = v->kind == Kind::scalar ? styles_.find(v->text()) : styles_.end();
     if (named == styles_.end()) {
       fail(*v, "unknown style " + shown(*v) + ": style takes a name from styles:");
     }
@@ -295,23 +295,23 @@ void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
 
 std::string LookReader::read_image(const YamlValue& value) const {
   constexpr const char* allowed = "a file name relative to the scene file's folder";
-  if (value.kind != Kind::scalar || value.text.empty()) reject(*this, value, "image", allowed);
-  const std::filesystem::path path(value.text);
+  if (value.kind != Kind::scalar || value.text().empty()) reject(*this, value, "image", allowed);
+  const std::filesystem::path path(value.text());
   if (path.has_root_path()) {
     fail(value, "image takes a path relative to the scene file's folder, not the absolute '" +
-                    excerpt(value.text) + "'");
+                    excerpt(value.text()) + "'");
   }
   for (const std::filesystem::path& part : path) {
     // A scene names the files beside it, never one elsewhere.
     if (part == "..") {
-      fail(value, "image '" + excerpt(value.text) +
+      fail(value, "image '" + excerpt(value.text()) +
                       "' leaves the scene file's folder: '..' is not allowed");
     }
   }
   const std::filesystem::path full = (folder_ / path).lexically_normal();
   std::error_code error;
   if (!std::filesystem::is_regular_file(full, error)) {
-    fail(value, "image '" + excerpt(value.text) + "' not found beside the scene file");
+    fail(value, "image '" + excerpt(value.text()) + "' not found beside the scene file");
   }
   return full.string();
 }

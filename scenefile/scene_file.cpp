@@ -46,7 +46,7 @@ class Reader : YamlReader {
     if (value->kind != YamlValue::Kind::scalar) {
       fail(*value, std::string(key) + " takes a single value");
     }
-    return value->text;
+    return value->text();
   }
 
   // `what` is "node id" or "controller id".
@@ -84,7 +84,7 @@ class Reader : YamlReader {
     node.parent = parent;
     if (const YamlValue* shown = e.find("shown"); shown && shown->kind != YamlValue::Kind::null) {
       std::optional<bool> flag;
-      if (shown->kind == YamlValue::Kind::scalar) flag = yaml_bool(shown->text);
+      if (shown->kind == YamlValue::Kind::scalar) flag = yaml_bool(shown->text());
       if (!flag) fail(*shown, "shown takes true or false");
       node.shown = *flag;
     }
@@ -139,7 +139,7 @@ class Reader : YamlReader {
   void read_fields(const Entries& fields, ControllerDesc& c) const {
     const std::string& cls = c.cls->name;
     for (const auto& [key, value] : fields.list()) {
-      const std::string name(key->text);
+      const std::string name(key->text());
       if (const scene::FieldInfo* field = c.cls->field(name)) {
         if (value->kind == YamlValue::Kind::null) continue;
         // A plain scalar is a node id; a quoted one is a text, which a reference cannot take.
@@ -147,13 +147,13 @@ class Reader : YamlReader {
           fail(*value, "a string given to a node-reference field: " + cls + "." + name +
                            " takes a node id, written without quotes");
         }
-        check_id(*value, value->text, "node id");
-        c.references.push_back({field, std::string(value->text), value->mark});
+        check_id(*value, value->text(), "node id");
+        c.references.push_back({field, std::string(value->text()), value->mark});
       } else if (const scene::TextInfo* text = c.cls->text(name)) {
         if (value->kind != YamlValue::Kind::null && value->kind != YamlValue::Kind::scalar) {
           fail(*value, cls + "." + name + " takes a text");
         }
-        c.texts.push_back({text, std::string(value->text)});
+        c.texts.push_back({text, std::string(value->text())});
       } else {
         fail(*key, "class " + cls + " has no field '" + excerpt(name) + "'");
       }

@@ -41,7 +41,7 @@ std::optional<bool> yaml_bool(std::string_view text) {
 
 const YamlValue* Entries::find(std::string_view key) const {
   for (const auto& [k, v] : list()) {
-    if (k->text == key) return v;
+    if (k->text() == key) return v;
   }
   return nullptr;
 }
@@ -54,10 +54,10 @@ Entries YamlReader::entries(const YamlValue& map, std::string_view what,
                             std::initializer_list<std::string_view> keys) const {
   Entries e = entries(map, what);
   for (const auto& [key, value] : e.list()) {
-    if (std::find(keys.begin(), keys.end(), key->text) != keys.end()) continue;
+    if (std::find(keys.begin(), keys.end(), key->text()) != keys.end()) continue;
     std::string known;
     for (std::string_view k : keys) known += (known.empty() ? "" : ", ") + std::string(k);
-    fail(*key, "unknown key '" + excerpt(key->text) + "' in " + std::string(what) +
+    fail(*key, "unknown key '" + excerpt(key->text()) + "' in " + std::string(what) +
                    " (keys: " + known + ")");
   }
   return e;
@@ -74,12 +74,12 @@ Entries YamlReader::entries(const YamlValue& map, std::string_view what) const {
     bool duplicate = false;
     if (small) {
       for (auto earlier = map.items().begin(); earlier != it && !duplicate; ++earlier, ++earlier) {
-        duplicate = earlier->text == key.text;
+        duplicate = earlier->text() == key.text();
       }
     } else {
-      duplicate = !seen.insert(key.text).second;
+      duplicate = !seen.insert(key.text()).second;
     }
-    if (duplicate) fail(key, "duplicate key '" + excerpt(key.text) + "'");
+    if (duplicate) fail(key, "duplicate key '" + excerpt(key.text()) + "'");
   }
   return Entries(map);
 }

@@ -145,8 +145,10 @@ class TreeBuilder {
       return;
     }
     YamlValue& v = add(e.start_mark, YamlValue::Kind::scalar);
-    v.text = spelled_in_file(e.start_mark, text);
-    if (v.text.data() == nullptr) v.text = storage_->arena.copy(text);
+    std::string_view kept = spelled_in_file(e.start_mark, text);
+    if (kept.data() == nullptr) kept = storage_->arena.copy(text);
+    v.text_data = kept.data();
+    v.text_size = static_cast<std::uint32_t>(kept.size());
     v.plain = plain;
   }
 

@@ -68,9 +68,12 @@ struct YamlValue {
   // A collection's items.
   std::uint32_t count = 0;
   Mark mark;
-  // A scalar's text, in the parsed text or the document's arena.
-  std::string_view text;
+  // A scalar's text, in the parsed text or the document's arena; the limit on a scene file's size
+  // keeps its length within 32 bits.
+  std::uint32_t text_size = 0;
+  const char* text_data = nullptr;
 
+  std::string_view text() const { return {text_data, text_size}; }
   YamlItems items() const { return YamlItems(this + 1, this + span, count); }
 };
 
