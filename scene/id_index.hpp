@@ -34,6 +34,12 @@ class IdIndex {
     }
   }
 
+  // Brings the entries where `id` would lie into the cache ahead of a lookup or an add, so that
+  // a run of them over a table larger than the cache overlaps its misses.
+  void prefetch(std::string_view id) const {
+    if (!entries_.empty()) __builtin_prefetch(&entries_[home(hash_of(id))]);
+  }
+
   // The id must not be in the index yet.
   void add(std::string_view id, std::uint32_t number) {
     reserve(size_ + 1);

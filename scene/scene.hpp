@@ -34,6 +34,9 @@ class Scene {
                     std::optional<NodeHandle> parent = std::nullopt);
   // Room for `count` more nodes, so that creating many at once does not regrow the tables.
   void reserve(std::size_t count);
+  // Readies the place of an id about to be created or found, so that a run of creations over a
+  // large scene overlaps its cache misses.
+  void prefetch_id(std::string_view id) const { by_id_.prefetch(id); }
   // Removes the node and its subtree; their handles stop resolving.
   void destroy(NodeHandle node);
   // Marks a node so that it and its subtree outlive a scene change.

@@ -54,7 +54,8 @@ struct NodeDesc {
   std::string id;
   bool shown = true;
   std::string tag;
-  std::optional<ClickDesc> on_click;
+  // Most nodes are not buttons: their click lies apart, which keeps a node's entry small.
+  std::unique_ptr<const ClickDesc> on_click;
   // Index of the parent in SceneDesc::nodes, which lists parents before children.
   std::optional<std::size_t> parent;
   Mark id_mark;

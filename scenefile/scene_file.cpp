@@ -96,8 +96,8 @@ class Reader : YamlReader {
           !valid_id(click->substr(dot + 1))) {
         fail(at, "on_click takes CONTROLLER.HANDLER, not '" + excerpt(*click) + "'");
       }
-      node.on_click = ClickDesc{std::string(click->substr(0, dot)),
-                                std::string(click->substr(dot + 1)), at.mark};
+      node.on_click = std::make_unique<const ClickDesc>(ClickDesc{
+          std::string(click->substr(0, dot)), std::string(click->substr(dot + 1)), at.mark});
     }
     if (const YamlValue* look = e.find("look")) looks_.read_look(*look, node);
     desc_.nodes.push_back(std::move(node));

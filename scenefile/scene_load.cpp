@@ -9,6 +9,10 @@
 namespace scenefile {
 namespace {
 
+// How many nodes ahead the id tables are prefetched: enough to hide a miss to memory behind the
+// work on the nodes in between.
+constexpr std::size_t prefetch_distance = 16;
+
 class Resolver {
  public:
   Resolver(const SceneDesc& desc, const scene::Engine& engine) : desc_(desc), engine_(engine) {}
@@ -23,6 +27,9 @@ class Resolver {
     nodes_.reserve(desc_.nodes.size());
     controllers_.reserve(desc_.controllers.size());
     for (std::uint32_t i = 0; i < desc_.nodes.size(); ++i) {
+      if (i + prefetch_distance < desc_.nodes.size()) {
+        nodes_.prefetch(desc_.nodes[i + prefetch_distance].id);
+      }
       const NodeDesc& node = desc_.nodes[i];
       if (nodes_.find(node.id, id_of())) fail(node.id_mark, "duplicate node id '" + node.id + "'");
       nodes_.add(node.id, i);
@@ -91,7 +98,11 @@ void build(const SceneDesc& desc, scene::Engine& engine) {
   std::vector<scene::NodeHandle> nodes;
   nodes.reserve(desc.nodes.size());
   scene.reserve(desc.nodes.size());
-  for (const NodeDesc& node : desc.nodes) {
+  for (std::size_t i = 0; i < desc.nodes.size(); ++i) {
+    if (i + prefetch_distance < desc.nodes.size()) {
+      scene.prefetch_id(desc.nodes[i + prefetch_distance].id);
+    }
+    const NodeDesc& node = desc.nodes[i];
     std::optional<scene::NodeHandle> parent;
     if (node.parent) parent = nodes[*node.parent];
     nodes.push_back(scene.create(node.id, node.shown, node.tag, parent));
