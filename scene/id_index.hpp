@@ -44,10 +44,22 @@ class IdIndex {
   void add(std::string_view id, std::uint32_t number) {
     reserve(size_ + 1);
     const std::uint32_t hash = hash_of(id);
+    entries_[free_place(hash)] = {number, hash};
+    ++size_;
+  }
+
+  // Adds the id unless it is there already; false when it was.
+  template <class IdOf>
+  bool try_add(std::string_view id, std::uint32_t number, const IdOf& id_of) {
+    reserve(size_ + 1);
+    const std::uint32_t hash = hash_of(id);
     std::size_t i = home(hash);
-    while (entries_[i].number != empty) i = next(i);
+    for (; entries_[i].number != empty; i = next(i)) {
+      if (entries_[i].hash == hash && id_of(entries_[i].number) == id) return false;
+    }
     entries_[i] = {number, hash};
     ++size_;
+    return true;
   }
 
   // The id must be in the index.
@@ -91,14 +103,17 @@ class IdIndex {
   std::size_t home(std::uint32_t hash) const { return hash & mask(); }
   std::size_t next(std::size_t i) const { return (i + 1) & mask(); }
 
+  std::size_t free_place(std::uint32_t hash) const {
+    std::size_t i = home(hash);
+    while (entries_[i].number != empty) i = next(i);
+    return i;
+  }
+
   void rehash(std::size_t capacity) {
     std::vector<Entry> old(capacity);
     old.swap(entries_);
     for (const Entry& e : old) {
-      if (e.number == empty) continue;
-      std::size_t i = home(e.hash);
-      while (entries_[i].number != empty) i = next(i);
-      entries_[i] = e;
+      if (e.number != empty) entries_[free_place(e.hash)] = e;
     }
   }
 

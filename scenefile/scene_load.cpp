@@ -31,8 +31,9 @@ class Resolver {
         nodes_.prefetch(desc_.nodes[i + prefetch_distance].id);
       }
       const NodeDesc& node = desc_.nodes[i];
-      if (nodes_.find(node.id, id_of())) fail(node.id_mark, "duplicate node id '" + node.id + "'");
-      nodes_.add(node.id, i);
+      if (!nodes_.try_add(node.id, i, id_of())) {
+        fail(node.id_mark, "duplicate node id '" + node.id + "'");
+      }
       if (engine_.scene().find(node.id)) {
         fail(node.id_mark, "node id '" + node.id + "' is taken by a node of the live scene");
       }
