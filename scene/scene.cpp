@@ -22,15 +22,15 @@ NodeHandle Scene::create(std::string id, bool shown, std::string_view tag,
     index = free_.back();
     free_.pop_back();
   }
+  // A new slot is fresh, and a freed one was reset when its node was destroyed.
   Slot& slot = slots_[index];
   slot.alive = true;
-  slot.node = Node{};
   Node& node = slot.node;
   node.id = std::move(id);
   node.own_shown = shown;
   node.order = next_order_++;
   node.parent = parent ? parent->index : none;
-  (parent ? at(*parent).children : roots_).push_back(index);
+  link_last(index);
   by_id_.add(node.id, index);
 
   if (!tag.empty()) {
@@ -71,8 +71,7 @@ void Scene::clear_for_scene_change() {
       leads_to_kept[up] = true;
     }
   }
-  // Last siblings first, so that each destroy unlinks a node from the end of its list.
-  std::vector<std::uint32_t> pending(roots_.begin(), roots_.end());
+  std::vector<std::uint32_t> pending = listed(roots_);
   while (!pending.empty()) {
     std::uint32_t index = pending.back();
     pending.pop_back();
@@ -82,7 +81,8 @@ void Scene::clear_for_scene_change() {
       destroy(handle(index));
       continue;
     }
-    pending.insert(pending.end(), n.children.begin(), n.children.end());
+    const std::vector<std::uint32_t> children = listed(n.children);
+    pending.insert(pending.end(), children.begin(), children.end());
   }
 }
 
@@ -127,27 +127,34 @@ void Scene::set_shown(NodeHandle node, bool shown) {
 
 std::vector<NodeHandle> Scene::roots() const {
   std::vector<NodeHandle> out;
-  out.reserve(roots_.size());
-  for (std::uint32_t index : roots_) out.push_back(handle(index));
+  for (std::uint32_t i = roots_.first; i != none; i = slots_[i].node.next_sibling) {
+    out.push_back(handle(i));
+  }
   return out;
 }
 
 std::vector<NodeHandle> Scene::children(NodeHandle node) const {
-  const Node& n = at(node);
   std::vector<NodeHandle> out;
-  out.reserve(n.children.size());
-  for (std::uint32_t index : n.children) out.push_back(handle(index));
+  for (std::uint32_t i = at(node).children.first; i != none; i = slots_[i].node.next_sibling) {
+    out.push_back(handle(i));
+  }
   return out;
 }
 
 void Scene::visit(const std::function<void(NodeHandle)>& visitor) const {
-  std::vector<std::uint32_t> pending(roots_.rbegin(), roots_.rend());
+  // Last siblings pushed first, so that the first is visited first.
+  std::vector<std::uint32_t> pending;
+  for (std::uint32_t i = roots_.last; i != none; i = slots_[i].node.previous_sibling) {
+    pending.push_back(i);
+  }
   while (!pending.empty()) {
     std::uint32_t index = pending.back();
     pending.pop_back();
     visitor(handle(index));
-    const auto& children = slots_[index].node.children;
-    pending.insert(pending.end(), children.rbegin(), children.rend());
+    for (std::uint32_t i = slots_[index].node.children.last; i != none;
+         i = slots_[i].node.previous_sibling) {
+      pending.push_back(i);
+    }
   }
 }
 
@@ -203,11 +210,35 @@ void Scene::add_tagged_below(std::uint32_t index, std::int64_t delta) {
   }
 }
 
+Scene::Children& Scene::children_of(std::uint32_t parent) {
+  return parent == none ? roots_ : slots_[parent].node.children;
+}
+
+std::vector<std::uint32_t> Scene::listed(const Children& children) const {
+  std::vector<std::uint32_t> out;
+  for (std::uint32_t i = children.first; i != none; i = slots_[i].node.next_sibling) {
+    out.push_back(i);
+  }
+  return out;
+}
+
+void Scene::link_last(std::uint32_t index) {
+  Node& n = slots_[index].node;
+  Children& siblings = children_of(n.parent);
+  n.previous_sibling = siblings.last;
+  (siblings.last == none ? siblings.first : slots_[siblings.last].node.next_sibling) = index;
+  siblings.last = index;
+}
+
 void Scene::unlink(std::uint32_t index) {
-  std::uint32_t parent = slots_[index].node.parent;
-  auto& siblings = parent == none ? roots_ : slots_[parent].node.children;
-  siblings.erase(std::find(siblings.rbegin(), siblings.rend(), index).base() - 1);
-  if (parent != none) std::erase(slots_[parent].node.tagged_children, index);
+  Node& n = slots_[index].node;
+  Children& siblings = children_of(n.parent);
+  (n.previous_sibling == none ? siblings.first : slots_[n.previous_sibling].node.next_sibling) =
+      n.next_sibling;
+  (n.next_sibling == none ? siblings.last : slots_[n.next_sibling].node.previous_sibling) =
+      n.previous_sibling;
+  n.previous_sibling = n.next_sibling = none;
+  if (n.parent != none) std::erase(slots_[n.parent].node.tagged_children, index);
 }
 
 void Scene::release_subtree(std::uint32_t index) {
@@ -217,7 +248,9 @@ void Scene::release_subtree(std::uint32_t index) {
     pending.pop_back();
     Slot& slot = slots_[i];
     Node& n = slot.node;
-    pending.insert(pending.end(), n.children.begin(), n.children.end());
+    for (std::uint32_t c = n.children.first; c != none; c = slots_[c].node.next_sibling) {
+      pending.push_back(c);
+    }
     if (n.tag != none) shown_by_tag_[n.tag].erase({n.order, i});
     by_id_.remove(n.id, id_of());
     n = Node{};

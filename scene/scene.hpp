@@ -66,11 +66,19 @@ class Scene {
  private:
   static constexpr std::uint32_t none = UINT32_MAX;
 
+  // A list of siblings in creation order, linked through the siblings themselves, so that adding
+  // and removing a child allocates nothing.
+  struct Children {
+    std::uint32_t first = none;
+    std::uint32_t last = none;
+  };
   struct Node {
     std::string id;
     std::uint32_t tag = none;
     std::uint32_t parent = none;
-    std::vector<std::uint32_t> children;
+    Children children;
+    std::uint32_t previous_sibling = none;
+    std::uint32_t next_sibling = none;
     // The children with a tagged node in their subtree: all that a change of shown state visits.
     std::vector<std::uint32_t> tagged_children;
     bool own_shown = true;
@@ -93,6 +101,9 @@ class Scene {
   bool parent_effective(const Node& node) const;
   void propagate(std::uint32_t index, bool effective);
   void add_tagged_below(std::uint32_t index, std::int64_t delta);
+  Children& children_of(std::uint32_t parent);
+  std::vector<std::uint32_t> listed(const Children& children) const;
+  void link_last(std::uint32_t index);
   void unlink(std::uint32_t index);
   void release_subtree(std::uint32_t index);
   NodeHandle handle(std::uint32_t index) const { return {index, slots_[index].generation}; }
@@ -102,7 +113,7 @@ class Scene {
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;
-  std::vector<std::uint32_t> roots_;
+  Children roots_;
   // Keyed on the ids the live nodes hold.
   IdIndex by_id_;
   std::map<std::string, std::uint32_t, std::less<>> tag_ids_;
