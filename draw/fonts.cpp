@@ -5,11 +5,31 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include <climits>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
 namespace draw {
+namespace {
+
+std::shared_ptr<const std::vector<char>> read_font(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  std::ifstream in(path, std::ios::binary);
+  if (error || !in) throw std::runtime_error(path + ": cannot open the font");
+  // SDL reads memory of at most INT_MAX bytes.
+  if (size > INT_MAX) throw std::runtime_error(path + ": the font is larger than 2 GiB");
+  auto bytes = std::make_shared<std::vector<char>>(size);
+  if (!in.read(bytes->data(), static_cast<std::streamsize>(size))) {
+    throw std::runtime_error(path + ": cannot read the font");
+  }
+  return bytes;
+}
+
+}  // namespace
+
 #ifndef __EMSCRIPTEN__
 namespace {
 
@@ -92,6 +112,12 @@ Fonts::Fonts(const std::optional<std::string>& file) {
     }
 #endif
   }
+  for (std::size_t i = 0; i < files_.size(); ++i) {
+    for (std::size_t same = 0; same < i && !bytes_[i]; ++same) {
+      if (files_[same] == files_[i]) bytes_[i] = bytes_[same];
+    }
+    if (!bytes_[i]) bytes_[i] = read_font(files_[i]);
+  }
   for (look::Weight weight : weights) face(weight, 16);  // fails now, naming the file
 }
 
@@ -103,10 +129,12 @@ TTF_Font* Fonts::face(look::Weight weight, int pixels) {
   pixels = std::max(1, pixels);
   auto key = std::make_pair(static_cast<int>(weight), pixels);
   if (auto it = faces_.find(key); it != faces_.end()) return it->second;
-  const std::string& path = file(weight);
-  TTF_Font* opened = TTF_OpenFont(path.c_str(), pixels);
+  const std::vector<char>& bytes = *bytes_[static_cast<int>(weight)];
+  // The face frees the memory reader when it closes; the bytes stay with this object.
+  TTF_Font* opened =
+      TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixels);
   if (!opened) {
-    throw std::runtime_error(path + ": cannot open the font: " + TTF_GetError());
+    throw std::runtime_error(file(weight) + ": cannot open the font: " + TTF_GetError());
   }
   faces_.emplace(key, opened);
   return opened;

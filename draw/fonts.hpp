@@ -1,13 +1,15 @@
 // The UI font: Roboto in three weights found through fontconfig (or whatever sans-serif face it
-// matches), or one file given on the command line for every weight. Faces open on demand, one
-// per weight and pixel size, and stay open.
+// matches), or one file given on the command line for every weight. Each file is read into memory
+// once; faces open on demand from it, one per weight and pixel size, and stay open.
 #pragma once
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "look/look.hpp"
 
@@ -30,6 +32,9 @@ class Fonts {
 
  private:
   std::array<std::string, 3> files_;
+  // Each weight's file read whole: a face reading it from memory makes no system call per glyph,
+  // as one reading it from the file would. Weights of the same file share it.
+  std::array<std::shared_ptr<const std::vector<char>>, 3> bytes_;
   std::map<std::pair<int, int>, TTF_Font*> faces_;
 };
 
