@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "draw/fonts.hpp"
 #include "draw/images.hpp"
@@ -30,9 +31,15 @@ class Resources final : public Measure {
   Images& images() { return images_; }
 
  private:
+  // "PIXELS:" and the weight, then the text.
+  static std::string width_key(std::string_view text, int pixels, look::Weight weight);
+
   float scale_;
   Fonts fonts_;
   Images images_;
+  // The widths of short texts, in pixels: a wrap measures each word on its own, and prose
+  // repeats its words. Cleared when full, and on a change of scale.
+  std::unordered_map<std::string, int> short_widths_;
 };
 
 }  // namespace draw

@@ -36,24 +36,50 @@ class LineBreaker {
  private:
   float measure(std::string_view text) { return measure_.text_width(text, size_, weight_); }
 
+  // A line's width is close to the sum of its words' and spaces' widths: each is rounded to
+  // whole pixels, a glyph may overhang its advance, and a pair across a space may kern, each by
+  // a pixel or two at most. So the sum decides wherever it is clear of the edge by that much for
+  // each word, and only a line near the edge is shaped whole; a line is shaped whole once more
+  // for its exact width when it is done.
   void word(std::string_view w) {
+    const float word_width = measure(w);
     if (!line_.empty()) {
-      std::string candidate = line_ + ' ' + std::string(w);
-      float candidate_width = measure(candidate);
-      if (candidate_width <= width_) {
-        line_ = std::move(candidate);
-        line_width_ = candidate_width;
+      const float estimate = line_width_ + space_width() + word_width;
+      const float slack = 2.0f * static_cast<float>(words_ + 1);
+      if (estimate <= width_ - slack) {
+        append(w, estimate, false);
         return;
+      }
+      if (estimate <= width_ + slack) {
+        const float exact = measure(line_ + ' ' + std::string(w));
+        if (exact <= width_) {
+          append(w, exact, true);
+          return;
+        }
       }
       finish_line();
     }
-    float word_width = measure(w);
     if (word_width <= width_) {
       line_ = w;
       line_width_ = word_width;
+      line_exact_ = true;
+      words_ = 1;
       return;
     }
     break_word(w);
+  }
+
+  void append(std::string_view w, float width, bool exact) {
+    line_ += ' ';
+    line_ += w;
+    line_width_ = width;
+    line_exact_ = exact;
+    ++words_;
+  }
+
+  float space_width() {
+    if (space_width_ < 0) space_width_ = measure(" ");
+    return space_width_;
   }
 
   // A word wider than the line: as many characters a line as fit, at least one.
@@ -71,6 +97,8 @@ class LineBreaker {
       }
       line_ = w.substr(pos, end - pos);
       line_width_ = fitted;
+      line_exact_ = true;
+      words_ = 1;
       pos = end;
       if (pos < w.size()) finish_line();
     }
@@ -78,6 +106,7 @@ class LineBreaker {
 
   void finish_line() {
     if (line_.empty()) return;
+    if (!line_exact_) line_width_ = measure(line_);
     if (pending_gap_) top_ += 0.5f;
     pending_gap_ = false;
     out_.lines.push_back({std::move(line_), line_width_, top_});
@@ -85,6 +114,7 @@ class LineBreaker {
     out_.height = top_;
     line_.clear();
     line_width_ = 0;
+    words_ = 0;
   }
 
   float width_, size_;
@@ -93,6 +123,11 @@ class LineBreaker {
   WrappedText& out_;
   std::string line_;
   float line_width_ = 0;
+  // Whether line_width_ was measured on the whole line, or summed.
+  bool line_exact_ = true;
+  std::size_t words_ = 0;
+  // Measured when first needed; negative till then.
+  float space_width_ = -1;
   float top_ = 0;
   bool pending_gap_ = false;
 };

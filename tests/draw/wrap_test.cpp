@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "draw/resources.hpp"
 #include "tests/draw/layout_fixture.hpp"
 
@@ -72,6 +75,45 @@ TEST(Wrap, CacheMeasuresAnUnchangedTextOnce) {
   draw::wrap_cached("some words to wrap", 60, 18, look::Weight::regular, measure);
   draw::wrap_cached("some words to wrap", 60, 20, look::Weight::bold, measure);
   EXPECT_EQ(measure.wrap_cache().size(), 4u);
+}
+
+// Metrics where a line is wider than its words and spaces measured apart, as kerning and
+// rounding make it: each space inside a text adds 1.5 pixels.
+class SpacedMeasure final : public draw::Measure {
+ public:
+  float text_width(std::string_view text, float, look::Weight) override {
+    const auto spaces = static_cast<float>(std::count(text.begin(), text.end(), ' '));
+    return static_cast<float>(text.size()) * 10 + (text.size() > 1 ? spaces * 1.5f : 0);
+  }
+  float line_height(float size, look::Weight) override { return size; }
+  Size image_size(std::string_view) override { return {}; }
+};
+
+// Each line as long as the whole line's own width allows, word by word.
+std::vector<std::string> greedy_lines(const std::string& text, float width, draw::Measure& m) {
+  std::vector<std::string> lines;
+  std::istringstream words(text);
+  for (std::string w; words >> w;) {
+    if (!lines.empty() &&
+        m.text_width(lines.back() + ' ' + w, 20, look::Weight::regular) <= width) {
+      lines.back() += ' ' + w;
+    } else {
+      lines.push_back(w);
+    }
+  }
+  return lines;
+}
+
+TEST(Wrap, BreaksWhereTheWholeLineNoLongerFitsThoughItsPartsWould) {
+  const std::string text = "a bb ccc dddd ee f ggg hh iiii j kk lll m nnnn oo p";
+  SpacedMeasure measure;
+  for (float width = 40; width <= 400; width += 0.5f) {
+    draw::WrappedText wrapped = draw::wrap_text(text, width, 20, look::Weight::regular, measure);
+    ASSERT_EQ(lines_of(wrapped), greedy_lines(text, width, measure)) << "width " << width;
+    for (const draw::WrappedLine& line : wrapped.lines) {
+      EXPECT_EQ(line.width, measure.text_width(line.text, 20, look::Weight::regular));
+    }
+  }
 }
 
 TEST(Wrap, LinesOfTheRealFontFitTheirWidth) {
