@@ -85,6 +85,7 @@ class Reader {
   const draw::Screen& screen() const { return screen_; }
   const draw::TextureCache& textures() const { return painter_.textures(); }
   const draw::WrapCache& wraps() { return resources_.wrap_cache(); }
+  std::size_t short_widths() const { return resources_.short_widths(); }
   int pages() const { return pages_; }
   const bench::QuietLog& log() const { return guide_.log; }
 
@@ -156,6 +157,8 @@ void caches_after_every_page(benchmark::State& state) {
       state.counters["wrap_bytes"] = static_cast<double>(reader.wraps().bytes());
       state.counters["wrap_max_entries"] = draw::WrapCache::max_entries;
       state.counters["wrap_max_bytes"] = draw::WrapCache::max_bytes;
+      state.counters["short_widths"] = static_cast<double>(reader.short_widths());
+      state.counters["short_widths_max"] = draw::Resources::max_short_widths;
       state.counters["textures"] = static_cast<double>(reader.textures().size());
       // Four bytes a pixel, as the cache's bound counts them.
       state.counters["texture_bytes"] = static_cast<double>(reader.textures().pixels() * 4);

@@ -7,12 +7,6 @@
 #include <string>
 
 namespace draw {
-namespace {
-
-constexpr std::size_t max_short_text = 24;
-constexpr std::size_t max_short_widths = 16384;
-
-}  // namespace
 
 Resources::Resources(float scale, const std::optional<std::string>& font_file)
     : scale_(scale), fonts_(font_file) {}

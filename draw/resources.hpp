@@ -27,6 +27,11 @@ class Resources final : public Measure {
   float line_height(float size, look::Weight weight) override;
   Size image_size(std::string_view path) override;
 
+  // The widths kept of short texts, and their bound.
+  static constexpr std::size_t max_short_text = 24;
+  static constexpr std::size_t max_short_widths = 16384;
+  std::size_t short_widths() const { return short_widths_.size(); }
+
   Fonts& fonts() { return fonts_; }
   Images& images() { return images_; }
 
