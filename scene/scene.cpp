@@ -1,6 +1,5 @@
 #include "scene/scene.hpp"
 
-#include <algorithm>
 #include <cassert>
 
 namespace scene {
@@ -125,20 +124,10 @@ void Scene::set_shown(NodeHandle node, bool shown) {
   if (effective != n.effective_shown) propagate(node.index, effective);
 }
 
-std::vector<NodeHandle> Scene::roots() const {
-  std::vector<NodeHandle> out;
-  for (std::uint32_t i = roots_.first; i != none; i = slots_[i].node.next_sibling) {
-    out.push_back(handle(i));
-  }
-  return out;
-}
+std::vector<NodeHandle> Scene::roots() const { return handles(roots_); }
 
 std::vector<NodeHandle> Scene::children(NodeHandle node) const {
-  std::vector<NodeHandle> out;
-  for (std::uint32_t i = at(node).children.first; i != none; i = slots_[i].node.next_sibling) {
-    out.push_back(handle(i));
-  }
-  return out;
+  return handles(at(node).children);
 }
 
 void Scene::visit(const std::function<void(NodeHandle)>& visitor) const {
@@ -218,6 +207,14 @@ std::vector<std::uint32_t> Scene::listed(const Children& children) const {
   std::vector<std::uint32_t> out;
   for (std::uint32_t i = children.first; i != none; i = slots_[i].node.next_sibling) {
     out.push_back(i);
+  }
+  return out;
+}
+
+std::vector<NodeHandle> Scene::handles(const Children& children) const {
+  std::vector<NodeHandle> out;
+  for (std::uint32_t i = children.first; i != none; i = slots_[i].node.next_sibling) {
+    out.push_back(handle(i));
   }
   return out;
 }

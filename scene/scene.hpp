@@ -103,6 +103,7 @@ class Scene {
   void add_tagged_below(std::uint32_t index, std::int64_t delta);
   Children& children_of(std::uint32_t parent);
   std::vector<std::uint32_t> listed(const Children& children) const;
+  std::vector<NodeHandle> handles(const Children& children) const;
   void link_last(std::uint32_t index);
   void unlink(std::uint32_t index);
   void release_subtree(std::uint32_t index);
