@@ -1,6 +1,7 @@
 #include "draw/layout.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "draw/wrap.hpp"
@@ -101,8 +102,16 @@ class Layout {
     const look::Look& lk = *f.look;
     if (lk.text) {
       f.text_size = lk.style.size * viewport_.text_scale;
-      f.line_height = measure_.line_height(f.text_size, lk.style.weight) * lk.style.line_spacing;
       f.text = wrap_cached(*lk.text, inner_w, f.text_size, lk.style.weight, measure_);
+      // A word too wide for its box would be broken mid-word: the text then shrinks as far as
+      // that word needs, but never below its style's own size, so that a larger text size never
+      // splits a word the usual size keeps whole.
+      while (f.text->widest_word > inner_w && f.text_size > lk.style.size) {
+        const float fitted = std::floor(f.text_size * inner_w / f.text->widest_word);
+        f.text_size = std::max(lk.style.size, std::min(fitted, f.text_size - 1));
+        f.text = wrap_cached(*lk.text, inner_w, f.text_size, lk.style.weight, measure_);
+      }
+      f.line_height = measure_.line_height(f.text_size, lk.style.weight) * lk.style.line_spacing;
       f.content_w = inner_w;
       f.content_h = f.text->height * f.line_height;
     } else if (lk.image) {

@@ -1,5 +1,6 @@
 #include "draw/wrap.hpp"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,7 @@ class LineBreaker {
   // for its exact width when it is done.
   void word(std::string_view w) {
     const float word_width = measure(w);
+    out_.widest_word = std::max(out_.widest_word, word_width);
     if (!line_.empty()) {
       const float estimate = line_width_ + space_width() + word_width;
       const float slack = 2.0f * static_cast<float>(words_ + 1);

@@ -24,6 +24,8 @@ struct WrappedText {
   std::vector<WrappedLine> lines;
   // The text's height in line heights.
   float height = 0;
+  // The widest of its words; above the wrap's width, that word was broken across lines.
+  float widest_word = 0;
 };
 
 // Wraps by text, size, weight and width. Past either bound the least recently used wraps go, so

@@ -68,4 +68,42 @@ TEST_F(LayoutTest, AFixedHeightGrowsToHoldScaledTextUnlessItScrolls) {
   }
 }
 
+// A word wider than its box at a larger text size: the text shrinks as far as the word needs,
+// never below its style's size, below which the word breaks as it would at the usual size.
+TEST_F(LayoutTest, ALargerTextSizeShrinksToKeepAWordWholeButNeverBelowItsOwnSize) {
+  load(R"(
+nodes:
+  - id: root
+    look: {layout: column, align: start}
+    children:
+      - {id: word, look: {width: 100, text: "Wonderful week", text_size: 16, line_spacing: 1.0}}
+      - {id: long, look: {width: 100, text: "Extraordinarily", text_size: 16, line_spacing: 1.0}}
+)");
+  struct {
+    float text_scale;
+    float word_size;
+    std::vector<std::string> word_lines;
+    float long_size;
+    std::size_t long_lines;
+  } cases[] = {
+      // "Wonderful" is 9 characters of half the size: 72 pixels at 16.
+      {1, 16, {"Wonderful", "week"}, 16, 2},
+      {1.2f, 19.2f, {"Wonderful", "week"}, 16, 2},
+      // At 32 it would take 144 pixels: 22 is the largest size that keeps it whole (99).
+      {2, 22, {"Wonderful", "week"}, 16, 2},
+  };
+  for (const auto& c : cases) {
+    viewport.text_scale = c.text_scale;
+    draw::Screen screen = lay();
+    const draw::Box& word = box(screen, "word");
+    EXPECT_FLOAT_EQ(word.text_size, c.word_size) << c.text_scale;
+    std::vector<std::string> lines;
+    for (const draw::TextLine& line : word.lines) lines.push_back(line.text);
+    EXPECT_EQ(lines, c.word_lines) << c.text_scale;
+    const draw::Box& long_word = box(screen, "long");
+    EXPECT_FLOAT_EQ(long_word.text_size, c.long_size) << c.text_scale;
+    EXPECT_EQ(long_word.lines.size(), c.long_lines) << c.text_scale;
+  }
+}
+
 }  // namespace
