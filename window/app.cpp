@@ -1,6 +1,7 @@
 #include "window/app.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
@@ -9,6 +10,11 @@
 #include "window/scrolling.hpp"
 
 namespace window {
+namespace {
+
+constexpr int min_width = 320, min_height = 480;
+
+}  // namespace
 
 // The fonts, images and painter of the window's renderer.
 class Drawing {
@@ -46,6 +52,10 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock)
       viewport_(options.viewport),
       window_(static_cast<int>(viewport_.width * viewport_.scale),
               static_cast<int>(viewport_.height * viewport_.scale), options.renderer) {
+  // Narrower or shorter than the smallest phone the guide is made for only if asked for.
+  SDL_SetWindowMinimumSize(
+      window_.window(), static_cast<int>(std::min(viewport_.width, min_width) * viewport_.scale),
+      static_cast<int>(std::min(viewport_.height, min_height) * viewport_.scale));
   timings_.end_stage("SDL video, window and renderer");
   scenefile::SceneDesc desc = scenefile::load_scene(options.scene, engine_);
   looks_.attach(desc, engine_.scene());
@@ -100,6 +110,9 @@ std::optional<int> App::handle(const SDL_Event& event) {
       return 0;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) refresh(true);
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        resize(event.window.data1, event.window.data2);
+      }
       return std::nullopt;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
@@ -220,6 +233,17 @@ std::optional<int> App::frame() {
   forget_hidden(engine_.scene(), scroll_);
   refresh(false);
   return std::nullopt;
+}
+
+// The page is laid out again at the new logical size; scrolled boxes keep their offsets as far
+// as their new extent allows.
+void App::resize(int pixel_width, int pixel_height) {
+  const int width = std::max(1, static_cast<int>(std::lround(pixel_width / viewport_.scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(pixel_height / viewport_.scale)));
+  if (width == viewport_.width && height == viewport_.height) return;
+  viewport_.width = width;
+  viewport_.height = height;
+  refresh(true);
 }
 
 void App::refresh(bool force) {

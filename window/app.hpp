@@ -11,10 +11,10 @@
 #include <ostream>
 #include <string>
 
+#include "console/console_log.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
 #include "draw/screen.hpp"
-#include "console/console_log.hpp"
 #include "scene/engine.hpp"
 #include "window/focus.hpp"
 #include "window/gesture.hpp"
@@ -85,7 +85,8 @@ class App {
   std::optional<int> frame();
   // Lays out again and repaints when the picture changed, or always with `force`.
   void refresh(bool force);
-  bool scroll_main(float delta);
+  // The window is now `pixel_width` x `pixel_height` of its pixels.
+  void resize(int pixel_width, int pixel_height);
 
   // First, so that it times the members' construction too.
   StartTimings timings_;

@@ -23,7 +23,7 @@ SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
 
 SdlWindow::SdlWindow(int width, int height, RendererKind kind) {
   window_ = SDL_CreateWindow("Guide", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_SHOWN);
+                             SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (!window_) throw NoDisplay(std::string("cannot open a window: ") + SDL_GetError());
   if (kind == RendererKind::accelerated_or_software)
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);

@@ -28,8 +28,8 @@ enum class RendererKind { accelerated_or_software, software };
 
 class SdlWindow {
  public:
-  // A window of `width` x `height` physical pixels, titled "Guide". Throws NoDisplay when the
-  // window cannot be made, std::runtime_error when no renderer can.
+  // A resizable window of `width` x `height` physical pixels, titled "Guide". Throws NoDisplay
+  // when the window cannot be made, std::runtime_error when no renderer can.
   SdlWindow(int width, int height, RendererKind kind);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;

@@ -117,6 +117,29 @@ TEST_F(AppTest, TheBannerKeepsAStripFree) {
   EXPECT_EQ(app->screen().find("home")->rect.h, 640 - 55);
 }
 
+// A window made larger lays the page out again at its size, the banner still centred in its
+// strip; the page keeps its offset as far as it can still scroll, and taps land where the
+// buttons now are.
+TEST_F(AppTest, AResizedWindowLaysThePageOutAgainAtItsSize) {
+  auto [x, y] = centre("title");
+  wheel(-1, x, y);
+  ASSERT_EQ(home_offset(), window::scroll_step);
+  const int paints = app->paints();
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  e.window.data1 = 480;
+  e.window.data2 = 800;
+  send(e);
+  EXPECT_GT(app->paints(), paints);
+  EXPECT_EQ(app->screen().find("home")->rect, (draw::Rect{0, 0, 480, 800 - 55}));
+  EXPECT_EQ(app->screen().find("ads.banner")->rect, (draw::Rect{80, 800 - 55, 320, 50}));
+  const draw::Box* home = app->screen().find("home");
+  EXPECT_EQ(home->scroll_offset, std::min(window::scroll_step, home->scroll_max));
+  tap("side_open_one");
+  EXPECT_TRUE(shown("side_panel_one"));
+}
+
 TEST_F(AppTest, TheInterstitialTakesTapsAndTheBackKeyUntilClosed) {
   tap("show_ad");
   EXPECT_EQ(app->screen().find("ads.interstitial"), nullptr) << "not loaded yet";
