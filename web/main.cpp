@@ -16,6 +16,8 @@ namespace {
 
 std::unique_ptr<window::App> app;
 int reported_paints = 0;
+// Set by the browser when the page changes size (a phone turned, a window resized).
+bool page_resized = false;
 
 std::int64_t steady_milliseconds() {
   using namespace std::chrono;
@@ -37,9 +39,16 @@ void finish(int status) {
   EM_ASM({ guidePage.closed($0); }, status);
 }
 
+draw::Viewport page_viewport();
+
 void frame_callback() {
   const double began = emscripten_get_now();
   try {
+    if (page_resized) {
+      page_resized = false;
+      const draw::Viewport page = page_viewport();
+      app->resize_window(page.width, page.height);
+    }
     std::optional<int> status;
     SDL_Event event;
     while (!status && SDL_PollEvent(&event)) status = app->handle(event);
@@ -56,7 +65,8 @@ void frame_callback() {
   }
 }
 
-// The page's CSS size in logical pixels, and its pixels per logical pixel.
+// The page's CSS size in logical pixels, and its pixels per logical pixel. A change of the pixel
+// ratio after the start (a browser's zoom) keeps the scale of the start.
 draw::Viewport page_viewport() {
   double width = 0, height = 0;
   emscripten_get_element_css_size("#canvas", &width, &height);
@@ -85,6 +95,7 @@ int main() {
   options.scene = "/content/guide.yaml";
   options.viewport = page_viewport();
   options.renderer = window::RendererKind::accelerated_or_software;
+  options.resizable = false;
   const double began = emscripten_get_now();
   try {
     app = std::make_unique<window::App>(options, std::cout, steady_milliseconds);
@@ -101,6 +112,11 @@ int main() {
     EM_ASM({ guidePage.closed(2); });
     return 0;
   }
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false,
+                                 [](int, const EmscriptenUiEvent*, void*) -> EM_BOOL {
+                                   page_resized = true;
+                                   return EM_FALSE;
+                                 });
   emscripten_set_main_loop(frame_callback, 0, false);
   return 0;
 }

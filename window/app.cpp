@@ -51,11 +51,15 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock)
       engine_(log_),
       viewport_(options.viewport),
       window_(static_cast<int>(viewport_.width * viewport_.scale),
-              static_cast<int>(viewport_.height * viewport_.scale), options.renderer) {
-  // Narrower or shorter than the smallest phone the guide is made for only if asked for.
-  SDL_SetWindowMinimumSize(
-      window_.window(), static_cast<int>(std::min(viewport_.width, min_width) * viewport_.scale),
-      static_cast<int>(std::min(viewport_.height, min_height) * viewport_.scale));
+              static_cast<int>(viewport_.height * viewport_.scale), options.renderer,
+              options.resizable) {
+  // A reader's resizing stops at the smallest phone the guide is made for, unless a smaller one
+  // was asked for; a page that sizes its canvas itself goes as small as the page does.
+  if (options.resizable) {
+    SDL_SetWindowMinimumSize(
+        window_.window(), static_cast<int>(std::min(viewport_.width, min_width) * viewport_.scale),
+        static_cast<int>(std::min(viewport_.height, min_height) * viewport_.scale));
+  }
   timings_.end_stage("SDL video, window and renderer");
   scenefile::SceneDesc desc = scenefile::load_scene(options.scene, engine_);
   looks_.attach(desc, engine_.scene());
@@ -244,6 +248,13 @@ void App::resize(int pixel_width, int pixel_height) {
   viewport_.width = width;
   viewport_.height = height;
   refresh(true);
+}
+
+void App::resize_window(int width, int height) {
+  const int pixel_width = static_cast<int>(std::lround(width * viewport_.scale));
+  const int pixel_height = static_cast<int>(std::lround(height * viewport_.scale));
+  SDL_SetWindowSize(window_.window(), pixel_width, pixel_height);
+  resize(pixel_width, pixel_height);
 }
 
 void App::refresh(bool force) {

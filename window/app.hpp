@@ -36,6 +36,9 @@ struct AppOptions {
   // Software: a phone-sized window of flat shapes and text draws in a few milliseconds, and no GL
   // driver has to load before the first picture.
   RendererKind renderer = RendererKind::software;
+  // Whether the reader may resize the window. A browser's canvas is sized by its page instead,
+  // which then calls resize_window().
+  bool resizable = true;
   // Print the stages of the start once the first picture is presented, and the number of paints
   // at the end.
   bool timings = false;
@@ -58,6 +61,8 @@ class App {
   std::optional<int> ads_due();
   // start(), then step() until the end.
   int run();
+  // Makes the window `width` x `height` logical pixels, and lays the page out again at that size.
+  void resize_window(int width, int height);
 
   scene::Engine& engine() { return engine_; }
   PreviewAds& ads() { return ads_; }

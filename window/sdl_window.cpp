@@ -21,9 +21,9 @@ SdlVideo::SdlVideo() {
 
 SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
 
-SdlWindow::SdlWindow(int width, int height, RendererKind kind) {
+SdlWindow::SdlWindow(int width, int height, RendererKind kind, bool resizable) {
   window_ = SDL_CreateWindow("Guide", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+                             SDL_WINDOW_SHOWN | (resizable ? SDL_WINDOW_RESIZABLE : 0));
   if (!window_) throw NoDisplay(std::string("cannot open a window: ") + SDL_GetError());
   if (kind == RendererKind::accelerated_or_software)
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);

@@ -28,9 +28,10 @@ enum class RendererKind { accelerated_or_software, software };
 
 class SdlWindow {
  public:
-  // A resizable window of `width` x `height` physical pixels, titled "Guide". Throws NoDisplay
-  // when the window cannot be made, std::runtime_error when no renderer can.
-  SdlWindow(int width, int height, RendererKind kind);
+  // A window of `width` x `height` physical pixels, titled "Guide", that the reader may resize
+  // when `resizable`. Throws NoDisplay when the window cannot be made, std::runtime_error when no
+  // renderer can.
+  SdlWindow(int width, int height, RendererKind kind, bool resizable);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

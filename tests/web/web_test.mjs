@@ -1,6 +1,7 @@
 // The web build in headless Chromium at 360x640: the first frame, a touch tap and a mouse click,
 // the browser's Back and the quit prompt, each compared with `guide shot` of the same steps; a
-// touch drag that scrolls; leaving shows the closing notice; the app starts again from its
+// touch drag that scrolls; leaving shows the closing notice; a page turned on its side is laid
+// out again at its new size; the app starts again from its
 // service worker's cache with the server gone; it is installable; and no request leaves the
 // server.
 // Usage: node web_test.mjs GUIDE_BINARY SCENE SITE_DIR
@@ -36,11 +37,14 @@ function check(ok, what, detail = '') {
   return ok;
 }
 
+const phone = { width, height };
+
 // `guide shot` of the screen after `lines`, at `scale` pixels a logical pixel.
-function expectedShot(name, lines, scale = 1) {
+function expectedShot(name, lines, scale = 1, size = phone) {
   const out = join(work, `${name}-expected.png`);
   execFileSync(guide, ['shot', scene, scriptFile(work, name, lines), '--out', out, '--size',
-    `${width}x${height}`, '--scale', String(scale)], { stdio: ['ignore', 'ignore', 'inherit'] });
+    `${size.width}x${size.height}`, '--scale', String(scale)],
+  { stdio: ['ignore', 'ignore', 'inherit'] });
   return out;
 }
 
@@ -56,19 +60,19 @@ function differing(actual, expected) {
   }
 }
 
-async function canvasShot(page, name) {
+async function canvasShot(page, name, size = phone) {
   const file = join(work, `${name}-page.png`);
-  await page.screenshot({ path: file, clip: { x: 0, y: 0, width, height } });
+  await page.screenshot({ path: file, clip: { x: 0, y: 0, ...size } });
   return file;
 }
 
 // Waits until the page shows `expected`, give or take antialiasing.
-async function shows(page, name, expected, scale = 1) {
+async function shows(page, name, expected, scale = 1, size = phone) {
   const allowed = allowedDiffering * scale * scale;
   let count = Infinity;
   for (let i = 0; i < 25 && count > allowed; i++) {
     if (i) await sleep(200);
-    count = differing(await canvasShot(page, name), expected);
+    count = differing(await canvasShot(page, name, size), expected);
   }
   const ok = count <= allowed;
   return check(ok, `the page shows ${name} as guide shot draws it (${count} pixels differ)`,
@@ -160,6 +164,23 @@ async function main() {
     'the canvas is backed by device pixels at DPR 2', backing.join('x'));
   await shows(sharp, 'start-dpr2', expectedShot('start-dpr2', [], 2), 2);
   await sharp.close();
+
+  // A phone turned on its side: the page takes the new size and the guide is laid out again at
+  // it, on the screen it was on.
+  const turned = await browser.newPage();
+  await phoneView(turned);
+  await turned.goto(origin);
+  await turned.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
+  await turned.touchscreen.tap(guideButton.x, guideButton.y);
+  const side = { width: height, height: width };
+  await turned.setViewport({ ...side, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+  await turned.waitForFunction((w, h) => Module.canvas.width === w && Module.canvas.height === h,
+    { timeout: 5000 }, side.width, side.height).catch(() => {});
+  const turnedBacking = await turned.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(turnedBacking[0] === side.width && turnedBacking[1] === side.height,
+    'a turned page backs its canvas at the new size', turnedBacking.join('x'));
+  await shows(turned, 'hub-turned', expectedShot('hub-turned', hub, 1, side), 1, side);
+  await turned.close();
 
   // Once its service worker is ready, the app starts again with the server gone.
   await page.evaluate(() => navigator.serviceWorker.ready);
