@@ -155,7 +155,8 @@ int main(int argc, char** argv) {
   std::cout << "events " << counts.events << " in " << runs << " windows (" << counts.quits
             << " quit by the prompt); clicks " << counts.clicks << ", back keys " << counts.backs
             << ", frames " << counts.frames << ", focus moves " << counts.focus_moves
-            << ", interstitials " << counts.interstitials << ", closed " << counts.closes << '\n'
+            << ", interstitials " << counts.interstitials << ", closed " << counts.closes
+            << ", resizes " << counts.resizes << '\n'
             << "heap before the first window: " << start_heap << " bytes by new, " << start_malloc
             << " by malloc\n"
             << "caches at the end of the first window: " << first_caches.wraps << " wraps, "

@@ -10,8 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "draw/looks.hpp"
 #include "console/console_log.hpp"
+#include "draw/looks.hpp"
 #include "player/scripted_bridge.hpp"
 #include "scene/engine.hpp"
 #include "scenefile/scene_load.hpp"
@@ -228,6 +228,18 @@ class Run {
       said << SDL_GetKeyName(code);
       if (page) steps.push_back(Step{});
       key(code, 0, status);
+    } else if (pick < 94) {
+      // The reader resizes the window, or turns the phone.
+      const std::pair<int, int> sizes[] = {{320, 480}, {360, 640}, {640, 360}, {768, 1024}};
+      const auto [w, h] = sizes[uniform(0, 3)];
+      said << "resize to " << w << 'x' << h;
+      ++counts_.resizes;
+      SDL_Event e{};
+      e.type = SDL_WINDOWEVENT;
+      e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+      e.window.data1 = static_cast<int>(static_cast<float>(w) * scale_);
+      e.window.data2 = static_cast<int>(static_cast<float>(h) * scale_);
+      send(e, status);
     } else {
       // Time passes: the ad preview's pending load may finish.
       std::int64_t ms = uniform(0, 9) == 0 ? 61000 : uniform(0, 3000);

@@ -17,7 +17,7 @@ namespace window_soak {
 
 struct Counts {
   std::uint64_t events = 0, clicks = 0, backs = 0, frames = 0, focus_moves = 0, interstitials = 0,
-                closes = 0, quits = 0;
+                closes = 0, quits = 0, resizes = 0;
 };
 
 struct RunResult {
