@@ -39,7 +39,8 @@ class LookChecker {
         engine_(engine),
         resources_(1, std::nullopt),
         found_(desc.nodes.size()),
-        unfit_(desc.nodes.size()) {
+        unfit_(desc.nodes.size()),
+        squeezed_(desc.nodes.size()) {
     for (const scenefile::NodeDesc& node : desc.nodes) {
       if (!node.look || !node.look->image) continue;
       // An image that does not decode is a load error of the drawing commands; here it only
@@ -126,6 +127,13 @@ class LookChecker {
       }
     }
     if (has_text && !unfit_[i]) fit(screen, box, i, scale);
+    // A scrolling box squeezed by what is around it shows too little to be dragged.
+    if (box.scroll_max > 0 && box.rect.h < min_target && !squeezed_[i]) {
+      squeezed_[i] = true;
+      found_[i].push_back("scrolling box '" + id + "' is " + figure(box.rect.h) +
+                          " pixels tall at " + scale_name(scale) + ", under " + figure(min_target) +
+                          ": too short to scroll what it holds");
+    }
   }
 
   // The colour under node `i`'s text: its own fill over its ancestors' fills, over the window.
@@ -221,6 +229,8 @@ class LookChecker {
   std::vector<std::vector<std::string>> found_;
   // Nodes already warned of for fit, at a smaller text scale.
   std::vector<bool> unfit_;
+  // Scrolling boxes already warned of as too short, at a smaller text scale.
+  std::vector<bool> squeezed_;
 };
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace {
 
 // Layout works in floats; a quarter pixel is no visible fault.
 constexpr float tolerance = 0.25f;
+// A scrolling view shorter than a finger's target cannot be dragged.
+constexpr float min_scroll_view = 48;
 
 bool inside(const draw::Rect& inner, const draw::Rect& outer) {
   return inner.x >= outer.x - tolerance && inner.y >= outer.y - tolerance &&
@@ -68,6 +70,9 @@ std::optional<std::string> check_layout(const draw::Screen& screen, const SceneS
   std::vector<std::size_t> buttons;
   for (std::size_t i = 0; i < screen.boxes.size(); ++i) {
     const draw::Box& box = screen.boxes[i];
+    if (box.scroll_max > 0 && box.rect.h < min_scroll_view) {
+      return "box " + box.id + " scrolls in a view " + text(box.rect) + ", too short to drag";
+    }
     if (box.clip.empty()) continue;
     if (!inside(box.clip, window)) {
       return "box " + box.id + " shows at " + text(box.clip) + ", outside the window";

@@ -40,6 +40,9 @@ TEST(LookCheck, EachFaultGivesExactlyItsWarning) {
       {"cut_off.yaml",
        "cut_off.yaml:8:15: warning: text of 'lost_note' is cut off at text scale 1: it runs 29.6 "
        "pixels past the bottom of what can show of it\n"},
+      {"squeezed_scroller.yaml",
+       "squeezed_scroller.yaml:8:15: warning: scrolling box 'body' is 25 pixels tall at text "
+       "scale 1, under 48: too short to scroll what it holds\n"},
       {"image_button.yaml",
        "image_button.yaml:8:15: warning: button 'picture_button' has no text and no label\n"},
       {"clean.yaml", ""},
