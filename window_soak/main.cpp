@@ -21,8 +21,8 @@
 namespace {
 
 constexpr std::uint64_t events_per_run = 2000;
-// Runs before this share are warm-up; later heap samples may pass the warm-up's highest by the
-// slack only.
+// Runs before this share, and the first of each size, are warm-up; later heap samples may pass
+// the warm-up's highest by the slack only.
 constexpr std::size_t warm_up_share = 5;
 constexpr std::size_t slack_bytes = 64 << 10;
 
@@ -77,6 +77,7 @@ class Samples {
   bool flat(std::ostream& out) const {
     out << what_ << " after each window: first " << first_ << ", last " << last_
         << ", highest in the warm-up " << warm_max_ << ", after it " << later_max_ << '\n';
+    if (later_ == 0) out << what_ << ": no window after the warm-up, so nothing to compare\n";
     if (later_ > 0 && later_max_ > warm_max_ + slack_bytes) {
       out << "FAIL: " << what_ << " grew past the warm-up's highest by more than " << slack_bytes
           << " bytes\n";
@@ -147,7 +148,8 @@ int main(int argc, char** argv) {
     last_caches = r.caches;
     most.wraps = std::max(most.wraps, r.caches.wraps);
     most.textures = std::max(most.textures, r.caches.textures);
-    bool warm_up = counts.events <= events / warm_up_share;
+    // Each size once at least: a window at a size not seen before may set up a little more.
+    bool warm_up = runs < std::size(sizes) || counts.events <= events / warm_up_share;
     heap.add(soak::live_heap_bytes(), warm_up);
     mallocs.add(malloc_bytes(), warm_up);
     ++runs;
