@@ -49,8 +49,14 @@ class Layout {
     f.look = found ? found : &no_look;
     const look::Look& lk = *f.look;
     f.w = width;
-    const look::Edges& pad = lk.padding;
+    look::Edges pad = lk.padding;
     float inner_w = std::max(0.0f, width - pad.left - pad.right);
+    if (lk.content_width && inner_w > *lk.content_width) {
+      const float margin = (inner_w - *lk.content_width) / 2;
+      pad.left += margin;
+      pad.right += margin;
+      inner_w = *lk.content_width;
+    }
     content(f, inner_w);
 
     for (scene::NodeHandle child : engine_.scene().children(node)) {

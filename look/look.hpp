@@ -75,6 +75,9 @@ struct Look {
   // The box itself.
   std::optional<float> width;
   std::optional<float> height;
+  // The most its content and children span across; on a wider box they keep to the middle, so
+  // that lines stay short enough to read on a wide window.
+  std::optional<float> content_width;
   // In a column or row of definite size, takes the space its siblings leave.
   bool grow = false;
   bool scroll = false;

@@ -210,12 +210,12 @@ void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
   if (value.kind == Kind::null) return;
   using look::Align;
   using look::Arrange;
-  Entries e =
-      entries(value, "a look",
-              {"layout",        "columns",    "padding",      "gap",    "width",     "height",
-               "grow",          "align",      "justify",      "scroll", "fill",      "border",
-               "border_colour", "radius",     "text",         "style",  "text_size", "text_weight",
-               "text_colour",   "text_align", "line_spacing", "image",  "chart",     "label"});
+  Entries e = entries(value, "a look",
+                      {"layout",     "columns",       "padding",   "gap",           "width",
+                       "height",     "content_width", "grow",      "align",         "justify",
+                       "scroll",     "fill",          "border",    "border_colour", "radius",
+                       "text",       "style",         "text_size", "text_weight",   "text_colour",
+                       "text_align", "line_spacing",  "image",     "chart",         "label"});
   const YamlValue* content_key = nullptr;
   for (const auto& [key, v] : e.list()) {
     if (key->text() != "text" && key->text() != "image" && key->text() != "chart") continue;
@@ -246,6 +246,9 @@ void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
   }
   if (const YamlValue* v = e.find("height")) {
     look->height = static_cast<float>(number(*this, *v, "height", size));
+  }
+  if (const YamlValue* v = e.find("content_width")) {
+    look->content_width = static_cast<float>(number(*this, *v, "content_width", size));
   }
   if (const YamlValue* v = e.find("grow")) look->grow = flag(*this, *v, "grow");
   if (const YamlValue* v = e.find("align")) {

@@ -32,6 +32,21 @@ const Case cases[] = {
       {"a", {20, 10, 320, 20}},
       {"b", {130, 35, 100, 30}},
       {"c", {20, 70, 320, 10}}}},
+    {"a content width keeps the children to the middle of a wider box, and not a narrower one",
+     R"(
+  - id: root
+    look: {fill: "#ffffff", padding: 10, content_width: 200}
+    children:
+      - {id: a, look: {fill: "#000000", height: 20}}
+      - id: narrow
+        look: {fill: "#000000", width: 150, padding: 5, content_width: 200}
+        children:
+          - {id: b, look: {fill: "#000000", height: 10}}
+)",
+     {{"root", {0, 0, 360, 640}},
+      {"a", {80, 10, 200, 20}},
+      {"narrow", {80, 30, 150, 20}},
+      {"b", {85, 35, 140, 10}}}},
     {"row: fixed widths kept, the others share the rest, cells stretched",
      R"(
   - id: root

@@ -26,9 +26,10 @@ std::string describe(const Look& l) {
   out << "arrange " << int(l.arrange) << "\ncolumns " << l.columns << "\npadding " << l.padding.top
       << " " << l.padding.right << " " << l.padding.bottom << " " << l.padding.left << "\ngap "
       << l.gap << "\nalign " << int(l.align) << "\njustify " << int(l.justify) << "\nwidth "
-      << l.width.value_or(-1) << "\nheight " << l.height.value_or(-1) << "\ngrow " << l.grow
-      << "\nscroll " << l.scroll << "\nfill " << (l.fill ? colour(*l.fill) : "none") << "\nborder "
-      << l.border << " " << colour(l.border_colour) << "\nradius " << l.radius << "\ntext "
+      << l.width.value_or(-1) << "\nheight " << l.height.value_or(-1) << "\ncontent_width "
+      << l.content_width.value_or(-1) << "\ngrow " << l.grow << "\nscroll " << l.scroll << "\nfill "
+      << (l.fill ? colour(*l.fill) : "none") << "\nborder " << l.border << " "
+      << colour(l.border_colour) << "\nradius " << l.radius << "\ntext "
       << l.text.value_or("<none>") << "\nstyle " << l.style.size << " " << int(l.style.weight)
       << " " << colour(l.style.colour) << " " << int(l.style.align) << " " << l.style.line_spacing
       << "\nimage " << l.image.value_or("<none>") << "\nlabel " << l.label.value_or("<none>")
@@ -74,11 +75,12 @@ const GoodLook good_looks[] = {
      }},
     {"{layout: overlay, align: stretch, justify: start}",
      [](Look& l) { l.arrange = Arrange::overlay; }},
-    {"{layout: row, width: 1, height: 10000, grow: true, scroll: yes}",
+    {"{layout: row, width: 1, height: 10000, content_width: 640, grow: true, scroll: yes}",
      [](Look& l) {
        l.arrange = Arrange::row;
        l.width = 1;
        l.height = 10000;
+       l.content_width = 640;
        l.grow = true;
        l.scroll = true;
      }},
@@ -202,7 +204,8 @@ struct BadLook {
 const BadLook bad_looks[] = {
     {"{layout: colum}", 20, "layout takes column, row, grid or overlay, not 'colum'"},
     {"{colour: red}", 12,
-     "unknown key 'colour' in a look (keys: layout, columns, padding, gap, width, height, grow, "
+     "unknown key 'colour' in a look (keys: layout, columns, padding, gap, width, height, "
+     "content_width, grow, "
      "align, justify, scroll, fill, border, border_colour, radius, text, style, text_size, "
      "text_weight, text_colour, text_align, line_spacing, image, chart, label)"},
     {"[row]", 11, "a look must be a map"},
@@ -213,6 +216,7 @@ const BadLook bad_looks[] = {
     {"{radius: \"4\"}", 20, "radius takes a number from 0 to 10000, not '4'"},
     {"{radius: .nan}", 20, "radius takes a number from 0 to 10000, not '.nan'"},
     {"{width: 0}", 19, "width takes a number from 1 to 10000, not '0'"},
+    {"{content_width: -5}", 27, "content_width takes a number from 1 to 10000, not '-5'"},
     {"{height: [1]}", 20, "height takes a number from 1 to 10000, not a list of 1"},
     {"{padding: [1, 2, 3]}", 21,
      "padding takes N, [V, H] or [TOP, RIGHT, BOTTOM, LEFT], each from 0 to 10000, not a list of "
