@@ -39,7 +39,18 @@ void finish(int status) {
   EM_ASM({ guidePage.closed($0); }, status);
 }
 
-draw::Viewport page_viewport();
+// The page's CSS size in logical pixels, and its pixels per logical pixel. A change of the pixel
+// ratio after the start (a browser's zoom) keeps the scale of the start.
+draw::Viewport page_viewport() {
+  double width = 0, height = 0;
+  emscripten_get_element_css_size("#canvas", &width, &height);
+  float scale = static_cast<float>(emscripten_get_device_pixel_ratio());
+  draw::Viewport viewport;
+  viewport.width = static_cast<int>(std::floor(width));
+  viewport.height = static_cast<int>(std::floor(height));
+  viewport.scale = scale > 0 ? scale : 1;
+  return viewport;
+}
 
 void frame_callback() {
   const double began = emscripten_get_now();
@@ -63,19 +74,6 @@ void frame_callback() {
     std::cerr << "guide: " << problem.what() << '\n';
     finish(2);
   }
-}
-
-// The page's CSS size in logical pixels, and its pixels per logical pixel. A change of the pixel
-// ratio after the start (a browser's zoom) keeps the scale of the start.
-draw::Viewport page_viewport() {
-  double width = 0, height = 0;
-  emscripten_get_element_css_size("#canvas", &width, &height);
-  float scale = static_cast<float>(emscripten_get_device_pixel_ratio());
-  draw::Viewport viewport;
-  viewport.width = static_cast<int>(std::floor(width));
-  viewport.height = static_cast<int>(std::floor(height));
-  viewport.scale = scale > 0 ? scale : 1;
-  return viewport;
 }
 
 }  // namespace
