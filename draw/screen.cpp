@@ -10,24 +10,25 @@ Rect Rect::intersect(const Rect& o) const {
   return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
 }
 
-std::optional<std::size_t> Screen::button_at(float x, float y) const {
+// What `field` names of the topmost box at (x, y) that has it, unless an opaque box above it
+// takes the point.
+std::optional<std::size_t> Screen::topmost(float x, float y,
+                                           std::optional<std::size_t> Box::*field) const {
   for (std::size_t i = boxes.size(); i-- > 0;) {
     const Box& box = boxes[i];
     if (!box.clip.contains(x, y)) continue;
-    if (box.button) return box.button;
+    if (box.*field) return box.*field;
     if (box.opaque) return std::nullopt;
   }
   return std::nullopt;
 }
 
+std::optional<std::size_t> Screen::button_at(float x, float y) const {
+  return topmost(x, y, &Box::button);
+}
+
 std::optional<std::size_t> Screen::scroller_at(float x, float y) const {
-  for (std::size_t i = boxes.size(); i-- > 0;) {
-    const Box& box = boxes[i];
-    if (!box.clip.contains(x, y)) continue;
-    if (box.scroller) return box.scroller;
-    if (box.opaque) return std::nullopt;
-  }
-  return std::nullopt;
+  return topmost(x, y, &Box::scroller);
 }
 
 const Box* Screen::find(std::string_view id) const {

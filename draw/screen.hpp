@@ -78,6 +78,10 @@ struct Screen {
   // The scrolling box that a drag or the wheel at (x, y) moves.
   std::optional<std::size_t> scroller_at(float x, float y) const;
   const Box* find(std::string_view id) const;
+
+ private:
+  std::optional<std::size_t> topmost(float x, float y,
+                                     std::optional<std::size_t> Box::*field) const;
 };
 
 // For each box, whether what it draws lies wholly under a later opaque fill with square corners
