@@ -2,16 +2,19 @@
 
 #include <string>
 
+#include "console/printable.hpp"
+
 namespace console {
 namespace {
 
+// A value quoted, so that an id may hold a space or a quote and still read as one.
 std::string quoted(std::string_view text) {
-  std::string out = "\"";
+  std::string out;
   for (char ch : text) {
     if (ch == '"' || ch == '\\') out += '\\';
     out += ch;
   }
-  return out + '"';
+  return '"' + printable(out) + '"';
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "console/printable.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
 #include "draw/resources.hpp"
@@ -179,8 +180,8 @@ class LookChecker {
       std::string word = text.substr(start, end - start);
       float w = resources_.text_width(word, box.text_size, lk.style.weight);
       if (w > box.content.w + slack) {
-        unfit(i, "does not fit at " + scale_name(scale) + ": the word '" + word + "' is " +
-                     figure(w) + " pixels wide, its box " + figure(box.content.w));
+        unfit(i, "does not fit at " + scale_name(scale) + ": the word '" + console::excerpt(word) +
+                     "' is " + figure(w) + " pixels wide, its box " + figure(box.content.w));
         return;
       }
       start = end + 1;

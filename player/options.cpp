@@ -4,12 +4,15 @@
 #include <charconv>
 #include <sstream>
 
+#include "console/printable.hpp"
+
 namespace player {
 namespace {
 
 [[noreturn]] void bad(const std::string& option, const std::string& takes,
                       const std::string& value) {
-  throw OptionError("guide: --" + option + " takes " + takes + ", not '" + value + "'");
+  throw OptionError("guide: --" + option + " takes " + takes + ", not '" + console::excerpt(value) +
+                    "'");
 }
 
 bool whole_number(std::string_view text, int& value) {
@@ -69,7 +72,7 @@ DrawOptions parse_draw_options(const std::vector<std::string>& args,
     std::size_t equals = arg.find('=');
     std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
     if (std::find(accepted.begin(), accepted.end(), name) == accepted.end()) {
-      throw OptionError("guide: unknown option '" + arg + "'");
+      throw OptionError("guide: unknown option '" + console::excerpt(arg) + "'");
     }
     if (name == "timings") {
       if (equals != std::string::npos) throw OptionError("guide: --timings takes no value");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/printable.hpp"
+
 namespace scenefile {
 namespace {
 
@@ -41,8 +43,8 @@ std::vector<Warning> scene_warnings(const SceneDesc& desc) {
 }
 
 std::string format_warning(const SceneDesc& desc, const Warning& warning) {
-  return desc.file + ":" + std::to_string(warning.mark.line) + ":" +
-         std::to_string(warning.mark.column) + ": warning: " + warning.message;
+  return console::printable(desc.file + ":" + std::to_string(warning.mark.line) + ":" +
+                            std::to_string(warning.mark.column) + ": warning: " + warning.message);
 }
 
 }  // namespace scenefile

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/printable.hpp"
 #include "look/look.hpp"
 #include "scene/registry.hpp"
 
@@ -33,15 +34,16 @@ struct Mark {
   int column = 1;
 };
 
-// A scene that does not load; what() is "FILE:LINE:COL: message".
+// A scene that does not load; what() is "FILE:LINE:COL: message", one line whatever the file's
+// name and the message hold.
 class SceneError : public std::runtime_error {
  public:
   SceneError(const std::string& file, Mark mark, const std::string& message)
-      : std::runtime_error(file + ":" + std::to_string(mark.line) + ":" +
-                           std::to_string(mark.column) + ": " + message) {}
+      : std::runtime_error(console::printable(file + ":" + std::to_string(mark.line) + ":" +
+                                              std::to_string(mark.column) + ": " + message)) {}
   // A file that cannot be read has no position.
   SceneError(const std::string& file, const std::string& message)
-      : std::runtime_error(file + ": " + message) {}
+      : std::runtime_error(console::printable(file + ": " + message)) {}
 };
 
 struct ClickDesc {

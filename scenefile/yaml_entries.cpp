@@ -1,25 +1,9 @@
 #include "scenefile/yaml_entries.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <unordered_set>
 
 namespace scenefile {
-
-std::string excerpt(std::string_view text) {
-  std::string out;
-  for (unsigned char ch : text.substr(0, max_id_length)) {
-    if (ch >= 0x20 && ch != 0x7f) {
-      out += static_cast<char>(ch);
-      continue;
-    }
-    char escaped[5];
-    std::snprintf(escaped, sizeof escaped, "\\x%02x", ch);
-    out += escaped;
-  }
-  if (text.size() > max_id_length) out += "...";
-  return out;
-}
 
 std::optional<bool> yaml_bool(std::string_view text) {
   static constexpr std::pair<std::string_view, bool> words[] = {

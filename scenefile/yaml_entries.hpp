@@ -9,13 +9,14 @@
 #include <string_view>
 #include <utility>
 
+#include "console/printable.hpp"
 #include "scenefile/yaml_tree.hpp"
 
 namespace scenefile {
 
 // Text of the file quoted in a message: cut short and with control characters escaped, so that
 // the message stays one readable line.
-std::string excerpt(std::string_view text);
+using console::excerpt;
 
 // A YAML 1.1 boolean, as the reader has always taken them: y, yes, true, on or n, no, false, off,
 // each in lower case, Capitalised or upper case; nothing for any other text.
