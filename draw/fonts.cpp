@@ -5,27 +5,28 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-#include <climits>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
+
+#include "draw/font_check.hpp"
+#include "files/read_file.hpp"
 
 namespace draw {
 namespace {
 
-std::shared_ptr<const std::vector<char>> read_font(const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  std::ifstream in(path, std::ios::binary);
-  if (error || !in) throw std::runtime_error(path + ": cannot open the font");
-  // SDL reads memory of at most INT_MAX bytes.
-  if (size > INT_MAX) throw std::runtime_error(path + ": the font is larger than 2 GiB");
-  auto bytes = std::make_shared<std::vector<char>>(size);
-  if (!in.read(bytes->data(), static_cast<std::streamsize>(size))) {
-    throw std::runtime_error(path + ": cannot read the font");
+std::shared_ptr<const std::string> read_font(const std::string& path) {
+  try {
+    auto bytes = std::make_shared<std::string>(files::read_regular_file(path, max_font_bytes));
+    if (bytes->size() > max_font_bytes) {
+      throw std::runtime_error("the font file holds at most " +
+                               std::to_string(max_font_bytes >> 20) + " MiB (" +
+                               std::to_string(max_font_bytes) + " bytes)");
+    }
+    check_font(*bytes);
+    return bytes;
+  } catch (const std::runtime_error& problem) {
+    throw std::runtime_error(path + ": cannot open the font: " + problem.what());
   }
-  return bytes;
 }
 
 }  // namespace
@@ -92,11 +93,6 @@ Fonts::Fonts(const std::optional<std::string>& file) {
   }
   const look::Weight weights[] = {look::Weight::regular, look::Weight::medium, look::Weight::bold};
   if (file) {
-    // A named pipe would block the open until a writer comes.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(*file, error)) {
-      throw std::runtime_error(*file + ": cannot open the font: not a regular file");
-    }
     files_.fill(*file);
   } else {
 #ifdef __EMSCRIPTEN__
@@ -129,7 +125,7 @@ TTF_Font* Fonts::face(look::Weight weight, int pixels) {
   pixels = std::max(1, pixels);
   auto key = std::make_pair(static_cast<int>(weight), pixels);
   if (auto it = faces_.find(key); it != faces_.end()) return it->second;
-  const std::vector<char>& bytes = *bytes_[static_cast<int>(weight)];
+  const std::string& bytes = *bytes_[static_cast<int>(weight)];
   // The face frees the memory reader when it closes; the bytes stay with this object.
   TTF_Font* opened =
       TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixels);

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "look/look.hpp"
 
@@ -34,7 +33,7 @@ class Fonts {
   std::array<std::string, 3> files_;
   // Each weight's file read whole: a face reading it from memory makes no system call per glyph,
   // as one reading it from the file would. Weights of the same file share it.
-  std::array<std::shared_ptr<const std::vector<char>>, 3> bytes_;
+  std::array<std::shared_ptr<const std::string>, 3> bytes_;
   std::map<std::pair<int, int>, TTF_Font*> faces_;
 };
 

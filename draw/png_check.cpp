@@ -1,8 +1,6 @@
 #include "draw/png_check.hpp"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "files/read_file.hpp"
 
 namespace draw {
 namespace {
@@ -51,24 +49,12 @@ PngHeader check_png(std::string_view bytes) {
 }
 
 std::string read_image_file(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    throw std::runtime_error("not a regular file");
+  std::string bytes = files::read_regular_file(path, max_image_bytes);
+  if (bytes.size() > max_image_bytes) {
+    throw std::runtime_error("the image file holds at most " +
+                             std::to_string(max_image_bytes / (1u << 20)) + " MiB (" +
+                             std::to_string(max_image_bytes) + " bytes)");
   }
-  std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) throw std::runtime_error("cannot read it: " + error.message());
-  const std::string too_large = "the image file holds at most " +
-                                std::to_string(max_image_bytes / (1u << 20)) + " MiB (" +
-                                std::to_string(max_image_bytes) + " bytes)";
-  if (size > max_image_bytes) throw std::runtime_error(too_large);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open it");
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(size));
-  // At most one byte past the limit, in case the file grew since its size was read.
-  std::istreambuf_iterator<char> it(in), end;
-  for (; it != end && bytes.size() <= max_image_bytes; ++it) bytes.push_back(*it);
-  if (bytes.size() > max_image_bytes) throw std::runtime_error(too_large);
   return bytes;
 }
 

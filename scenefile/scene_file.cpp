@@ -1,10 +1,9 @@
 #include "scenefile/scene_file.hpp"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <utility>
 
+#include "files/read_file.hpp"
 #include "scenefile/look_reader.hpp"
 #include "scenefile/yaml_entries.hpp"
 #include "scenefile/yaml_tree.hpp"
@@ -192,23 +191,12 @@ SceneDesc read_scene_text(std::string_view text, const std::string& file) {
 }
 
 SceneDesc read_scene_file(const std::string& path) {
-  std::error_code error;
-  // Checked before opening: opening a named pipe would wait for a writer.
-  if (!std::filesystem::is_regular_file(path, error)) {
-    throw SceneError(path, "cannot open the scene file");
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SceneError(path, "cannot open the scene file");
   // One byte past the limit is enough to reject the file.
   std::string text;
-  // The size known beforehand spares the string its regrowth; a file that changes meanwhile
-  // is still read to its end.
-  if (std::uintmax_t size = std::filesystem::file_size(path, error); !error) {
-    text.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, max_scene_bytes + 1)));
-  }
-  char chunk[1 << 16];
-  while (text.size() <= max_scene_bytes && in.read(chunk, sizeof chunk).gcount() > 0) {
-    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  try {
+    text = files::read_regular_file(path, max_scene_bytes);
+  } catch (const files::ReadError& problem) {
+    throw SceneError(path, std::string("cannot read the scene file: ") + problem.what());
   }
   return read_scene_text(text, path);
 }

@@ -1,15 +1,17 @@
 // Image files refused before they are decoded, each with its reason: not a PNG, cut short at
-// any length, too large on disk or in pixels, and more images than a scene may hold; a font
-// path that is a named pipe is refused without waiting on it.
+// any length, too large on disk or in pixels, and more images than a scene may hold; and font
+// files that are not whole fonts.
 #include "draw/images.hpp"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "draw/font_check.hpp"
 #include "draw/fonts.hpp"
 #include "draw/png_check.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -109,16 +111,41 @@ TEST(Images, AtMost256ImagesAreHeld) {
   EXPECT_EQ(reason(images, dir.path() / "0.png"), "") << "one already held costs nothing";
 }
 
-TEST(Fonts, ANamedPipeIsNoFont) {
+// A font is read whole and its tables checked before FreeType opens it: one cut short opened and
+// drew no text at all; one of gigabytes was read into memory.
+TEST(Fonts, FilesThatAreNotWholeFontsAreRefused) {
   TempDir dir;
-  const std::string pipe = (dir.path() / "font.ttf").string();
+  const std::string real = bytes_of(draw::Fonts().file(look::Weight::regular));
+  ASSERT_GT(real.size(), 4096u);
+  const std::string pipe = (dir.path() / "pipe.ttf").string();
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  try {
-    draw::Fonts fonts(pipe);
-    ADD_FAILURE() << "a pipe opened as a font";
-  } catch (const std::runtime_error& problem) {
-    EXPECT_EQ(std::string(problem.what()), pipe + ": cannot open the font: not a regular file");
+  const std::string large = write_bytes(dir, "large.ttf", real);
+  std::filesystem::resize_file(large, draw::max_font_bytes + 1);
+  struct Case {
+    std::string path, reason;
+  } cases[] = {
+      {pipe, "not a regular file"},
+      {dir.path().string(), "not a regular file"},
+      {write_bytes(dir, "text.ttf", "not a font\n"), "not a TrueType, OpenType or WOFF font"},
+      {write_bytes(dir, "half.ttf", real.substr(0, real.size() / 2)),
+       "the font file is truncated: table '"},
+      {write_bytes(dir, "less-one.ttf", real.substr(0, real.size() - 1)),
+       "the font file is truncated: table '"},
+      {write_bytes(dir, "header.ttf", real.substr(0, 40)),
+       "the font file is truncated: the table directory ends at byte "},
+      {large, "the font file holds at most 32 MiB (33554432 bytes)"},
+  };
+  for (const Case& c : cases) {
+    try {
+      draw::Fonts fonts(c.path);
+      ADD_FAILURE() << c.path << " opened as a font";
+    } catch (const std::runtime_error& problem) {
+      EXPECT_TRUE(std::string(problem.what()).starts_with(c.path + ": cannot open the font: " +
+                                                          c.reason))
+          << problem.what();
+    }
   }
+  EXPECT_NO_THROW(draw::Fonts(write_bytes(dir, "whole.ttf", real)));
 }
 
 }  // namespace

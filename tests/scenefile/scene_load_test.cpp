@@ -134,7 +134,7 @@ TEST(SceneLoad, DirectoryOrPipeIsNoSceneFile) {
       scenefile::read_scene_file(path);
       ADD_FAILURE() << "read " << path;
     } catch (const scenefile::SceneError& e) {
-      EXPECT_EQ(std::string(e.what()), path + ": cannot open the scene file");
+      EXPECT_EQ(std::string(e.what()), path + ": cannot read the scene file: not a regular file");
     }
   }
 }
