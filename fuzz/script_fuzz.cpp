@@ -1,5 +1,5 @@
-// Any text given to the script parser is either parsed or rejected with a ScriptError, without a
-// crash, a sanitizer report or a leak.
+// Any text given to the script reader is either read to its end or rejected with a ScriptError,
+// without a crash, a sanitizer report or a leak.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -10,7 +10,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   try {
-    player::parse_script("fuzz.script", in);
+    player::ScriptReader script("fuzz.script", in);
+    while (script.next()) {
+    }
   } catch (const player::ScriptError&) {
   }
   return 0;

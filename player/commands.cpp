@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/console_log.hpp"
+#include "console/printable.hpp"
 #include "player/script.hpp"
 #include "player/script_runner.hpp"
 #include "player/scripted_bridge.hpp"
@@ -13,7 +14,7 @@ namespace player {
 
 int report(std::ostream& out, std::ostream& err, const std::exception& problem) {
   out.flush();
-  err << problem.what() << '\n';
+  err << console::printable(problem.what()) << '\n';
   return 2;
 }
 
@@ -29,14 +30,13 @@ int play(const std::string& scene_path, const std::optional<std::string>& script
   ScriptedBridgeInstall bridge(out, ads);
   console::ConsoleLog log(out);
   scene::Engine engine(log);
-  Script script;
   try {
     scenefile::load_scene(scene_path, engine);
-    script = read_script(script_path, stdin_script);
+    ScriptReader script = ScriptReader::open(script_path, stdin_script);
+    return ScriptRunner(engine, ads, out, err).run(script);
   } catch (const std::runtime_error& problem) {
     return report(out, err, problem);
   }
-  return ScriptRunner(engine, ads, out, err).run(script);
 }
 
 int check(const std::string& scene_path, std::ostream& out, std::ostream& err,

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "console/console_log.hpp"
+#include "console/printable.hpp"
 #include "draw/images.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
@@ -48,10 +49,9 @@ int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out
       draw::check_images(desc, resources.images());
       looks.attach(desc, engine.scene());
     };
-    Script script;
     scenefile::SceneDesc desc = scenefile::load_scene(run.scene, engine);
     attach(desc);
-    script = read_script(run.script, stdin_script);
+    ScriptReader script = ScriptReader::open(run.script, stdin_script);
     ScriptRunner runner(engine, ads, out, err);
     runner.on_scene_loaded(attach);
     if (int status = runner.run(script); status != 0) return status;
@@ -103,7 +103,7 @@ int check_with_looks(const std::string& scene_path, std::ostream& out, std::ostr
         out << scenefile::format_warning(desc, w) << '\n';
     } catch (const std::runtime_error& problem) {
       out.flush();
-      err << "guide: the looks are not checked: " << problem.what() << '\n';
+      err << "guide: the looks are not checked: " << console::printable(problem.what()) << '\n';
     }
   } catch (const scenefile::SceneError& problem) {
     return report(out, err, problem);

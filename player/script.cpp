@@ -1,12 +1,21 @@
 #include "player/script.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstring>
 #include <sstream>
+
+#include "files/fd_streams.hpp"
+#include "files/read_file.hpp"
 
 namespace player {
 namespace {
+
+using console::excerpt;
 
 constexpr const char* ad_operations[] = {"init", "banner", "load", "ready", "show"};
 
@@ -32,7 +41,7 @@ std::vector<std::string> words(const std::string& line) {
 
 class LineParser {
  public:
-  LineParser(const std::string& script, int line, std::vector<std::string> words)
+  LineParser(const std::string& script, std::uint64_t line, std::vector<std::string> words)
       : script_(script), line_(line), words_(std::move(words)) {}
 
   Command parse() {
@@ -48,7 +57,7 @@ class LineParser {
     if (verb == "ads") return ads();
     if (verb == "expect") return expect();
     if (verb == "dump") return command(Command::Kind::dump, {words_.begin() + 1, words_.end()});
-    fail("unknown command '" + verb + "'");
+    fail("unknown command '" + excerpt(verb) + "'");
   }
 
  private:
@@ -78,7 +87,7 @@ class LineParser {
       const std::string& n = words_[1];
       auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), c.count);
       if (error != std::errc() || end != n.data() + n.size() || c.count < 1) {
-        fail("frame takes a positive whole number, not '" + n + "'");
+        fail("frame takes a positive whole number, not '" + excerpt(n) + "'");
       }
     }
     return c;
@@ -89,7 +98,7 @@ class LineParser {
     const std::string& target = words_[1];
     std::size_t dot = target.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == target.size()) {
-      fail("call takes CONTROLLER.HANDLER, not '" + target + "'");
+      fail("call takes CONTROLLER.HANDLER, not '" + excerpt(target) + "'");
     }
     return command(Command::Kind::call, {target.substr(0, dot), target.substr(dot + 1)});
   }
@@ -109,7 +118,7 @@ class LineParser {
     if (words_.size() == 3 && words_[1] == "fail") {
       if (std::find(std::begin(ad_operations), std::end(ad_operations), words_[2]) ==
           std::end(ad_operations)) {
-        fail("ads fail takes init, banner, load, ready or show, not '" + words_[2] + "'");
+        fail("ads fail takes init, banner, load, ready or show, not '" + excerpt(words_[2]) + "'");
       }
       return command(Command::Kind::ads_fail, {words_[2]});
     }
@@ -127,33 +136,49 @@ class LineParser {
   }
 
   const std::string& script_;
-  int line_;
+  std::uint64_t line_;
   std::vector<std::string> words_;
 };
 
 }  // namespace
 
-Script parse_script(const std::string& name, std::istream& in) {
-  Script script{name, {}};
-  int number = 0;
-  for (std::string line; read_line(in, line);) {
-    ++number;
-    if (line.size() > max_script_line_bytes) {
-      throw ScriptError(name, number,
-                        "line longer than " + std::to_string(max_script_line_bytes) + " bytes");
-    }
-    std::vector<std::string> w = words(line);
-    if (w.empty()) continue;
-    script.commands.push_back(LineParser(name, number, std::move(w)).parse());
-  }
-  return script;
+ScriptReader::ScriptReader(std::string name, std::unique_ptr<std::streambuf> file)
+    : name_(std::move(name)),
+      file_(std::move(file)),
+      file_stream_(std::make_unique<std::istream>(file_.get())),
+      in_(file_stream_.get()) {}
+
+ScriptReader ScriptReader::open(const std::optional<std::string>& path,
+                                std::istream& stdin_script) {
+  if (!path) return ScriptReader("stdin", stdin_script);
+  auto fail = [&](const std::string& reason) {
+    return std::runtime_error(console::printable(*path + ": cannot open the script: " + reason));
+  };
+  // A named pipe may be a script: opened as it is, it waits for its writer.
+  int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw fail(std::strerror(errno));
+  auto file = std::make_unique<files::FdInput>(fd, true);
+  struct stat status {};
+  if (fstat(fd, &status) != 0) throw fail(std::strerror(errno));
+  if (S_ISDIR(status.st_mode)) throw fail("a directory");
+  return ScriptReader(*path, std::move(file));
 }
 
-Script read_script(const std::optional<std::string>& path, std::istream& stdin_script) {
-  if (!path) return parse_script("stdin", stdin_script);
-  std::ifstream in(*path);
-  if (!in) throw std::runtime_error(*path + ": cannot open the script");
-  return parse_script(*path, in);
+std::optional<Command> ScriptReader::next() {
+  for (;;) {
+    try {
+      if (!read_line(*in_, text_)) return std::nullopt;
+    } catch (const files::ReadError& problem) {
+      throw ScriptError(name_, line_ + 1, std::string("cannot read the script: ") + problem.what());
+    }
+    ++line_;
+    if (text_.size() > max_script_line_bytes) {
+      throw ScriptError(name_, line_,
+                        "line longer than " + std::to_string(max_script_line_bytes) + " bytes");
+    }
+    std::vector<std::string> w = words(text_);
+    if (!w.empty()) return LineParser(name_, line_, std::move(w)).parse();
+  }
 }
 
 }  // namespace player

@@ -1,14 +1,19 @@
 #include "player/script_runner.hpp"
 
+#include "console/printable.hpp"
 #include "scenefile/scene_load.hpp"
 
 namespace player {
 
-int ScriptRunner::run(const Script& script) {
+using console::excerpt;
+
+int ScriptRunner::run(ScriptReader& script) {
   try {
     if (std::optional<int> status = frames(1)) return *status;
-    for (const Command& command : script.commands) {
-      if (std::optional<int> status = run_command(script, command)) return *status;
+    while (std::optional<Command> command = script.next()) {
+      if (std::optional<int> status = run_command(script, *command)) return *status;
+      // Output that cannot be written ends the run: an endless script would go on unseen.
+      if (!out_) return 2;
     }
   } catch (const ScriptError& e) {
     error_stream() << e.what() << '\n';
@@ -20,7 +25,7 @@ int ScriptRunner::run(const Script& script) {
   return 0;
 }
 
-std::optional<int> ScriptRunner::run_command(const Script& script, const Command& c) {
+std::optional<int> ScriptRunner::run_command(const ScriptReader& script, const Command& c) {
   scene::Scene& scene = engine_.scene();
   switch (c.kind) {
     case Command::Kind::frame:
@@ -31,22 +36,25 @@ std::optional<int> ScriptRunner::run_command(const Script& script, const Command
     case Command::Kind::click: {
       scene::NodeHandle button = node(script, c, c.args[0]);
       if (!engine_.is_button(button)) {
-        throw ScriptError(script.name, c.line, "node '" + c.args[0] + "' is not a button");
+        throw ScriptError(script.name(), c.line,
+                          "node '" + excerpt(c.args[0]) + "' is not a button");
       }
       if (!scene.shown_in_hierarchy(button)) {
-        throw ScriptError(script.name, c.line, "button '" + c.args[0] + "' is not shown");
+        throw ScriptError(script.name(), c.line,
+                          "button '" + excerpt(c.args[0]) + "' is not shown");
       }
       engine_.click(button);
       break;
     }
     case Command::Kind::call: {
       scene::Controller* target = engine_.find_controller(c.args[0]);
-      if (!target) throw ScriptError(script.name, c.line, "no controller '" + c.args[0] + "'");
+      if (!target)
+        throw ScriptError(script.name(), c.line, "no controller '" + excerpt(c.args[0]) + "'");
       const scene::HandlerInfo* handler = target->class_info().handler(c.args[1]);
       if (!handler) {
-        throw ScriptError(script.name, c.line,
+        throw ScriptError(script.name(), c.line,
                           "class " + target->class_info().name + " of controller '" + c.args[0] +
-                              "' has no handler '" + c.args[1] + "'");
+                              "' has no handler '" + excerpt(c.args[1]) + "'");
       }
       engine_.call(*target, *handler);
       break;
@@ -92,7 +100,7 @@ std::optional<int> ScriptRunner::frames(int count) {
   return std::nullopt;
 }
 
-std::optional<int> ScriptRunner::expect(const Script& script, const Command& c) const {
+std::optional<int> ScriptRunner::expect(const ScriptReader& script, const Command& c) const {
   std::vector<scene::NodeHandle> checked = nodes(script, c);
   for (std::size_t i = 0; i < checked.size(); ++i) {
     bool shown = engine_.scene().shown(checked[i]);
@@ -104,7 +112,7 @@ std::optional<int> ScriptRunner::expect(const Script& script, const Command& c) 
   return std::nullopt;
 }
 
-void ScriptRunner::dump(const Script& script, const Command& c) const {
+void ScriptRunner::dump(const ScriptReader& script, const Command& c) const {
   const scene::Scene& scene = engine_.scene();
   auto print = [&](scene::NodeHandle n) {
     out_ << scene.id(n) << (scene.shown(n) ? " shown" : " hidden") << '\n';
@@ -116,16 +124,18 @@ void ScriptRunner::dump(const Script& script, const Command& c) const {
   for (scene::NodeHandle n : nodes(script, c)) print(n);
 }
 
-std::vector<scene::NodeHandle> ScriptRunner::nodes(const Script& script, const Command& c) const {
+std::vector<scene::NodeHandle> ScriptRunner::nodes(const ScriptReader& script,
+                                                   const Command& c) const {
   std::vector<scene::NodeHandle> found;
   for (const std::string& id : c.args) found.push_back(node(script, c, id));
   return found;
 }
 
-scene::NodeHandle ScriptRunner::node(const Script& script, const Command& c,
+scene::NodeHandle ScriptRunner::node(const ScriptReader& script, const Command& c,
                                      const std::string& id) const {
   std::optional<scene::NodeHandle> found = engine_.scene().find(id);
-  if (!found) throw ScriptError(script.name, c.line, "no node '" + id + "' in the scene");
+  if (!found)
+    throw ScriptError(script.name(), c.line, "no node '" + excerpt(id) + "' in the scene");
   return *found;
 }
 

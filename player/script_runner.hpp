@@ -22,7 +22,7 @@ class ScriptRunner {
 
   // The exit status: 0 after the last line or when the application quits, 1 on a failed
   // expect, 2 on a script error or a scene that does not load.
-  int run(const Script& script);
+  int run(ScriptReader& script);
 
   // Called with each scene that a `load` line has built, before the next line runs; a
   // scenefile::SceneError it throws ends the run as a scene that does not load.
@@ -32,13 +32,14 @@ class ScriptRunner {
 
  private:
   // Each returns the exit status when the run ends there.
-  std::optional<int> run_command(const Script& script, const Command& command);
+  std::optional<int> run_command(const ScriptReader& script, const Command& command);
   std::optional<int> frames(int count);
-  std::optional<int> expect(const Script& script, const Command& command) const;
-  void dump(const Script& script, const Command& command) const;
+  std::optional<int> expect(const ScriptReader& script, const Command& command) const;
+  void dump(const ScriptReader& script, const Command& command) const;
 
-  std::vector<scene::NodeHandle> nodes(const Script& script, const Command& command) const;
-  scene::NodeHandle node(const Script& script, const Command& command, const std::string& id) const;
+  std::vector<scene::NodeHandle> nodes(const ScriptReader& script, const Command& command) const;
+  scene::NodeHandle node(const ScriptReader& script, const Command& command,
+                         const std::string& id) const;
   std::ostream& error_stream() const;
   void loaded(const scenefile::SceneDesc& desc) const;
 

@@ -140,8 +140,8 @@ TEST(Fonts, FilesThatAreNotWholeFontsAreRefused) {
       draw::Fonts fonts(c.path);
       ADD_FAILURE() << c.path << " opened as a font";
     } catch (const std::runtime_error& problem) {
-      EXPECT_TRUE(std::string(problem.what()).starts_with(c.path + ": cannot open the font: " +
-                                                          c.reason))
+      EXPECT_TRUE(
+          std::string(problem.what()).starts_with(c.path + ": cannot open the font: " + c.reason))
           << problem.what();
     }
   }

@@ -101,7 +101,7 @@ TEST_F(GuideBinary, ScriptErrorsNameScriptAndLine) {
   path = script("call ads.ShowVideo\nframe many\n");
   r = guide("play ads.yaml '" + path + "'");
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.out, "") << "the script is parsed whole before it runs";
+  EXPECT_EQ(r.out, start + "ads: ready? no\n") << "the script runs as it is read";
   EXPECT_EQ(r.err, path + ":2: frame takes a positive whole number, not 'many'\n");
 }
 
@@ -144,7 +144,54 @@ TEST_F(GuideBinary, BadCommandLinesExitWithTwo) {
 
   Result missing = guide("play ads.yaml missing.txt");
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "missing.txt: cannot open the script\n");
+  EXPECT_EQ(missing.err, "missing.txt: cannot open the script: No such file or directory\n");
+}
+
+// Texts of the scene and the script are printed escaped and cut: a value cannot forge a line of
+// its own, send the terminal a control, or be cut short by a NUL.
+TEST_F(GuideBinary, ValuesCannotForgeLinesNorReachTheTerminal) {
+  std::string scene = dir.write("forge.yaml",
+                                "nodes:\n  - id: a\ncontrollers:\n  - class: admob_mannager\n"
+                                "    id: ads\n    node: a\n    fields:\n"
+                                "      banner_id: \"x\\nquit 0\\nerror: forged\\e[2J\"\n");
+  Result forged = guide("play '" + scene + "'");
+  EXPECT_EQ(forged.status, 0);
+  EXPECT_EQ(forged.out, "ads: init \"x\\x0aquit 0\\x0aerror: forged\\x1b[2J\" \"\"\nads: load\n");
+
+  std::string path = script(std::string("frame \x01\x1b[31m\0tail\n", 18));
+  Result controls = guide("play ads.yaml '" + path + "'");
+  EXPECT_EQ(controls.status, 2);
+  EXPECT_EQ(controls.err,
+            path + ":1: frame takes a positive whole number, not '\\x01\\x1b[31m\\x00tail'\n");
+
+  std::string word(65536, 'w');
+  std::string wide = dir.write("wide.yaml", "nodes:\n  - id: t\n    look: {text: " + word + "}\n");
+  Result warned = guide("check '" + wide + "'");
+  EXPECT_EQ(warned.status, 0);
+  EXPECT_NE(warned.out.find("the word '" + std::string(128, 'w') + "...' is "), std::string::npos)
+      << warned.out.substr(0, 300);
+  EXPECT_LT(warned.out.size(), 1000u) << "the word is quoted cut short";
+}
+
+// Files that are no scene or script are refused at once with their name, never waited on nor
+// taken for empty ones. /proc/kmsg waits for the kernel's next message unless opened without
+// blocking; its reason is the system's (a want of permission, or nothing to read yet).
+TEST_F(GuideBinary, ScenesAndScriptsThatCannotBeReadAreNamed) {
+  struct Case {
+    std::string arguments, message;
+  } cases[] = {
+      {"check /proc/self/mem", "/proc/self/mem: cannot read the scene file: Input/output error\n"},
+      {"play /proc/self/mem", "/proc/self/mem: cannot read the scene file: Input/output error\n"},
+      {"check /proc/kmsg", "/proc/kmsg: cannot read the scene file: "},
+      {"check /dev/zero", "/dev/zero: cannot read the scene file: not a regular file\n"},
+      {"play ads.yaml /tmp", "/tmp: cannot open the script: a directory\n"},
+  };
+  for (const Case& c : cases) {
+    Result r = guide(c.arguments, "/dev/null", "timeout 10");
+    EXPECT_EQ(r.status, 2) << c.arguments;
+    EXPECT_TRUE(r.err.starts_with(c.message)) << c.arguments << ": " << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+  }
 }
 
 // The window commands without a display: SDL is given a video driver that does not exist.

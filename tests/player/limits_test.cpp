@@ -138,12 +138,16 @@ TEST(SceneLimits, FileSizeIsCheckedAtTheFirstByteBeyond) {
 }
 
 TEST(ScriptLimits, LinesAreAtMost4096Bytes) {
+  // The commands of `text`.
   auto parse = [](const std::string& text) {
     std::istringstream in(text);
-    return player::parse_script("s.script", in);
+    player::ScriptReader script("s.script", in);
+    std::size_t commands = 0;
+    while (script.next()) ++commands;
+    return commands;
   };
   const std::string longest = "frame" + std::string(player::max_script_line_bytes - 5, ' ');
-  EXPECT_EQ(parse("back\n" + longest + "\n" + longest).commands.size(), 3u);
+  EXPECT_EQ(parse("back\n" + longest + "\n" + longest), 3u);
   for (const std::string& text :
        {"back\n" + longest + " \nback\n", "back\n" + std::string(16 << 20, '#')}) {
     try {

@@ -58,9 +58,10 @@ struct BadScript {
   const char* error;  // the whole of standard error
 };
 
-TEST(Script, MalformedLinesAreRejectedBeforeAnythingRuns) {
+// The script runs as it is read: a malformed line stops it there, after the start frame.
+TEST(Script, MalformedLinesStopTheRunAtTheirLine) {
   const BadScript bad[] = {
-      {"frame\njump\n", "script.txt:2: unknown command 'jump'\n"},
+      {"jump\n", "script.txt:1: unknown command 'jump'\n"},
       {"frame 0\n", "script.txt:1: frame takes a positive whole number, not '0'\n"},
       {"frame -2\n", "script.txt:1: frame takes a positive whole number, not '-2'\n"},
       {"frame 2x\n", "script.txt:1: frame takes a positive whole number, not '2x'\n"},
@@ -85,7 +86,7 @@ TEST(Script, MalformedLinesAreRejectedBeforeAnythingRuns) {
     SCOPED_TRACE(b.script);
     Played run = play(b.script);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "") << "not even the start frame runs";
+    EXPECT_EQ(run.out, start_frame);
     EXPECT_EQ(run.err, b.error);
   }
 }
