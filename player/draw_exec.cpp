@@ -23,7 +23,6 @@ int exec_draw_program(char** argv) {
   std::vector<char*> args{const_cast<char*>(path.c_str())};
   for (char** arg = argv + 1; *arg; ++arg) args.push_back(*arg);
   args.push_back(nullptr);
-  std::cout.flush();
   execv(path.c_str(), args.data());
   std::cerr << "guide: cannot run " << path << ": " << std::strerror(errno) << '\n';
   return 2;

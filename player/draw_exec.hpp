@@ -7,8 +7,8 @@ namespace player {
 inline constexpr const char* draw_program = "guide-draw";
 
 // Replaces this process with `guide-draw` from this program's own folder, passing `argv` with
-// argv[0] set to its path. Returns only when that fails: it prints one line naming the program
-// to `stderr` and returns 2.
+// argv[0] set to its path; output still buffered is lost, so the caller flushes it first. Returns
+// only when that fails: it prints one line naming the program to `stderr` and returns 2.
 int exec_draw_program(char** argv);
 
 }  // namespace player

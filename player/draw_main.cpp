@@ -7,6 +7,7 @@
 
 #include "player/commands.hpp"
 #include "player/drawn_commands.hpp"
+#include "player/guarded_main.hpp"
 #include "player/options.hpp"
 #include "player/usage.hpp"
 #include "window/open_command.hpp"
@@ -19,7 +20,8 @@ int bad_command_line() {
 }
 
 // `guide shot` and `guide layout`.
-int drawn(const std::string& command, const std::vector<std::string>& args) {
+int drawn(const std::string& command, const std::vector<std::string>& args, std::istream& in,
+          std::ostream& out) {
   player::DrawnRun run;
   try {
     if (command == "shot") {
@@ -40,12 +42,12 @@ int drawn(const std::string& command, const std::vector<std::string>& args) {
   }
   run.scene = positional[0];
   if (positional.size() == 2) run.script = positional[1];
-  if (command == "shot") return player::shot(run, std::cin, std::cout, std::cerr);
-  return player::layout(run, std::cin, std::cout, std::cerr);
+  if (command == "shot") return player::shot(run, in, out, std::cerr);
+  return player::layout(run, in, out, std::cerr);
 }
 
 // `guide open`, and `guide` with no command.
-int open(const std::vector<std::string>& args) {
+int open(const std::vector<std::string>& args, std::ostream& out) {
   player::DrawOptions options;
   try {
     options = player::parse_draw_options(
@@ -65,23 +67,24 @@ int open(const std::vector<std::string>& args) {
   app.ads.load_delay_ms = options.ad_delay_ms;
   app.ads.show_interval_ms = std::int64_t{options.ad_interval_s} * 1000;
   app.timings = options.timings;
-  return window::open(app, std::cout, std::cerr);
+  return window::open(app, out, std::cerr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // `guide` runs `play` itself and hands over everything else, `check` only for looks.
-  const std::string command = argc > 1 ? argv[1] : "";
-  if (command == "check" && argc == 3)
-    return player::check_with_looks(argv[2], std::cout, std::cerr);
-  if (command == "shot" || command == "layout") {
-    return drawn(command, std::vector<std::string>(argv + 2, argv + argc));
-  }
-  if (command == "open") return open(std::vector<std::string>(argv + 2, argv + argc));
-  // `guide` alone opens the bundled guide, `guide SCENE` that scene, with open's options.
-  if (command != "play" && command != "check") {
-    return open(std::vector<std::string>(argv + 1, argv + argc));
-  }
-  return bad_command_line();
+  return player::guarded_main([&](std::istream& in, std::ostream& out) {
+    // `guide` runs `play` itself and hands over everything else, `check` only for looks.
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "check" && argc == 3) return player::check_with_looks(argv[2], out, std::cerr);
+    if (command == "shot" || command == "layout") {
+      return drawn(command, std::vector<std::string>(argv + 2, argv + argc), in, out);
+    }
+    if (command == "open") return open(std::vector<std::string>(argv + 2, argv + argc), out);
+    // `guide` alone opens the bundled guide, `guide SCENE` that scene, with open's options.
+    if (command != "play" && command != "check") {
+      return open(std::vector<std::string>(argv + 1, argv + argc), out);
+    }
+    return bad_command_line();
+  });
 }

@@ -7,6 +7,7 @@
 
 #include "player/commands.hpp"
 #include "player/draw_exec.hpp"
+#include "player/guarded_main.hpp"
 #include "player/usage.hpp"
 
 int main(int argc, char** argv) {
@@ -14,11 +15,17 @@ int main(int argc, char** argv) {
   if (command == "play" && (argc == 3 || argc == 4)) {
     std::optional<std::string> script;
     if (argc == 4) script = argv[3];
-    return player::play(argv[2], script, std::cin, std::cout, std::cerr);
+    return player::guarded_main([&](std::istream& in, std::ostream& out) {
+      return player::play(argv[2], script, in, out, std::cerr);
+    });
   }
   if (command == "check" && argc == 3) {
-    return player::check(argv[2], std::cout, std::cerr,
-                         [argv] { return player::exec_draw_program(argv); });
+    return player::guarded_main([&](std::istream&, std::ostream& out) {
+      return player::check(argv[2], out, std::cerr, [&] {
+        out.flush();
+        return player::exec_draw_program(argv);
+      });
+    });
   }
   // Everything else draws: shot, layout, open, and `guide [SCENE] [OPTIONS]`, which opens.
   if (command != "play" && command != "check") return player::exec_draw_program(argv);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace scenefile {
@@ -211,6 +212,7 @@ class TreeBuilder {
 };
 
 [[noreturn]] void syntax_error(const yaml_parser_t& parser, const std::string& file) {
+  if (parser.error == YAML_MEMORY_ERROR) throw std::bad_alloc();
   std::string message = "YAML syntax error: ";
   if (parser.context) message += std::string(parser.context) + ", ";
   message += parser.problem ? parser.problem : "unreadable input";

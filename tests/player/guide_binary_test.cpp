@@ -173,6 +173,47 @@ TEST_F(GuideBinary, ValuesCannotForgeLinesNorReachTheTerminal) {
   EXPECT_LT(warned.out.size(), 1000u) << "the word is quoted cut short";
 }
 
+// Output lost to a full disk, or to a closed standard output, is said and fails the command: it
+// used to be dropped, with status 0.
+TEST_F(GuideBinary, OutputThatCannotBeWrittenFailsTheCommand) {
+  const std::string unbound = dir.write("warned.yaml",
+                                        "nodes:\n  - id: a\ncontrollers:\n"
+                                        "  - class: GameManager\n    id: g\n    node: a\n");
+  const std::string looks = dir.write("looks.yaml", "nodes:\n  - id: t\n    look: {text: hi}\n");
+  struct Case {
+    std::string arguments, redirect, reason;
+  } cases[] = {
+      {"play ads.yaml", ">/dev/full", "No space left on device"},
+      {"check '" + unbound + "'", ">/dev/full", "No space left on device"},
+      {"layout '" + looks + "'", ">/dev/full", "No space left on device"},
+      {"play ads.yaml", ">&-", "Bad file descriptor"},
+  };
+  for (const Case& c : cases) {
+    Result r = testing_support::run_in(data_dir, "( " + testing_support::guide_binary + " " +
+                                                     c.arguments + " " + c.redirect + " )");
+    EXPECT_EQ(r.status, 2) << c.arguments << " " << c.redirect;
+    EXPECT_EQ(r.err, "guide: cannot write the output: " + c.reason + "\n") << c.arguments;
+  }
+}
+
+// Running out of memory ends a command with a message, not an abort. (AddressSanitizer needs
+// more address space than the limit allows.)
+TEST_F(GuideBinary, RunningOutOfMemoryIsAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address space limit is below what AddressSanitizer reserves";
+#endif
+  std::string values;
+  for (int i = 0; i < (4 << 20); ++i) values += "a,";
+  const std::string scene = dir.write("flow.yaml", "nodes: [" + values + "a]\n");
+  for (const std::string command : {"check", "play"}) {
+    Result r =
+        testing_support::run_in(data_dir, "( ulimit -v 150000; " + testing_support::guide_binary +
+                                              " " + command + " '" + scene + "' )");
+    EXPECT_EQ(r.status, 2) << command;
+    EXPECT_EQ(r.err, "guide: out of memory\n") << command;
+  }
+}
+
 // Files that are no scene or script are refused at once with their name, never waited on nor
 // taken for empty ones. /proc/kmsg waits for the kernel's next message unless opened without
 // blocking; its reason is the system's (a want of permission, or nothing to read yet).
