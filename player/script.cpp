@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <sstream>
+#include <string_view>
 
 #include "files/fd_streams.hpp"
 #include "files/read_file.hpp"
@@ -32,10 +32,17 @@ bool read_line(std::istream& in, std::string& line) {
   return !line.empty();
 }
 
-std::vector<std::string> words(const std::string& line) {
-  std::istringstream in(line.substr(0, line.find('#')));
+// The words before a comment, split at white space as `>>` splits them. Without a stream: an
+// endless script of blank lines spends its time here.
+std::vector<std::string> words(std::string_view line) {
+  line = line.substr(0, line.find('#'));
+  constexpr std::string_view space = " \t\n\v\f\r";
   std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
+  for (std::size_t start = line.find_first_not_of(space); start != std::string_view::npos;) {
+    std::size_t end = std::min(line.find_first_of(space, start), line.size());
+    out.emplace_back(line.substr(start, end - start));
+    start = line.find_first_not_of(space, end);
+  }
   return out;
 }
 

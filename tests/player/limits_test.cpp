@@ -3,7 +3,10 @@
 // its stack or a greedy one fill memory.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
+#include <streambuf>
+#include <utility>
 
 #include "player/commands.hpp"
 #include "player/script.hpp"
@@ -156,6 +159,50 @@ TEST(ScriptLimits, LinesAreAtMost4096Bytes) {
     } catch (const player::ScriptError& e) {
       EXPECT_STREQ(e.what(), "s.script:2: line longer than 4096 bytes");
     }
+  }
+}
+
+// `count` blank lines, then a line of `last`, made as they are read.
+class BlankLines : public std::streambuf {
+ public:
+  BlankLines(std::uint64_t count, std::string last) : left_(count), last_(std::move(last)) {
+    blanks_.fill('\n');
+  }
+
+ protected:
+  int_type underflow() override {
+    if (left_ > 0) {
+      std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left_, blanks_.size()));
+      left_ -= n;
+      setg(blanks_.data(), blanks_.data(), blanks_.data() + n);
+    } else if (!last_.empty()) {
+      tail_ = std::exchange(last_, "");
+      setg(tail_.data(), tail_.data(), tail_.data() + tail_.size());
+    } else {
+      return traits_type::eof();
+    }
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::uint64_t left_;
+  std::string last_, tail_;
+  std::array<char, 1 << 16> blanks_;
+};
+
+// The line count once overflowed past 2^31 lines, which an endless script reaches.
+TEST(ScriptLimits, LinesAreCountedPast32Bits) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "2^31 lines take minutes in the sanitizer build";
+#endif
+  BlankLines source((std::uint64_t{1} << 31) + 1, "jump\n");
+  std::istream in(&source);
+  player::ScriptReader script("s.script", in);
+  try {
+    script.next();
+    ADD_FAILURE() << "read";
+  } catch (const player::ScriptError& e) {
+    EXPECT_STREQ(e.what(), "s.script:2147483650: unknown command 'jump'");
   }
 }
 
