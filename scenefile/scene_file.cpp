@@ -163,14 +163,6 @@ class Reader : YamlReader {
   SceneDesc desc_;
 };
 
-// Where byte `offset` of `text` lies.
-Mark place_of(std::string_view text, std::size_t offset) {
-  std::string_view before = text.substr(0, offset);
-  std::size_t line_start = before.rfind('\n') + 1;  // 0 when there is no newline
-  return {static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1,
-          static_cast<int>(offset - line_start) + 1};
-}
-
 }  // namespace
 
 bool valid_id(std::string_view id) {

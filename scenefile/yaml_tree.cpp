@@ -211,15 +211,34 @@ class TreeBuilder {
   int documents_ = 0;
 };
 
-[[noreturn]] void syntax_error(const yaml_parser_t& parser, const std::string& file) {
+[[noreturn]] void syntax_error(const yaml_parser_t& parser, std::string_view text,
+                               const std::string& file) {
   if (parser.error == YAML_MEMORY_ERROR) throw std::bad_alloc();
   std::string message = "YAML syntax error: ";
   if (parser.context) message += std::string(parser.context) + ", ";
   message += parser.problem ? parser.problem : "unreadable input";
-  throw SceneError(file, mark_of(parser.problem_mark), message);
+  // The reader's errors (bad UTF-8, a control character) have a byte offset and no mark.
+  const Mark place = parser.error == YAML_READER_ERROR ? place_of(text, parser.problem_offset)
+                                                       : mark_of(parser.problem_mark);
+  throw SceneError(file, place, message);
 }
 
 }  // namespace
+
+Mark place_of(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  Mark mark;
+  for (std::size_t i = 0; i < offset; ++i) {
+    const char ch = text[i];
+    if (ch == '\n' || (ch == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+      ++mark.line;
+      mark.column = 1;
+    } else if ((static_cast<unsigned char>(ch) & 0xc0) != 0x80) {
+      ++mark.column;
+    }
+  }
+  return mark;
+}
 
 YamlDocument parse_yaml(std::string_view text, const std::string& file, std::size_t max_values) {
   ParserScope scope;
@@ -229,7 +248,7 @@ YamlDocument parse_yaml(std::string_view text, const std::string& file, std::siz
   TreeBuilder builder(text, file, max_values);
   for (;;) {
     yaml_event_t event;
-    if (!yaml_parser_parse(&scope.parser, &event)) syntax_error(scope.parser, file);
+    if (!yaml_parser_parse(&scope.parser, &event)) syntax_error(scope.parser, text, file);
     EventScope owned{event};
     if (!builder.handle(event)) break;
   }

@@ -100,6 +100,10 @@ YamlItems::YamlItems(const YamlValue* first, const YamlValue* end, std::size_t c
 YamlItems::iterator YamlItems::begin() const { return iterator(first_); }
 YamlItems::iterator YamlItems::end() const { return iterator(first_ + values_); }
 
+// Where byte `offset` of `text` lies, counted as libyaml counts its marks: lines end at "\n",
+// "\r\n" or "\r", and columns are characters, not bytes.
+Mark place_of(std::string_view text, std::size_t offset);
+
 // The one document of `text`, or a null root when it holds none; its values live as long as it
 // does, and their texts as long as it and `text` do. Throws SceneError, naming `file`, for a syntax
 // error, a second document, an alias, nesting beyond max_nesting_depth, or more than `max_values`

@@ -103,6 +103,32 @@ TEST(SceneLimits, RejectsWhatLiesPastALimitWithItsPlace) {
   }
 }
 
+// libyaml's reader gives a byte offset, not a mark: these were all reported at 1:1.
+TEST(SceneText, EncodingErrorsAreReportedAtTheirLineAndColumn) {
+  struct Case {
+    std::string what, yaml, place, message;
+  } cases[] = {
+      {"a bad byte in a comment", "nodes:\n  - id: a\n# \xff\n", "3:3",
+       "invalid leading UTF-8 octet"},
+      {"after a two-byte character", "nodes:\n  - id: caf\xc3\xa9\xff\n", "2:13",
+       "invalid leading UTF-8 octet"},
+      // At the byte that ends it too soon, the newline.
+      {"a character cut short", "a: b\nc: \xe2\x80\n", "2:5", "invalid trailing UTF-8 octet"},
+      {"a control character, after CRLF", "a: b\r\nc: \x01\n", "2:4",
+       "control characters are not allowed"},
+      {"after a lone CR", "a: b\rc: \x01\n", "2:4", "control characters are not allowed"},
+  };
+  for (const Case& c : cases) {
+    try {
+      scenefile::read_scene_text(c.yaml, "s.yaml");
+      ADD_FAILURE() << c.what << ": read";
+    } catch (const scenefile::SceneError& e) {
+      EXPECT_EQ(std::string(e.what()), "s.yaml:" + c.place + ": YAML syntax error: " + c.message)
+          << c.what;
+    }
+  }
+}
+
 TEST(SceneLimits, ReadsWhatLiesJustWithin) {
   const std::string id(max_id_length, 'x');
   EXPECT_EQ(scenefile::read_scene_text(node_chain(127), "s.yaml").nodes.size(), 127u);
