@@ -6,7 +6,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+
+#include "files/replacing_file.hpp"
 
 namespace draw {
 namespace {
@@ -72,16 +75,19 @@ void write_png(const std::string& path, const std::uint8_t* pixels, int width, i
   auto fail = [&](const std::string& reason) {
     return std::runtime_error(path + ": cannot write the image: " + reason);
   };
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) throw fail(std::strerror(errno));
+  std::optional<files::ReplacingFile> file;
+  try {
+    file.emplace(path);
+  } catch (const std::runtime_error& problem) {
+    throw fail(problem.what());
+  }
   char message[128] = "";
-  bool written = write_rows(file, pixels, width, height, pitch, message);
-  // A full disk may show only when the buffer is flushed.
-  bool flushed = std::fflush(file) == 0 && !std::ferror(file);
-  int flush_errno = errno;
-  bool closed = std::fclose(file) == 0;
-  if (!written) throw fail(message);
-  if (!flushed || !closed) throw fail(std::strerror(flushed ? errno : flush_errno));
+  if (!write_rows(file->stream(), pixels, width, height, pitch, message)) throw fail(message);
+  try {
+    file->commit();
+  } catch (const std::runtime_error& problem) {
+    throw fail(problem.what());
+  }
 }
 
 }  // namespace draw

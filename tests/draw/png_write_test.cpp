@@ -1,11 +1,17 @@
 // The PNG writer: every pixel, alpha too, read back as written, on rows with padding; a file that
-// cannot be opened or written is one line naming it.
+// cannot be opened or written is one line naming it, and leaves what was there as it was.
 #include "draw/png_write.hpp"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <cstdint>
+#include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -56,11 +62,55 @@ TEST(PngWrite, FailuresNameTheFileOnOneLine) {
   testing_support::TempDir dir;
   std::string missing = (dir.path() / "no-such-folder" / "x.png").string();
   EXPECT_EQ(write_error(missing), missing + ": cannot write the image: No such file or directory");
-  for (int side : {4, 512}) {
-    EXPECT_EQ(write_error("/dev/full", side),
-              "/dev/full: cannot write the image: No space left on device")
-        << side << " pixels a side";
+  // A pipe, a device or a folder is neither waited on nor replaced.
+  const std::string pipe = (dir.path() / "pipe.png").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {pipe, std::string("/dev/full"), dir.path().string()}) {
+    EXPECT_EQ(write_error(path), path + ": cannot write the image: not a regular file");
   }
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+// The names in `dir`.
+std::set<std::string> names(const std::filesystem::path& dir) {
+  std::set<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    found.insert(entry.path().filename().string());
+  return found;
+}
+
+// A write that fails part way, as on a full disk (here a limit on the file's size), leaves the
+// old file whole and no new one: it used to leave the old file truncated.
+TEST(PngWrite, AFailedWriteLeavesTheOldFileAndNothingElse) {
+  testing_support::TempDir dir;
+  const std::string path = dir.write("x.png", "the old picture");
+  ASSERT_EQ(write_error(path, 4), "written");
+  const std::string old = dir.read("x.png");
+
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = 4096;
+  auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::string error = write_error(path, 512);
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, ignored);
+
+  EXPECT_EQ(error, path + ": cannot write the image: File too large");
+  EXPECT_EQ(dir.read("x.png"), old);
+  EXPECT_EQ(names(dir.path()), std::set<std::string>{"x.png"});
+}
+
+// The picture replaces the file a link names, and the link stays.
+TEST(PngWrite, ALinkKeepsPointingAtTheNewPicture) {
+  testing_support::TempDir dir;
+  const std::string target = dir.write("real.png", "old");
+  std::filesystem::create_symlink(target, dir.path() / "link.png");
+  ASSERT_EQ(write_error((dir.path() / "link.png").string()), "written");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "link.png"));
+  EXPECT_TRUE(dir.read("real.png").starts_with("\x89PNG"));
+  EXPECT_EQ(names(dir.path()), (std::set<std::string>{"link.png", "real.png"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The drawing commands on bad image and font files, through the real binary: exit status 2, one
 // line naming the file (with the image key's place), no picture written and no window opened.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -75,6 +76,15 @@ TEST_F(BadFiles, AFontThatIsNoFontStopsShotAndOpen) {
     EXPECT_EQ(r.err.substr(0, r.err.find(':')), "font.ttf") << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
   }
+}
+
+// `--out` naming a named pipe hung for ever, waiting for a reader.
+TEST_F(BadFiles, AnOutThatIsNoRegularFileIsRefusedWithoutWaiting) {
+  ASSERT_EQ(mkfifo((dir.path() / "pipe.png").c_str(), 0600), 0);
+  Result r = guide("shot plain.yaml --out pipe.png");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "pipe.png: cannot write the image: not a regular file\n");
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.path() / "pipe.png"));
 }
 
 }  // namespace
