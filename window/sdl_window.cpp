@@ -4,8 +4,37 @@
 #include <string_view>
 
 namespace window {
+namespace {
+
+// Whether libwayland has any display to try: a socket handed over, an absolute path, or a name
+// in XDG_RUNTIME_DIR. Without one it prints a line of its own when SDL probes it.
+bool wayland_reachable() {
+  auto set = [](const char* name, bool absolute) {
+    const char* value = SDL_getenv(name);
+    return value && *value && (!absolute || *value == '/');
+  };
+  return set("WAYLAND_SOCKET", false) || set("WAYLAND_DISPLAY", true) ||
+         set("XDG_RUNTIME_DIR", true);
+}
+
+// Every video driver SDL has but Wayland, in SDL's order of preference.
+std::string drivers_but_wayland() {
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    std::string_view name = SDL_GetVideoDriver(i);
+    if (name == "wayland") continue;
+    if (!list.empty()) list += ',';
+    list += name;
+  }
+  return list;
+}
+
+}  // namespace
 
 SdlVideo::SdlVideo() {
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !wayland_reachable()) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers_but_wayland().c_str());
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw NoDisplay(std::string("cannot start the video subsystem: ") + SDL_GetError());
   }

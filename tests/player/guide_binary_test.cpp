@@ -248,14 +248,14 @@ TEST_F(GuideBinary, TheWindowCommandsSayWhenThereIsNoDisplay) {
 }
 
 // With no display at all SDL would fall back to its offscreen driver: a window nobody sees, and
-// a command that never ends. The timeout turns such a hang into a failure.
+// a command that never ends. The timeout turns such a hang into a failure. Without a runtime
+// folder libwayland printed a line of its own before ours.
 TEST_F(GuideBinary, NoDisplayIsSaidRatherThanAnInvisibleWindow) {
   Result r = guide("open ads.yaml", "/dev/null",
-                   "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10");
+                   "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u "
+                   "SDL_VIDEODRIVER timeout 10");
   EXPECT_EQ(r.status, 2);
-  EXPECT_TRUE(
-      r.err.ends_with("guide: no display found; guide shot and guide play work without one\n"))
-      << r.err;
+  EXPECT_EQ(r.err, "guide: no display found; guide shot and guide play work without one\n");
 }
 
 }  // namespace
