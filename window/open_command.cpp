@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "console/printable.hpp"
+#include "window/x11_failures.hpp"
+
 namespace window {
 namespace {
 
@@ -13,6 +16,7 @@ std::int64_t steady_milliseconds() {
 }  // namespace
 
 int open(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  end_on_x11_failure(out);
   try {
     App app(options, out, steady_milliseconds);
     return app.run();
@@ -22,7 +26,7 @@ int open(const AppOptions& options, std::ostream& out, std::ostream& err) {
     return 2;
   } catch (const std::runtime_error& problem) {
     out.flush();
-    err << problem.what() << '\n';
+    err << console::printable(problem.what()) << '\n';
     return 2;
   }
 }
