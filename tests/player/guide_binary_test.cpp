@@ -233,6 +233,11 @@ TEST_F(GuideBinary, ScenesAndScriptsThatCannotBeReadAreNamed) {
     EXPECT_TRUE(r.err.starts_with(c.message)) << c.arguments << ": " << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
   }
+  // A read error of standard input is no end of the script: it stops the run at its line.
+  Result r = guide("play ads.yaml", "/tmp");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, start);
+  EXPECT_EQ(r.err, "stdin:1: cannot read the script: Is a directory\n");
 }
 
 // The window commands without a display: SDL is given a video driver that does not exist.
