@@ -30,8 +30,9 @@ class Descriptor {
 ReadError system_error(int error) { return ReadError(std::strerror(error)); }
 
 std::string read_regular_file(const std::string& path, std::size_t max_bytes) {
-  // O_NONBLOCK: opening a named pipe would wait for a writer, a device may wait too. A regular
-  // file ignores it; a special file left open so reads at once, or fails, and is refused below.
+  // O_NONBLOCK: opening a named pipe would wait for a writer, and some devices wait too; anything
+  // but a regular file is refused below, before it is read. Regular files ignore the flag, but
+  // for the few of /proc that wait (/proc/kmsg), whose reads then fail at once.
   Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.get() < 0) throw system_error(errno);
   struct stat status {};
