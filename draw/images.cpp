@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "console/printable.hpp"
 #include "draw/png_check.hpp"
 
 namespace draw {
@@ -48,9 +47,8 @@ void check_images(const scenefile::SceneDesc& desc, Images& images) {
     try {
       images.load(path);
     } catch (const std::runtime_error& problem) {
-      throw scenefile::SceneError(
-          desc.file, node.image_mark,
-          "cannot read image '" + console::printable(path) + "': " + problem.what());
+      throw scenefile::SceneError(desc.file, node.image_mark,
+                                  "cannot read image '" + path + "': " + problem.what());
     }
   }
 }
