@@ -11,16 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "scenefile/scene_desc.hpp"
-#include "scenefile/scene_file.hpp"
+#include "content/guide_texts.hpp"
 
 namespace {
 
-constexpr int page_count = 39;
+using guide_texts::scene_path;
+using guide_texts::week_of_page;
+using guide_texts::week_page_id;
+
+// The pages are written from the week table below.
+constexpr int page_count = guide_texts::week_page_count;
 constexpr int first_measured_week = 4;
 constexpr int last_week = 40;
-// The pages are written from the week table below: page 1 covers weeks 1 and 2, page k week k+1.
-int week_of_page(int k) { return k + 1; }
 
 struct WeekFact {
   int week;
@@ -90,12 +92,7 @@ const std::map<std::string, double> item_grams = {
 // How far an item may lie from the baby's average weight, as a ratio either way.
 constexpr double item_weight_ratio = 1.5;
 
-std::string scene_path() {
-  if (const char* path = std::getenv("GUIDE_CONTENT_SCENE")) return path;
-  return GUIDE_SOURCE_DIR "/content/guide.yaml";
-}
-
-std::string page_id(int k) { return "week_page_" + std::to_string(k); }
+std::string page_id(int k) { return week_page_id(k); }
 
 std::string week_name(int k) {
   return k == 1 ? "Weeks 1–2" : "Week " + std::to_string(week_of_page(k));

@@ -1,0 +1,54 @@
+// One word for each thing across the guide, and every page dated and sourced the same way.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "content/guide_texts.hpp"
+
+namespace {
+
+using guide_texts::Text;
+
+struct Unwanted {
+  std::string pattern;  // a regular expression
+  std::string instead;
+};
+
+const std::vector<Unwanted> unwanted = {
+    {"\\b[Uu]rine\\b|\\b[Pp]ee(s|ing)?\\b", "wee"},
+    {"[0-9]°C|[0-9] ° C", "38 °C"},
+    {"‘|’|“|”", "straight quotes and apostrophes"},
+};
+
+TEST(GuideWording, OneWordForEachThing) {
+  for (const Unwanted& u : unwanted) {
+    const std::regex pattern(u.pattern);
+    for (const Text& t : guide_texts::all_texts()) {
+      EXPECT_FALSE(std::regex_search(t.text, pattern))
+          << t.id << " should say " << u.instead << ": " << t.text;
+    }
+  }
+}
+
+// Each page says when it was checked against its sources and when it is next due, and names the
+// guideline or page it draws on, not only the body.
+TEST(GuideWording, EveryPageIsDatedAndNamesItsSources) {
+  const std::regex reviewed_id(".*_reviewed");
+  const std::regex sources_id(".*_sources");
+  const std::regex named_source("NICE [A-Z]{2,3}[0-9]+|: '");
+  int pages = 0;
+  for (const Text& t : guide_texts::all_texts()) {
+    if (std::regex_match(t.id, reviewed_id)) {
+      ++pages;
+      EXPECT_EQ(t.text, "Last reviewed: 25 December 2026. Next review: 25 December 2027.") << t.id;
+    }
+    if (std::regex_match(t.id, sources_id)) {
+      EXPECT_TRUE(std::regex_search(t.text, named_source)) << t.id << ": " << t.text;
+    }
+  }
+  EXPECT_GT(pages, 55);
+}
+
+}  // namespace
