@@ -18,7 +18,7 @@ struct Milestone {
 const std::vector<Milestone> milestones = {
     {"implantation", 4, 4},
     {"heart has started to beat", 5, 5},
-    {"neural tube closes", 6, 6},
+    {"neural tube, .*, closes", 6, 6},
     {"buds", 6, 7},
     {"hands and feet", 7, 7},
     {"[Ff]ingers and toes are starting to form", 8, 8},
