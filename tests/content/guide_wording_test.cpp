@@ -18,7 +18,9 @@ struct Unwanted {
 
 const std::vector<Unwanted> unwanted = {
     {"\\b[Uu]rine\\b|\\b[Pp]ee(s|ing)?\\b", "wee"},
-    {"[0-9]°C|[0-9] ° C", "38 °C"},
+    // A no-break space keeps a figure and its unit, or a service and its number, on one line.
+    {"[0-9]°C|[0-9] °C|[0-9] ° C", "38\u00a0°C, with a no-break space"},
+    {"NHS 111", "NHS\u00a0111, with a no-break space"},
     {"‘|’|“|”", "straight quotes and apostrophes"},
 };
 

@@ -145,14 +145,25 @@ const std::regex word("\\S+");
 const std::regex destination("999|NHS 111|maternity unit|midwife|GP|health visitor|pharmacist|A&E");
 constexpr int help_line_word_limit = 40;
 
+// `text` with its no-break spaces as plain spaces, as a reader sees it.
+std::string plain(std::string text) {
+  static const std::string no_break_space = "\u00a0";
+  for (auto at = text.find(no_break_space); at != std::string::npos;
+       at = text.find(no_break_space, at)) {
+    text.replace(at, no_break_space.size(), " ");
+  }
+  return text;
+}
+
 // Whether one text of `page` holds every word of `fact` and its number.
 std::string missing(const std::string& page, const std::vector<std::string>& words,
                     const std::string& call) {
   const std::vector<Text> texts = guide_texts::texts_in(page);
   if (texts.empty()) return page + " has no texts";
   for (const Text& t : texts) {
-    bool all = call.empty() || t.text.find(call) != std::string::npos;
-    for (const auto& w : words) all = all && t.text.find(w) != std::string::npos;
+    const std::string text = plain(t.text);
+    bool all = call.empty() || text.find(call) != std::string::npos;
+    for (const auto& w : words) all = all && text.find(w) != std::string::npos;
     if (all) return "";
   }
   std::string what = page + ": no text with";
@@ -179,7 +190,7 @@ TEST(SafetyFacts, EveryWeekPageGivesTheSignsOfItsStage) {
 TEST(SafetyFacts, NoRetractedAdviceIsLeft) {
   for (const Text& t : guide_texts::all_texts()) {
     for (const auto& phrase : retracted) {
-      EXPECT_EQ(t.text.find(phrase), std::string::npos) << t.id << ": " << t.text;
+      EXPECT_EQ(plain(t.text).find(phrase), std::string::npos) << t.id << ": " << t.text;
     }
   }
 }
@@ -197,7 +208,7 @@ TEST(SafetyFacts, HelpLinesAreShortAndEachSaysWhomToCall) {
     }
     if (!n.look || !n.look->text || !std::regex_match(n.id, help_line)) continue;
     ++lines;
-    const std::string& text = *n.look->text;
+    const std::string text = plain(*n.look->text);
     EXPECT_TRUE(std::regex_search(text, destination)) << n.id << ": " << text;
     EXPECT_TRUE(text.starts_with("• ")) << n.id << ": " << text;
     const auto words =
