@@ -98,7 +98,7 @@ const std::vector<SafetyFact> topic_facts = {
     {"diet_vitamins_panel", {"Vitamin B12"}, ""},
     {"diet_vitamins_panel", {"Iodine"}, ""},
     {"diet_vitamins_panel", {"Healthy Start"}, ""},
-    {"diet_vitamins_panel", {"iron tablets"}, nhs_111},
+    {"diet_vitamins_panel", {"iron tablets"}, "A&E"},
 
     {"pregnancy_planning_panel", {"MMR", "avoid getting pregnant for 1 month"}, ""},
     {"ten_tips_panel", {"Whooping cough from 16 weeks", "ideally by 32 weeks"}, ""},
