@@ -54,3 +54,39 @@ TEST(GuideWording, EveryPageIsDatedAndNamesItsSources) {
 }
 
 }  // namespace
+
+// A screen's title is the name on the button that opens it (a button may add the weeks it covers).
+TEST(GuideWording, TitlesMatchTheButtonsThatOpenThem) {
+  const std::vector<std::string> topics = {"week_by_week",
+                                           "antenatal_care",
+                                           "childbirth",
+                                           "birth_control",
+                                           "newborn",
+                                           "baby_development",
+                                           "child_health",
+                                           "infertility",
+                                           "exercises",
+                                           "pregnancy_diet",
+                                           "pregnancy_planning",
+                                           "ten_tips",
+                                           "signs_symptoms",
+                                           "diet_first_trimester",
+                                           "diet_second_trimester",
+                                           "diet_third_trimester",
+                                           "diet_foods_to_avoid",
+                                           "diet_vitamins",
+                                           "diet_hydration"};
+  std::vector<std::pair<std::string, std::string>> pairs = {
+      {"main_about_button", "side_menu_title"}};
+  for (const auto& t : topics) pairs.emplace_back(t + "_button", t + "_title");
+  for (const auto& [button_id, title_id] : pairs) {
+    const auto* button = guide_texts::node(button_id);
+    const auto* title = guide_texts::node(title_id);
+    ASSERT_TRUE(button && button->look && button->look->text) << button_id;
+    ASSERT_TRUE(title && title->look && title->look->text) << title_id;
+    const std::string& name = *button->look->text;
+    const std::string& heading = *title->look->text;
+    EXPECT_TRUE(name == heading || name.starts_with(heading + " ("))
+        << button_id << " says \"" << name << "\", " << title_id << " \"" << heading << "\"";
+  }
+}
