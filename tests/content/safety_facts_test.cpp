@@ -73,7 +73,7 @@ const std::vector<SafetyFact> topic_facts = {
      {"Whooping cough", "from 16 weeks", "ideally by 32 weeks", "later"},
      ""},
     {"antenatal_care_panel", {"COVID-19", "if you are eligible"}, ""},
-    {"antenatal_care_panel", {"Rhesus negative means", "Anti-D"}, ""},
+    {"antenatal_care_panel", {"Rhesus negative means", "Anti-D", "72 hours"}, maternity_unit},
     {"antenatal_care_panel", {"moving less"}, maternity_unit},
     {"antenatal_care_panel", {"pre-eclampsia", "now"}, maternity_unit},
 
