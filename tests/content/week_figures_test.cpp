@@ -3,6 +3,7 @@
 // index button and its neighbours to the same week.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -10,16 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "scenefile/scene_desc.hpp"
-#include "scenefile/scene_file.hpp"
+#include "content/guide_texts.hpp"
 
 namespace {
 
-constexpr int page_count = 39;
+using guide_texts::scene_path;
+using guide_texts::week_of_page;
+using guide_texts::week_page_id;
+
+// The pages are written from the week table below.
+constexpr int page_count = guide_texts::week_page_count;
 constexpr int first_measured_week = 4;
 constexpr int last_week = 40;
-// The pages are written from the week table below: page 1 covers weeks 1 and 2, page k week k+1.
-int week_of_page(int k) { return k + 1; }
 
 struct WeekFact {
   int week;
@@ -44,54 +47,52 @@ constexpr double table_rounding_cm = 0.05;
 constexpr double approximate_length_tolerance_cm = 0.5;
 constexpr int head_to_heel_from_week = 20;
 
-// What a comparison item typically weighs, in grams; only the order matters, and it must be the
-// order of the weeks.
+// What each comparison item typically weighs, in grams: a medium item, rounded. Real items vary by
+// a third either way, so the pages compare only by weight, and each week's item must weigh more
+// than the last and lie near the baby's average weight.
 const std::map<std::string, double> item_grams = {
     {"poppy seed", 0.0003},
-    {"sesame seed", 0.003},
+    {"sesame seed", 0.004},
     {"lentil", 0.06},
+    {"pea", 0.3},
     {"blueberry", 1.5},
-    {"raspberry", 4},
-    {"grape", 6},
-    {"kumquat", 15},
-    {"fig", 50},
-    {"plum", 65},
+    {"raspberry", 3},
+    {"grape", 5},
+    {"cherry", 8},
+    {"strawberry", 15},
+    {"kumquat", 20},
+    {"apricot", 40},
+    {"plum", 70},
     {"lemon", 100},
     {"orange", 140},
-    {"apple", 180},
     {"avocado", 200},
-    {"pomegranate", 230},
-    {"sweet potato", 260},
+    {"pomegranate", 250},
     {"mango", 300},
     {"grapefruit", 350},
-    {"aubergine", 400},
     {"papaya", 450},
-    {"romaine lettuce", 600},
-    {"swede", 650},
+    {"iceberg lettuce", 540},
+    {"cauliflower", 600},
     {"coconut", 700},
-    {"cauliflower", 800},
+    {"swede", 800},
     {"cabbage", 900},
     {"butternut squash", 1000},
-    {"pineapple", 1200},
-    {"cantaloupe melon", 1400},
-    {"spaghetti squash", 1600},
-    {"small honeydew melon", 1800},
-    {"honeydew melon", 2000},
-    {"small pumpkin", 2200},
-    {"mini watermelon", 2500},
-    {"winter melon", 3000},
+    {"large cabbage", 1250},
+    {"pineapple", 1400},
+    {"cantaloupe melon", 1500},
+    {"spaghetti squash", 1700},
+    {"small honeydew melon", 1900},
+    {"honeydew melon", 2200},
+    {"small pumpkin", 2400},
+    {"mini watermelon", 2600},
+    {"large honeydew melon", 2900},
+    {"small watermelon", 3100},
     {"pumpkin", 3500},
-    {"large pumpkin", 4500},
-    {"medium watermelon", 5500},
-    {"large watermelon", 7000},
+    {"watermelon", 4500},
 };
+// How far an item may lie from the baby's average weight, as a ratio either way.
+constexpr double item_weight_ratio = 1.5;
 
-std::string scene_path() {
-  if (const char* path = std::getenv("GUIDE_CONTENT_SCENE")) return path;
-  return GUIDE_SOURCE_DIR "/content/guide.yaml";
-}
-
-std::string page_id(int k) { return "week_page_" + std::to_string(k); }
+std::string page_id(int k) { return week_page_id(k); }
 
 std::string week_name(int k) {
   return k == 1 ? "Weeks 1–2" : "Week " + std::to_string(week_of_page(k));
@@ -112,6 +113,24 @@ std::optional<double> number_before(const std::string& text, const std::string& 
     return std::nullopt;
   }
   return parse_number(m[1]);
+}
+
+// A weight written in g or in kg, in grams.
+std::optional<double> grams_in(const std::string& text) {
+  if (auto kg = number_before(text, "kg")) return *kg * 1000;
+  return number_before(text, "g");
+}
+
+// `value` to two significant figures, as the pages round weights ("about 500 g", not "501 g").
+double two_figures(double value) {
+  const double unit = std::pow(10.0, std::floor(std::log10(value)) - 1);
+  return std::round(value / unit) * unit;
+}
+
+// The length a chart bar shows: the table's, or in whole centimetres where the table's figure is
+// approximate, as the page's text gives it.
+double plotted_length(const WeekFact& fact) {
+  return fact.week >= first_approximate_length_week ? std::round(fact.length_cm) : fact.length_cm;
 }
 
 class WeekPagesTest : public testing::Test {
@@ -183,9 +202,9 @@ TEST_F(WeekPagesTest, MeasuredWeeksGiveTheTableFigures) {
 
     const std::string weight = text_of(page_id(k) + "_weight");
     if (fact.grams) {
-      const auto grams = number_before(weight, "g");
-      ASSERT_TRUE(grams) << "no weight in g: " << weight;
-      EXPECT_EQ(*grams, *fact.grams) << weight;
+      const auto grams = grams_in(weight);
+      ASSERT_TRUE(grams) << "no weight in g or kg: " << weight;
+      EXPECT_DOUBLE_EQ(*grams, two_figures(*fact.grams)) << weight;
     } else {
       EXPECT_EQ(weight, "Less than 1 g");
     }
@@ -196,10 +215,9 @@ TEST_F(WeekPagesTest, WeeksBeforeImplantationGiveNoFigures) {
   for (int k : {1, 2}) {
     for (const char* part : {"_length", "_weight", "_compare"}) {
       const std::string text = text_of(page_id(k) + part);
-      EXPECT_FALSE(number_before(text, "cm") || number_before(text, "mm") ||
-                   number_before(text, "g"))
+      EXPECT_FALSE(number_before(text, "cm") || number_before(text, "mm") || grams_in(text))
           << page_id(k) << part << ": " << text;
-      EXPECT_EQ(text.find("size of"), std::string::npos) << page_id(k) << part << ": " << text;
+      EXPECT_EQ(text.find("as heavy as"), std::string::npos) << page_id(k) << part << ": " << text;
     }
   }
 }
@@ -210,8 +228,7 @@ TEST_F(WeekPagesTest, LengthAndWeightNeverShrinkFromPageToPage) {
     const auto cm = number_before(text_of(page_id(k) + "_length"), "cm");
     const std::string weight = text_of(page_id(k) + "_weight");
     // Under 1 g counts as 0, so that 1 g at week 8 is growth.
-    const double grams =
-        weight.starts_with("Less than") ? 0 : number_before(weight, "g").value_or(-1);
+    const double grams = weight.starts_with("Less than") ? 0 : grams_in(weight).value_or(-1);
     ASSERT_TRUE(cm) << page_id(k);
     EXPECT_GE(*cm, last_cm) << page_id(k);
     EXPECT_GE(grams, last_grams) << page_id(k) << ": " << weight;
@@ -220,19 +237,27 @@ TEST_F(WeekPagesTest, LengthAndWeightNeverShrinkFromPageToPage) {
   }
 }
 
-TEST_F(WeekPagesTest, SizeComparisonsGrowEveryWeek) {
-  const std::regex comparison("About the size of an? (.+)");
+TEST_F(WeekPagesTest, ComparisonItemsGrowByWeightAndMatchTheBaby) {
+  const std::regex comparison("About as heavy as an? (.+)");
   double last_grams = 0;
   std::string last_item = "nothing";
   for (int k = 3; k <= page_count; ++k) {
+    const WeekFact& fact = fact_of_week(week_of_page(k));
     const std::string text = text_of(page_id(k) + "_compare");
     std::smatch m;
     ASSERT_TRUE(std::regex_match(text, m, comparison)) << page_id(k) << ": " << text;
     const std::string item = m[1];
     const auto found = item_grams.find(item);
     ASSERT_NE(found, item_grams.end()) << page_id(k) << ": no weight known for " << item;
-    EXPECT_GT(found->second, last_grams) << page_id(k) << ": " << item << " after " << last_item;
-    last_grams = found->second;
+    const double grams = found->second;
+    EXPECT_GT(grams, last_grams) << page_id(k) << ": " << item << " after " << last_item;
+    if (fact.grams) {
+      EXPECT_LE(grams, *fact.grams * item_weight_ratio) << page_id(k) << ": " << item;
+      EXPECT_GE(grams, *fact.grams / item_weight_ratio) << page_id(k) << ": " << item;
+    } else {
+      EXPECT_LT(grams, 1) << page_id(k) << ": " << item << " for a baby under 1 g";
+    }
+    last_grams = grams;
     last_item = item;
   }
 }
@@ -250,7 +275,7 @@ TEST_F(WeekPagesTest, EveryChartIsTheLengthChartWithThisWeekHighlighted) {
     for (std::size_t i = 0; i < week_table.size(); ++i) {
       const WeekFact& fact = week_table[i];
       EXPECT_EQ(chart.labels[i], std::to_string(fact.week));
-      EXPECT_DOUBLE_EQ(chart.values[i], fact.length_cm) << "week " << fact.week;
+      EXPECT_DOUBLE_EQ(chart.values[i], plotted_length(fact)) << "week " << fact.week;
     }
     EXPECT_EQ(chart.x_label, "Week");
     EXPECT_EQ(chart.y_label, "Length (cm)");
@@ -261,6 +286,22 @@ TEST_F(WeekPagesTest, EveryChartIsTheLengthChartWithThisWeekHighlighted) {
       ASSERT_TRUE(chart.highlight);
       EXPECT_EQ(week_table.at(*chart.highlight).week, week);
     }
+  }
+}
+
+// The chart's two steps and its source are explained on every page that shows a figure, and the
+// reader is told that a scan report may differ.
+TEST_F(WeekPagesTest, MeasuredPagesNameTheChartAndExplainItsSteps) {
+  for (int k = 3; k <= page_count; ++k) {
+    SCOPED_TRACE(page_id(k));
+    const std::string caption = text_of(page_id(k) + "_chart_caption");
+    for (const char* words : {"crown to rump until week 19", "head to heel from week 20",
+                              "from 24 to 25 weeks (30.0 to 34.6 cm)",
+                              "weeks 35 to 40 are approximate", "scan report"}) {
+      EXPECT_NE(caption.find(words), std::string::npos) << words << " not in: " << caption;
+    }
+    const std::string sources = text_of(page_id(k) + "_sources");
+    EXPECT_NE(sources.find("Wigglesworth"), std::string::npos) << sources;
   }
 }
 

@@ -1,0 +1,92 @@
+// One word for each thing across the guide, and every page dated and sourced the same way.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "content/guide_texts.hpp"
+
+namespace {
+
+using guide_texts::Text;
+
+struct Unwanted {
+  std::string pattern;  // a regular expression
+  std::string instead;
+};
+
+const std::vector<Unwanted> unwanted = {
+    {"\\b[Uu]rine\\b|\\b[Pp]ee(s|ing)?\\b", "wee"},
+    // A no-break space keeps a figure and its unit, or a service and its number, on one line.
+    {"[0-9]°C|[0-9] °C|[0-9] ° C", "38\u00a0°C, with a no-break space"},
+    {"NHS 111", "NHS\u00a0111, with a no-break space"},
+    {"‘|’|“|”", "straight quotes and apostrophes"},
+};
+
+TEST(GuideWording, OneWordForEachThing) {
+  for (const Unwanted& u : unwanted) {
+    const std::regex pattern(u.pattern);
+    for (const Text& t : guide_texts::all_texts()) {
+      EXPECT_FALSE(std::regex_search(t.text, pattern))
+          << t.id << " should say " << u.instead << ": " << t.text;
+    }
+  }
+}
+
+// Each page says when it was checked against its sources and when it is next due, and names the
+// guideline or page it draws on, not only the body.
+TEST(GuideWording, EveryPageIsDatedAndNamesItsSources) {
+  const std::regex reviewed_id(".*_reviewed");
+  const std::regex sources_id(".*_sources");
+  const std::regex named_source("NICE [A-Z]{2,3}[0-9]+|: '");
+  int pages = 0;
+  for (const Text& t : guide_texts::all_texts()) {
+    if (std::regex_match(t.id, reviewed_id)) {
+      ++pages;
+      EXPECT_EQ(t.text, "Last reviewed: 25 December 2026. Next review: 25 December 2027.") << t.id;
+    }
+    if (std::regex_match(t.id, sources_id)) {
+      EXPECT_TRUE(std::regex_search(t.text, named_source)) << t.id << ": " << t.text;
+    }
+  }
+  EXPECT_GT(pages, 55);
+}
+
+}  // namespace
+
+// A screen's title is the name on the button that opens it (a button may add the weeks it covers).
+TEST(GuideWording, TitlesMatchTheButtonsThatOpenThem) {
+  const std::vector<std::string> topics = {"week_by_week",
+                                           "antenatal_care",
+                                           "childbirth",
+                                           "birth_control",
+                                           "newborn",
+                                           "baby_development",
+                                           "child_health",
+                                           "infertility",
+                                           "exercises",
+                                           "pregnancy_diet",
+                                           "pregnancy_planning",
+                                           "ten_tips",
+                                           "signs_symptoms",
+                                           "diet_first_trimester",
+                                           "diet_second_trimester",
+                                           "diet_third_trimester",
+                                           "diet_foods_to_avoid",
+                                           "diet_vitamins",
+                                           "diet_hydration"};
+  std::vector<std::pair<std::string, std::string>> pairs = {
+      {"main_about_button", "side_menu_title"}};
+  for (const auto& t : topics) pairs.emplace_back(t + "_button", t + "_title");
+  for (const auto& [button_id, title_id] : pairs) {
+    const auto* button = guide_texts::node(button_id);
+    const auto* title = guide_texts::node(title_id);
+    ASSERT_TRUE(button && button->look && button->look->text) << button_id;
+    ASSERT_TRUE(title && title->look && title->look->text) << title_id;
+    const std::string& name = *button->look->text;
+    const std::string& heading = *title->look->text;
+    EXPECT_TRUE(name == heading || name.starts_with(heading + " ("))
+        << button_id << " says \"" << name << "\", " << title_id << " \"" << heading << "\"";
+  }
+}

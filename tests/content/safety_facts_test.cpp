@@ -1,0 +1,222 @@
+// The guide's danger signs and safety rules, one row each: the page that must give it, the words
+// that must be there and the number to call, all in one text, so that a sign never loses its
+// number and a later edit cannot silently drop one. Run against the bundled guide's scene.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "content/guide_texts.hpp"
+
+namespace {
+
+using guide_texts::Text;
+
+struct SafetyFact {
+  std::string page;
+  std::vector<std::string> words;
+  std::string call;  // empty: a rule with no number to call
+};
+
+const char* const ambulance = "999";
+const char* const nhs_111 = "NHS 111";
+const char* const maternity_unit = "maternity unit";
+const char* const midwife = "midwife";
+
+const std::vector<SafetyFact> topic_facts = {
+    {"newborn_panel", {"Under 3 months", "38 °C or more"}, ambulance},
+    {"newborn_panel", {"Under 3 months", "under 36 °C"}, ambulance},
+    {"newborn_panel", {"Green vomit"}, ambulance},
+    {"newborn_panel", {"does not fade", "glass"}, ambulance},
+    {"newborn_panel", {"Jaundice in the first 24 hours"}, midwife},
+    {"newborn_panel", {"same room", "at least the first 6 months"}, ""},
+    {"newborn_panel", {"Never sleep with your baby on a sofa"}, ""},
+    {"newborn_panel",
+     {"Never share a bed", "smokes", "alcohol", "drowsy", "premature", "small"},
+     ""},
+    {"newborn_panel", {"Never shake a baby"}, ""},
+    {"newborn_panel", {"at least 70 °C"}, ""},
+    {"newborn_panel", {"10 conditions"}, ""},
+    {"newborn_panel", {"Sudden heavy bleeding"}, ambulance},
+    {"newborn_panel", {"Thoughts of harming yourself or your baby"}, ambulance},
+    {"newborn_panel", {"one leg"}, nhs_111},
+    {"newborn_panel", {"38 °C or more", "feeling very unwell"}, nhs_111},
+
+    {"child_health_panel", {"Under 3 months", "38 °C or more", "under 36 °C"}, ambulance},
+    {"child_health_panel", {"Paracetamol", "from 2 months", "after 37 weeks", "over 4 kg"}, ""},
+    {"child_health_panel", {"Ibuprofen", "from 3 months", "over 5 kg"}, ""},
+    {"child_health_panel", {"dose on the pack"}, ""},
+    {"child_health_panel", {"American Academy of Pediatrics", "CDC", "child's own doctor"}, ""},
+    {"child_health_panel", {"does not fade", "glass"}, ambulance},
+    {"child_health_panel", {"first fit", "more than 5 minutes"}, ambulance},
+    {"child_health_panel", {"cannot cough, cry or breathe"}, ambulance},
+    {"child_health_panel", {"Green vomit"}, ambulance},
+    {"child_health_panel", {"button battery"}, "A&E"},
+    {"child_health_panel", {"Swallowed medicine"}, nhs_111},
+    {"child_health_panel", {"No wet nappy for 8 hours"}, nhs_111},
+
+    {"signs_symptoms_panel", {"Sudden, severe tummy pain"}, ambulance},
+    {"signs_symptoms_panel", {"one side of your tummy"}, nhs_111},
+    {"signs_symptoms_panel", {"tip of your shoulder"}, nhs_111},
+    {"signs_symptoms_panel", {"Chest pain", "sudden breathlessness"}, ambulance},
+    {"signs_symptoms_panel", {"one leg"}, maternity_unit},
+    {"signs_symptoms_panel", {"moving less"}, maternity_unit},
+    {"signs_symptoms_panel", {"pre-eclampsia", "severe headache", "now"}, maternity_unit},
+    {"signs_symptoms_panel", {"Itching", "palms and soles", "within 24 hours"}, maternity_unit},
+    {"signs_symptoms_panel", {"No movements felt by 24 weeks"}, midwife},
+    {"signs_symptoms_panel", {"38 °C or more"}, maternity_unit},
+    {"signs_symptoms_panel", {"waters breaking before 37 weeks"}, maternity_unit},
+    {"signs_symptoms_panel", {"no wee for 8 hours"}, nhs_111},
+
+    {"antenatal_care_panel",
+     {"Whooping cough", "from 16 weeks", "ideally by 32 weeks", "later"},
+     ""},
+    {"antenatal_care_panel", {"COVID-19", "if you are eligible"}, ""},
+    {"antenatal_care_panel", {"Rhesus negative means", "Anti-D", "72 hours"}, maternity_unit},
+    {"antenatal_care_panel", {"moving less"}, maternity_unit},
+    {"antenatal_care_panel", {"pre-eclampsia", "now"}, maternity_unit},
+
+    {"childbirth_panel", {"Heavy bleeding"}, ambulance},
+    {"childbirth_panel", {"cord in your vagina"}, ambulance},
+    {"childbirth_panel", {"cannot get to your unit"}, ambulance},
+    {"childbirth_panel", {"waters breaking"}, maternity_unit},
+    {"childbirth_panel", {"green, brown"}, maternity_unit},
+    {"childbirth_panel", {"Contractions before 37 weeks"}, maternity_unit},
+
+    {"pregnancy_diet_panel", {"smoked salmon", "sushi", "steaming hot"}, ""},
+    {"pregnancy_diet_panel", {"Hard cheeses", "even if made from unpasteurised milk"}, ""},
+    {"pregnancy_diet_panel", {"lead shot"}, ""},
+    {"diet_foods_to_avoid_panel", {"smoked salmon", "gravlax", "sushi", "steaming hot"}, ""},
+    {"diet_foods_to_avoid_panel", {"Hard cheeses", "even if", "unpasteurised milk"}, ""},
+    {"diet_foods_to_avoid_panel", {"lead pellets"}, ""},
+    {"diet_foods_to_avoid_panel", {"Toxoplasmosis", "cat poo"}, ""},
+    {"diet_foods_to_avoid_panel", {"cat litter"}, ""},
+    {"diet_foods_to_avoid_panel", {"Wash fruit, vegetables and salad"}, ""},
+    {"diet_vitamins_panel", {"Folic acid tablet", "400 micrograms"}, ""},
+    {"diet_vitamins_panel", {"Folate: 600 micrograms", "from food and supplements"}, ""},
+    {"diet_vitamins_panel", {"Vitamin B12"}, ""},
+    {"diet_vitamins_panel", {"Iodine"}, ""},
+    {"diet_vitamins_panel", {"Healthy Start"}, ""},
+    {"diet_vitamins_panel", {"iron tablets"}, "A&E"},
+
+    {"pregnancy_planning_panel", {"MMR", "avoid getting pregnant for 1 month"}, ""},
+    {"ten_tips_panel", {"Whooping cough from 16 weeks", "ideally by 32 weeks"}, ""},
+    {"ten_tips_panel", {"Thoughts of harming yourself or your baby"}, ambulance},
+};
+
+// Signs every week page in a range must give.
+struct WeekFact {
+  int from_week, to_week;
+  std::vector<std::string> words;
+  std::string call;
+};
+
+const std::vector<WeekFact> week_facts = {
+    {4, 12, {"Sudden, severe tummy pain"}, ambulance},
+    {4, 12, {"one side"}, nhs_111},
+    {4, 12, {"tip of your shoulder"}, nhs_111},
+    {4, 12, {"Bleeding from your vagina"}, nhs_111},
+    {4, 12, {"one leg"}, nhs_111},
+    {4, 12, {"38 °C or more"}, nhs_111},
+    {4, 40, {"Chest pain", "sudden breathlessness"}, ambulance},
+    {13, 40, {"Heavy bleeding"}, ambulance},
+    {13, 40, {"Any other bleeding"}, maternity_unit},
+    {13, 40, {"one leg"}, maternity_unit},
+    {13, 40, {"38 °C or more"}, maternity_unit},
+    {20, 40, {"pre-eclampsia", "severe headache", "just below your ribs", "now"}, maternity_unit},
+    {20, 36, {"contractions before 37 weeks"}, maternity_unit},
+    {18, 24, {"No movements felt at all by 24 weeks"}, midwife},
+    {24, 40, {"moving less", "day or night"}, maternity_unit},
+    {24, 40, {"Itching", "palms and soles", "within 24 hours"}, maternity_unit},
+    {37, 40, {"waters breaking"}, maternity_unit},
+};
+
+// What an earlier edition said that sent a reader to the wrong place or too late.
+const std::vector<std::string> retracted = {
+    "GP or NHS 111 the same day", "advice the same day",
+    "best between 20 and 32",     "works best between 20 and 32",
+    "ideally the first year",     "9 rare",
+    "when you are offered it",    "unpasteurised milk and food made from it",
+};
+
+// Where a reader is sent: a help line without one of these is no help.
+const std::regex word("\\S+");
+const std::regex destination("999|NHS 111|maternity unit|midwife|GP|health visitor|pharmacist|A&E");
+constexpr int help_line_word_limit = 40;
+
+// `text` with its no-break spaces as plain spaces, as a reader sees it.
+std::string plain(std::string text) {
+  static const std::string no_break_space = "\u00a0";
+  for (auto at = text.find(no_break_space); at != std::string::npos;
+       at = text.find(no_break_space, at)) {
+    text.replace(at, no_break_space.size(), " ");
+  }
+  return text;
+}
+
+// Whether one text of `page` holds every word of `fact` and its number.
+std::string missing(const std::string& page, const std::vector<std::string>& words,
+                    const std::string& call) {
+  const std::vector<Text> texts = guide_texts::texts_in(page);
+  if (texts.empty()) return page + " has no texts";
+  for (const Text& t : texts) {
+    const std::string text = plain(t.text);
+    bool all = call.empty() || text.find(call) != std::string::npos;
+    for (const auto& w : words) all = all && text.find(w) != std::string::npos;
+    if (all) return "";
+  }
+  std::string what = page + ": no text with";
+  for (const auto& w : words) what += " \"" + w + "\"";
+  if (!call.empty()) what += " and the number \"" + call + "\"";
+  return what;
+}
+
+TEST(SafetyFacts, EveryTopicGivesItsSignsWithTheNumberToCall) {
+  for (const SafetyFact& fact : topic_facts) {
+    EXPECT_EQ(missing(fact.page, fact.words, fact.call), "");
+  }
+}
+
+TEST(SafetyFacts, EveryWeekPageGivesTheSignsOfItsStage) {
+  for (const WeekFact& fact : week_facts) {
+    for (int week = fact.from_week; week <= fact.to_week; ++week) {
+      const std::string page = guide_texts::week_page_id(guide_texts::page_of_week(week));
+      EXPECT_EQ(missing(page, fact.words, fact.call), "") << "week " << week;
+    }
+  }
+}
+
+TEST(SafetyFacts, NoRetractedAdviceIsLeft) {
+  for (const Text& t : guide_texts::all_texts()) {
+    for (const auto& phrase : retracted) {
+      EXPECT_EQ(plain(t.text).find(phrase), std::string::npos) << t.id << ": " << t.text;
+    }
+  }
+}
+
+// Help boxes are lists: one sign a line, short, each with where to turn, and every box ends with
+// the emergency numbers. (The main menu's and the about page's boxes are the numbers alone.)
+TEST(SafetyFacts, HelpLinesAreShortAndEachSaysWhomToCall) {
+  const std::regex help_line(".*_help_[0-9]+");
+  const std::regex help_box(".*_help");
+  int lines = 0, boxes = 0;
+  for (const auto& n : guide_texts::scene().nodes) {
+    if (std::regex_match(n.id, help_box) && guide_texts::node(n.id + "_1")) {
+      ++boxes;
+      EXPECT_NE(guide_texts::node(n.id + "_numbers"), nullptr) << n.id << " has no numbers line";
+    }
+    if (!n.look || !n.look->text || !std::regex_match(n.id, help_line)) continue;
+    ++lines;
+    const std::string text = plain(*n.look->text);
+    EXPECT_TRUE(std::regex_search(text, destination)) << n.id << ": " << text;
+    EXPECT_TRUE(text.starts_with("• ")) << n.id << ": " << text;
+    const auto words =
+        std::distance(std::sregex_iterator(text.begin(), text.end(), word), std::sregex_iterator());
+    EXPECT_LE(words, help_line_word_limit) << n.id << ": " << text;
+  }
+  EXPECT_GT(boxes, 50);
+  EXPECT_GT(lines, 300);
+}
+
+}  // namespace
