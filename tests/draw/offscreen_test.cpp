@@ -127,6 +127,38 @@ TEST_F(Offscreen, BorderLiesOnTheBoxEdgesAtEveryScale) {
   }
 }
 
+// A value too small to reach a pixel at the chart's scale still shows as a bar, and the
+// highlighted point's label is drawn under the axis in the highlight colour.
+TEST_F(Offscreen, ChartShowsEveryBarAndLabelsTheHighlight) {
+  Surface png = render(1);
+  ASSERT_TRUE(png);
+  const draw::Rect& r = box(screen, "chart").content;
+  const int x0 = static_cast<int>(r.x), x1 = static_cast<int>(r.x + r.w);
+  const int y0 = static_cast<int>(r.y), y1 = static_cast<int>(r.y + r.h);
+  // The bars stand on the axis: its row is the lowest with a pixel of the other bars.
+  int axis = -1;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (near(pixel(png.get(), x, y), 0x5a, 0x8a, 0xb0)) axis = y;
+    }
+  }
+  ASSERT_GT(axis, y0) << "the other bars drawn";
+  int bar_rows = 0, label_pixels = 0;
+  for (int y = y0; y < y1; ++y) {
+    bool red = false;
+    for (int x = x0; x < x1; ++x) {
+      SDL_Color c = pixel(png.get(), x, y);
+      if (c.r > 0xa0 && c.g < 0x60 && c.b < 0x60) {
+        red = true;
+        label_pixels += y > axis + 1;
+      }
+    }
+    bar_rows += red && y <= axis;
+  }
+  EXPECT_GE(bar_rows, 2) << "the tiny highlighted bar is visible";
+  EXPECT_GT(label_pixels, 5) << "its label in the highlight colour";
+}
+
 TEST_F(Offscreen, PressedBoxIsDarkerAndTheFocusRingSitsOutsideIt) {
   // The card lies at 20, 20, 320 x 80.
   Surface plain = render(1);
