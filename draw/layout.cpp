@@ -291,10 +291,10 @@ class Emitter {
         box.text_size = f.text_size;
         box.line_height = f.line_height;
         for (const WrappedLine& line : f.text->lines) {
-          float free = f.content_w - line.width;
-          float lx = f.look->style.align == look::TextAlign::center  ? free / 2
-                     : f.look->style.align == look::TextAlign::right ? free
-                                                                     : 0;
+          float free = f.content_w - line.indent - line.width;
+          float lx = line.indent + (f.look->style.align == look::TextAlign::center  ? free / 2
+                                    : f.look->style.align == look::TextAlign::right ? free
+                                                                                    : 0);
           box.lines.push_back({line.text, lx, line.top * f.line_height, line.width});
         }
       }

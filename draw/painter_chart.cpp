@@ -1,9 +1,11 @@
-// The painter's charts: bars or a line with dots over a left and a bottom axis, the lowest and
-// highest value as axis numbers, labels under the axis thinned out where they would overlap,
-// and the axis titles.
+// The painter's charts: bars or a line with dots over a left and a bottom axis, gridlines at
+// round numbers with their values, labels under the axis thinned out where they would overlap
+// (the highlighted point's label always shown), and the axis titles.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "draw/painter.hpp"
 #include "draw/shapes.hpp"
@@ -15,6 +17,11 @@ namespace {
 constexpr float axis_text = 12;
 constexpr SDL_Color axis_colour{0x9a, 0xa5, 0xb1, 255};
 constexpr SDL_Color note_colour{0x52, 0x60, 0x6d, 255};
+constexpr SDL_Color grid_colour{0xc9, 0xd3, 0xdc, 255};
+// A bar for a value just above the axis still shows: at least this tall.
+constexpr float least_bar = 2;
+// About this many gridlines above the axis.
+constexpr int gridlines = 4;
 
 std::string number(double value) {
   char text[32];
@@ -23,6 +30,17 @@ std::string number(double value) {
 }
 
 SDL_Color sdl(look::Colour c) { return {c.r, c.g, c.b, c.a}; }
+
+// The gridlines' spacing: 1, 2, 2.5 or 5 times a power of ten, the least that spans `range` in
+// `gridlines` steps.
+double grid_step(double range) {
+  double rough = range / gridlines;
+  double power = std::pow(10.0, std::floor(std::log10(rough)));
+  for (double m : {1.0, 2.0, 2.5, 5.0}) {
+    if (m * power >= rough * (1 - 1e-9)) return m * power;
+  }
+  return 10 * power;
+}
 
 }  // namespace
 
@@ -35,7 +53,11 @@ void Painter::chart(const Box& b) {
   double lo = std::min(0.0, *std::min_element(c.values.begin(), c.values.end()));
   double hi = *std::max_element(c.values.begin(), c.values.end());
   if (hi <= lo) hi = lo + 1;
-  std::string lo_text = number(lo), hi_text = number(hi);
+  const double step = grid_step(hi - lo);
+  lo = std::floor(lo / step) * step;
+  hi = std::ceil(hi / step - 1e-9) * step;
+  std::vector<double> grid;
+  for (double v = lo; v <= hi + step / 2; v += step) grid.push_back(std::abs(v) < step / 2 ? 0 : v);
 
   Rect plot = b.content;
   if (!c.y_label.empty()) {
@@ -43,8 +65,10 @@ void Painter::chart(const Box& b) {
     plot.y += row;
     plot.h -= row;
   }
-  float axis_numbers =
-      std::max(text_width(lo_text, small_text, regular), text_width(hi_text, small_text, regular));
+  float axis_numbers = 0;
+  for (double v : grid) {
+    axis_numbers = std::max(axis_numbers, text_width(number(v), small_text, regular));
+  }
   plot.x += axis_numbers + 4;
   plot.w -= axis_numbers + 4;
   if (!c.x_label.empty()) plot.h -= row;
@@ -57,8 +81,20 @@ void Painter::chart(const Box& b) {
   plot.w -= widest / 2;
   if (plot.w <= 0 || plot.h <= 0) return;
 
-  text(hi_text, small_text, regular, note_colour, plot.x - 4, plot.y, Anchor::right);
-  text(lo_text, small_text, regular, note_colour, plot.x - 4, plot.y + plot.h - row, Anchor::right);
+  // The top number stands below the plot's top edge, so the plot starts half a row down.
+  plot.y += row / 2;
+  plot.h -= row / 2;
+  if (plot.h <= 0) return;
+  auto y_of = [&](double v) {
+    return plot.y + plot.h - static_cast<float>((v - lo) / (hi - lo)) * plot.h;
+  };
+  for (double v : grid) {
+    float y = y_of(v);
+    text(number(v), small_text, regular, note_colour, plot.x - 4, y - row / 2, Anchor::right);
+    if (v != lo) {
+      fill_rounded(renderer_, pixels({plot.x, y, plot.w, 1 / scale_}), 0, grid_colour);
+    }
+  }
   thick_line(renderer_, {plot.x * scale_, plot.y * scale_},
              {plot.x * scale_, (plot.y + plot.h) * scale_}, scale_, axis_colour);
   thick_line(renderer_, {plot.x * scale_, (plot.y + plot.h) * scale_},
@@ -67,15 +103,12 @@ void Painter::chart(const Box& b) {
   std::size_t n = c.values.size();
   float slot = plot.w / n;
   auto x_of = [&](std::size_t i) { return plot.x + slot * (i + 0.5f); };
-  auto y_of = [&](double v) {
-    return plot.y + plot.h - static_cast<float>((v - lo) / (hi - lo)) * plot.h;
-  };
   auto colour_of = [&](std::size_t i) {
     return sdl(c.highlight == i ? c.highlight_colour : c.colour);
   };
   if (c.kind == look::Chart::Kind::bars) {
     for (std::size_t i = 0; i < n; ++i) {
-      float top = y_of(c.values[i]), bottom = y_of(lo);
+      float bottom = y_of(lo), top = std::min(y_of(c.values[i]), bottom - least_bar);
       Rect bar{x_of(i) - slot * 0.35f, top, slot * 0.7f, bottom - top};
       fill_rounded(renderer_, pixels(bar), 0, colour_of(i));
     }
@@ -93,10 +126,20 @@ void Painter::chart(const Box& b) {
 
   float below = plot.y + plot.h + 1;
   if (!c.labels.empty()) {
-    std::size_t step =
+    std::size_t every =
         std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil((widest + 4) / slot)));
-    for (std::size_t i = 0; i < c.labels.size() && i < n; i += step) {
+    const std::size_t labelled = std::min(c.labels.size(), n);
+    // The highlighted point's label is always drawn, in bold; a thinned-out label that would
+    // touch it gives way.
+    std::optional<std::size_t> mark;
+    if (c.highlight && *c.highlight < labelled) mark = *c.highlight;
+    for (std::size_t i = 0; i < labelled; i += every) {
+      if (mark && i != *mark && (i > *mark ? i - *mark : *mark - i) < every) continue;
       text(c.labels[i], small_text, regular, note_colour, x_of(i), below, Anchor::center);
+    }
+    if (mark) {
+      text(c.labels[*mark], small_text, look::Weight::bold, sdl(c.highlight_colour), x_of(*mark),
+           below, Anchor::center);
     }
     below += row;
   }

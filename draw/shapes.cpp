@@ -2,33 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace draw {
 namespace {
 
-int arc_segments(float radius) {
-  if (radius <= 0.5f) return 0;
-  return std::clamp(static_cast<int>(std::ceil(radius / 2)), 2, 16);
+// Whole pixels: a box's edges land on pixel boundaries, so that a fill and its border meet
+// exactly at every scale.
+struct PixelRect {
+  float left, top, w, h;
+};
+
+PixelRect snap(const SDL_FRect& r) {
+  const float left = std::round(r.x), top = std::round(r.y);
+  return {left, top, std::round(r.x + r.w) - left, std::round(r.y + r.h) - top};
 }
 
-// The rect's outline clockwise from the top-left corner, each corner an arc of `segments`.
-std::vector<SDL_FPoint> outline(const SDL_FRect& r, float radius, int segments) {
-  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
-  const float cx[4] = {r.x + radius, r.x + r.w - radius, r.x + r.w - radius, r.x + radius};
-  const float cy[4] = {r.y + radius, r.y + radius, r.y + r.h - radius, r.y + r.h - radius};
-  std::vector<SDL_FPoint> points;
-  points.reserve(4 * (segments + 1));
-  for (int corner = 0; corner < 4; ++corner) {
-    float start = std::numbers::pi_v<float> * (1 + corner * 0.5f);
-    for (int i = 0; i <= segments; ++i) {
-      float angle = start + (segments ? std::numbers::pi_v<float> / 2 * i / segments : 0);
-      points.push_back(
-          {cx[corner] + radius * std::cos(angle), cy[corner] + radius * std::sin(angle)});
-    }
-  }
-  return points;
+// How far row `j` (counted from the nearer of the top and bottom edges) of a shape with corners of
+// radius `r` starts in from its side.
+float corner_inset(int r, int j) {
+  if (j >= r) return 0;
+  float dy = r - (j + 0.5f);
+  return std::round(r - std::sqrt(static_cast<float>(r * r) - dy * dy));
+}
+
+void fill_rects(SDL_Renderer* renderer, const std::vector<SDL_FRect>& rects, SDL_Color colour) {
+  SDL_SetRenderDrawBlendMode(renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+  SDL_RenderFillRectsF(renderer, rects.data(), static_cast<int>(rects.size()));
 }
 
 SDL_Vertex vertex(SDL_FPoint p, SDL_Color colour) { return {p, colour, {0, 0}}; }
@@ -42,48 +43,59 @@ void draw_triangles(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& verti
 
 }  // namespace
 
-// The software renderer fills rectangles many times faster than triangles: a rounded box is one
-// rectangle for its middle and a row of pixels for each line of its rounded top and bottom, which
-// also meet without seams. An opaque colour needs no blending.
+// The software renderer fills rectangles many times faster than triangles, and its triangles
+// miss rows at some fractional edges: a rounded box is one rectangle for its middle and a row of
+// pixels for each line of its rounded top and bottom, which also meet without seams.
 void fill_rounded(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color colour) {
-  const float left = std::round(rect.x), top = std::round(rect.y);
-  const float w = std::round(rect.x + rect.w) - left, h = std::round(rect.y + rect.h) - top;
+  const auto [left, top, w, h] = snap(rect);
   if (w <= 0 || h <= 0) return;
   const int r = static_cast<int>(std::round(std::clamp(radius, 0.0f, std::min(w, h) / 2)));
   std::vector<SDL_FRect> rows;
   rows.reserve(2 * r + 1);
   rows.push_back({left, top + r, w, h - 2 * r});
   for (int j = 0; j < r; ++j) {
-    float dy = r - (j + 0.5f);
-    float inset = std::round(r - std::sqrt(static_cast<float>(r * r) - dy * dy));
+    float inset = corner_inset(r, j);
     rows.push_back({left + inset, top + j, w - 2 * inset, 1});
     rows.push_back({left + inset, top + h - 1 - j, w - 2 * inset, 1});
   }
-  SDL_SetRenderDrawBlendMode(renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
-  SDL_RenderFillRectsF(renderer, rows.data(), static_cast<int>(rows.size()));
+  fill_rects(renderer, rows, colour);
 }
 
+// The same rows as the fill: each row of the ring is its outer span less the inner shape's span,
+// so that the border covers exactly the fill's edge pixels at every scale.
 void stroke_rounded(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, float width,
                     SDL_Color colour) {
-  if (rect.w <= 0 || rect.h <= 0 || width <= 0) return;
-  width = std::min(width, std::min(rect.w, rect.h) / 2);
-  int segments = arc_segments(radius);
-  std::vector<SDL_FPoint> outer = outline(rect, radius, segments);
-  SDL_FRect inset{rect.x + width, rect.y + width, rect.w - 2 * width, rect.h - 2 * width};
-  std::vector<SDL_FPoint> inner = outline(inset, std::max(0.0f, radius - width), segments);
-  std::vector<SDL_Vertex> vertices;
-  for (std::size_t i = 0; i < outer.size(); ++i) {
-    vertices.push_back(vertex(outer[i], colour));
-    vertices.push_back(vertex(inner[i], colour));
+  const auto [left, top, w, h] = snap(rect);
+  if (w <= 0 || h <= 0 || width <= 0) return;
+  const int iw = static_cast<int>(w), ih = static_cast<int>(h);
+  const int band = std::clamp(static_cast<int>(std::round(width)), 1, std::min(iw, ih) / 2 + 1);
+  const int r = static_cast<int>(std::round(std::clamp(radius, 0.0f, std::min(w, h) / 2)));
+  const int inner_r = std::max(0, r - band), inner_h = ih - 2 * band;
+  const int corners = std::max(r, band);
+  std::vector<SDL_FRect> rects;
+  auto row = [&](int y) {
+    float outer = corner_inset(r, std::min(y, ih - 1 - y));
+    int k = y - band;
+    if (k < 0 || k >= inner_h) {
+      rects.push_back({left + outer, top + y, w - 2 * outer, 1});
+      return;
+    }
+    float inner = band + corner_inset(inner_r, std::min(k, inner_h - 1 - k));
+    rects.push_back({left + outer, top + y, inner - outer, 1});
+    rects.push_back({left + w - inner, top + y, inner - outer, 1});
+  };
+  if (ih <= 2 * corners) {
+    for (int y = 0; y < ih; ++y) row(y);
+  } else {
+    for (int y = 0; y < corners; ++y) {
+      row(y);
+      row(ih - 1 - y);
+    }
+    const float straight = h - 2 * corners;
+    rects.push_back({left, top + corners, static_cast<float>(band), straight});
+    rects.push_back({left + w - band, top + corners, static_cast<float>(band), straight});
   }
-  std::vector<int> indices;
-  int n = static_cast<int>(outer.size());
-  for (int i = 0; i < n; ++i) {
-    int a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % n), d = c + 1;
-    indices.insert(indices.end(), {a, b, c, b, d, c});
-  }
-  draw_triangles(renderer, vertices, indices);
+  fill_rects(renderer, rects, colour);
 }
 
 void thick_line(SDL_Renderer* renderer, SDL_FPoint from, SDL_FPoint to, float width,

@@ -1,4 +1,4 @@
-// Filled and outlined rounded rectangles and thick lines, as triangles for SDL_RenderGeometry,
+// Filled and outlined rounded rectangles, as rows of whole pixels, and thick lines, as triangles,
 // in the renderer's pixels and blended by alpha.
 #pragma once
 

@@ -7,6 +7,8 @@
 namespace draw {
 namespace {
 
+constexpr std::string_view bullet = "\u2022 ";
+
 // Bytes of the UTF-8 sequence that starts with `lead`; a stray continuation byte counts alone.
 std::size_t sequence_length(unsigned char lead) {
   if (lead >= 0xf0) return 4;
@@ -21,6 +23,7 @@ class LineBreaker {
       : width_(width), size_(size), weight_(weight), measure_(measure), out_(out) {}
 
   void paragraph_line(std::string_view source) {
+    if (source.starts_with(bullet)) hang_ = measure(bullet);
     for (std::size_t start = 0; start <= source.size();) {
       std::size_t end = source.find(' ', start);
       if (end == std::string_view::npos) end = source.size();
@@ -28,6 +31,7 @@ class LineBreaker {
       start = end + 1;
     }
     finish_line();
+    hang_ = indent_ = 0;
   }
 
   void gap() {
@@ -36,6 +40,8 @@ class LineBreaker {
 
  private:
   float measure(std::string_view text) { return measure_.text_width(text, size_, weight_); }
+  // The room on the line being filled.
+  float room() const { return width_ - indent_; }
 
   // A line's width is close to the sum of its words' and spaces' widths: each is rounded to
   // whole pixels, a glyph may overhang its advance, and a pair across a space may kern, each by
@@ -44,24 +50,24 @@ class LineBreaker {
   // for its exact width when it is done.
   void word(std::string_view w) {
     const float word_width = measure(w);
-    out_.widest_word = std::max(out_.widest_word, word_width);
+    out_.widest_word = std::max(out_.widest_word, word_width + hang_);
     if (!line_.empty()) {
       const float estimate = line_width_ + space_width() + word_width;
       const float slack = 2.0f * static_cast<float>(words_ + 1);
-      if (estimate <= width_ - slack) {
+      if (estimate <= room() - slack) {
         append(w, estimate, false);
         return;
       }
-      if (estimate <= width_ + slack) {
+      if (estimate <= room() + slack) {
         const float exact = measure(line_ + ' ' + std::string(w));
-        if (exact <= width_) {
+        if (exact <= room()) {
           append(w, exact, true);
           return;
         }
       }
       finish_line();
     }
-    if (word_width <= width_) {
+    if (word_width <= room()) {
       line_ = w;
       line_width_ = word_width;
       line_exact_ = true;
@@ -93,7 +99,7 @@ class LineBreaker {
       while (end < w.size()) {
         std::size_t next = end + std::min(sequence_length(w[end]), w.size() - end);
         float next_width = measure(w.substr(pos, next - pos));
-        if (next_width > width_) break;
+        if (next_width > room()) break;
         end = next;
         fitted = next_width;
       }
@@ -111,7 +117,8 @@ class LineBreaker {
     if (!line_exact_) line_width_ = measure(line_);
     if (pending_gap_) top_ += 0.5f;
     pending_gap_ = false;
-    out_.lines.push_back({std::move(line_), line_width_, top_});
+    out_.lines.push_back({std::move(line_), line_width_, top_, indent_});
+    indent_ = hang_;
     top_ += 1;
     out_.height = top_;
     line_.clear();
@@ -132,6 +139,10 @@ class LineBreaker {
   float space_width_ = -1;
   float top_ = 0;
   bool pending_gap_ = false;
+  // This paragraph's indent for its lines after the first, and the indent of the line being
+  // filled.
+  float hang_ = 0;
+  float indent_ = 0;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Word wrap: a text broken into lines that fit a width, at spaces, by characters inside a word
-// longer than the line, and at each '\n'; a blank line makes a paragraph gap of half a line.
+// longer than the line, and at each '\n'; a blank line makes a paragraph gap of half a line. A
+// line that starts with a bullet ("• ") hangs its further lines under the words after it.
 #pragma once
 
 #include <memory>

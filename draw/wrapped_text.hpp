@@ -18,6 +18,9 @@ struct WrappedLine {
   float width = 0;
   // Where the line starts, in line heights from the top: paragraph gaps count half a line.
   float top = 0;
+  // Pixels in from the text's left edge: the lines after the first of a bullet hang under its
+  // words, not under the bullet.
+  float indent = 0;
 };
 
 struct WrappedText {

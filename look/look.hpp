@@ -56,7 +56,7 @@ struct Chart {
   std::optional<std::size_t> highlight;
   std::string x_label;
   std::string y_label;
-  Colour colour{0x9a, 0xb8, 0xd0, 255};
+  Colour colour{0x5a, 0x8a, 0xb0, 255};
   Colour highlight_colour{0x1d, 0x5f, 0x8c, 255};
   float height = 160;
 };

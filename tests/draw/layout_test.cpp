@@ -180,6 +180,7 @@ nodes:
       - {id: right, look: {text: "ab cd", text_size: 10, text_align: right, width: 40,
                            padding: 5, line_spacing: 1.5}}
       - {id: centre, look: {text: "abc", text_size: 10, text_align: center}}
+      - {id: bullet, look: {text: "\u2022 ab cd ef", text_size: 10, width: 80}}
 )");
   draw::Screen screen = lay();
   const draw::Box& right = box(screen, "right");
@@ -193,6 +194,10 @@ nodes:
   const draw::Box& centre = box(screen, "centre");
   ASSERT_EQ(centre.lines.size(), 1u);
   EXPECT_EQ(centre.lines[0].x, (360 - 30) / 2.0f);
+  const draw::Box& bullet = box(screen, "bullet");
+  ASSERT_EQ(bullet.lines.size(), 2u);
+  EXPECT_EQ(bullet.lines[0], (draw::TextLine{"\u2022 ab cd", 0, 0, 70}));
+  EXPECT_EQ(bullet.lines[1], (draw::TextLine{"ef", 20, 28, 20})) << "hangs under the words";
 }
 
 TEST_F(LayoutTest, ImageFitsTheWidthAtMostItsNaturalSize) {

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 
@@ -89,6 +90,73 @@ TEST_F(Offscreen, DrawsAtThePixelScale) {
   ASSERT_EQ(png->h, 1280);
   EXPECT_TRUE(near(pixel(png.get(), 2 * 30, 2 * 30), 0x1d, 0x5f, 0x8c));
   EXPECT_TRUE(near(pixel(png.get(), 2 * 10, 2 * 30), 0xfb, 0xfa, 0xf7));
+}
+
+// The border covers the box's own edge pixels on all four sides at every scale, with nothing of
+// it outside the box and its rounded corners left to the page.
+TEST_F(Offscreen, BorderLiesOnTheBoxEdgesAtEveryScale) {
+  for (int scale : {1, 2, 3}) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    Surface png = render(static_cast<float>(scale));
+    ASSERT_TRUE(png);
+    const draw::Rect& r = box(screen, "framed").rect;
+    auto px = [&](float v) { return static_cast<int>(std::lround(v * scale)); };
+    const int left = px(r.x), top = px(r.y);
+    const int right = px(r.x + r.w) - 1, bottom = px(r.y + r.h) - 1;
+    const int mid_x = (left + right) / 2, mid_y = (top + bottom) / 2;
+    struct Probe {
+      const char* where;
+      int x, y;
+      int r, g, b;
+    };
+    const Probe probes[] = {
+        {"top border", mid_x, top, 0, 0, 0},
+        {"bottom border", mid_x, bottom, 0, 0, 0},
+        {"left border", left, mid_y, 0, 0, 0},
+        {"right border", right, mid_y, 0, 0, 0},
+        {"fill inside the top border", mid_x, top + scale, 0xff, 0xff, 0xff},
+        {"fill inside the bottom border", mid_x, bottom - scale, 0xff, 0xff, 0xff},
+        {"fill inside the left border", left + scale, mid_y, 0xff, 0xff, 0xff},
+        {"page above", mid_x, top - 1, 0xfb, 0xfa, 0xf7},
+        {"page below", mid_x, bottom + 1, 0xfb, 0xfa, 0xf7},
+        {"page right", right + 1, mid_y, 0xfb, 0xfa, 0xf7},
+        {"rounded corner", left, top, 0xfb, 0xfa, 0xf7},
+    };
+    for (const Probe& p : probes)
+      EXPECT_TRUE(near(pixel(png.get(), p.x, p.y), p.r, p.g, p.b)) << p.where;
+  }
+}
+
+// A value too small to reach a pixel at the chart's scale still shows as a bar, and the
+// highlighted point's label is drawn under the axis in the highlight colour.
+TEST_F(Offscreen, ChartShowsEveryBarAndLabelsTheHighlight) {
+  Surface png = render(1);
+  ASSERT_TRUE(png);
+  const draw::Rect& r = box(screen, "chart").content;
+  const int x0 = static_cast<int>(r.x), x1 = static_cast<int>(r.x + r.w);
+  const int y0 = static_cast<int>(r.y), y1 = static_cast<int>(r.y + r.h);
+  // The bars stand on the axis: its row is the lowest with a pixel of the other bars.
+  int axis = -1;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (near(pixel(png.get(), x, y), 0x5a, 0x8a, 0xb0)) axis = y;
+    }
+  }
+  ASSERT_GT(axis, y0) << "the other bars drawn";
+  int bar_rows = 0, label_pixels = 0;
+  for (int y = y0; y < y1; ++y) {
+    bool red = false;
+    for (int x = x0; x < x1; ++x) {
+      SDL_Color c = pixel(png.get(), x, y);
+      if (c.r > 0xa0 && c.g < 0x60 && c.b < 0x60) {
+        red = true;
+        label_pixels += y > axis + 1;
+      }
+    }
+    bar_rows += red && y <= axis;
+  }
+  EXPECT_GE(bar_rows, 2) << "the tiny highlighted bar is visible";
+  EXPECT_GT(label_pixels, 5) << "its label in the highlight colour";
 }
 
 TEST_F(Offscreen, PressedBoxIsDarkerAndTheFocusRingSitsOutsideIt) {

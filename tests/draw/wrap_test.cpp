@@ -62,6 +62,34 @@ TEST(Wrap, BlankLineIsAParagraphGapOfHalfALine) {
   EXPECT_EQ(wrapped.height, 4.0f) << "a trailing newline adds nothing";
 }
 
+struct IndentedLine {
+  std::string text;
+  float indent;
+  bool operator==(const IndentedLine&) const = default;
+  friend std::ostream& operator<<(std::ostream& os, const IndentedLine& l) {
+    return os << '"' << l.text << "\" at " << l.indent;
+  }
+};
+
+// "• " is two characters, 20 pixels: a bullet's later lines start there and have 20 pixels less.
+TEST(Wrap, BulletLinesHangUnderTheWordsAfterTheBullet) {
+  FixedMeasure measure;
+  draw::WrappedText wrapped = draw::wrap_text("\u2022 aaa bbb ccc ddd eee\nfff ggg hhh\n\u2022 iii", 90,
+                                              20, look::Weight::regular, measure);
+  std::vector<IndentedLine> lines;
+  for (const draw::WrappedLine& line : wrapped.lines) {
+    lines.push_back({line.text, line.indent});
+    EXPECT_LE(line.indent + line.width, 90) << line.text;
+  }
+  EXPECT_EQ(lines, (std::vector<IndentedLine>{{"\u2022 aaa bbb", 0},
+                                      {"ccc ddd", 20},
+                                      {"eee", 20},
+                                      {"fff ggg", 0},
+                                      {"hhh", 0},
+                                      {"\u2022 iii", 0}}))
+      << "a plain paragraph does not hang, nor does a bullet that fits one line";
+}
+
 TEST(Wrap, CacheMeasuresAnUnchangedTextOnce) {
   FixedMeasure measure;
   auto first = draw::wrap_cached("some words to wrap", 60, 20, look::Weight::regular, measure);
