@@ -2,7 +2,6 @@
 
 #include "ads/admob_mannager.hpp"
 #include "hub/category_screen.hpp"
-#include "hub/home_menus.hpp"
 #include "scene/engine.hpp"
 
 namespace {
@@ -13,18 +12,6 @@ const scene::Registration<DietManagr> registration{"DietManagr"};
 
 void DietManagr::frame() {
   hub::track_level_page_and_back_key(engine(), WeekActivePannel, quitPanel);
-}
-
-void DietManagr::GuideMainButton() {
-  hub::switch_home_menu(GuideHomeMenu, DietHomeMenu, hub::HomeMenu::guide);
-}
-
-void DietManagr::DietMainButton() {
-  hub::switch_home_menu(GuideHomeMenu, DietHomeMenu, hub::HomeMenu::diet);
-}
-
-void DietManagr::BackToHomeButton() {
-  hub::switch_home_menu(GuideHomeMenu, DietHomeMenu, hub::HomeMenu::none);
 }
 
 void DietManagr::WeekByWeekBack_Buttn() {
@@ -51,7 +38,7 @@ void DietManagr::BackToMenu_Button() {
   hub::show_home(HomeMenu_Pannel, Categories_Pannel);
   hub::close_categories(titles(), WeekActivePannel, panels());
   admob_mannager::Instance.get()->ShowInstantiate();
-  engine().log_info("Interstitial is ahowing");
+  engine().log_info(hub::interstitial_requested);
 }
 
 void DietManagr::describe(scene::ClassTable<DietManagr>& t) {
@@ -63,9 +50,7 @@ void DietManagr::describe(scene::ClassTable<DietManagr>& t) {
   t.field("Four_Pannel", &DietManagr::Four_Pannel);
   t.field("Five_Pannel", &DietManagr::Five_Pannel);
   t.field("Sex_Pannel", &DietManagr::Sex_Pannel);
-  t.field("MainHomeMenu", &DietManagr::MainHomeMenu, scene::Binding::optional);
-  t.field("GuideHomeMenu", &DietManagr::GuideHomeMenu);
-  t.field("DietHomeMenu", &DietManagr::DietHomeMenu);
+  describe_home_menu_fields(t);
   t.field("One_Text", &DietManagr::One_Text);
   t.field("Two_Text", &DietManagr::Two_Text);
   t.field("Three_Text", &DietManagr::Three_Text);
@@ -73,9 +58,7 @@ void DietManagr::describe(scene::ClassTable<DietManagr>& t) {
   t.field("Five_Text", &DietManagr::Five_Text);
   t.field("Sex_Text", &DietManagr::Sex_Text);
   t.field("quitPanel", &DietManagr::quitPanel);
-  t.handler("GuideMainButton", &DietManagr::GuideMainButton);
-  t.handler("DietMainButton", &DietManagr::DietMainButton);
-  t.handler("BackToHomeButton", &DietManagr::BackToHomeButton);
+  describe_home_menu_handlers(t);
   t.handler("WeekByWeekBack_Buttn", &DietManagr::WeekByWeekBack_Buttn);
   t.handler("WeekByWeek_Buttn", &DietManagr::WeekByWeek_Buttn);
   t.handler("One_Buttn", &DietManagr::One_Buttn);

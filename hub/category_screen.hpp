@@ -15,6 +15,9 @@ namespace hub {
 // The scene tag of the pages that a category switch closes.
 inline constexpr std::string_view level_page_tag = "LevelPannels";
 
+// The debug line written after a return's interstitial request, whether or not one was shown.
+inline constexpr std::string_view interstitial_requested = "Interstitial is ahowing";
+
 // Hide the home panel, show the categories screen, radio-show the title at `title_place`, hide
 // the active level page if live, radio-show the panel at `panel_place`.
 template <class Titles, class Panels>
