@@ -1,7 +1,7 @@
 #include "diet/DietManagr.hpp"
 
-#include "ads/admob_mannager.hpp"
-#include "hub/category_screen.hpp"
+#include "scene/ad_manager.hpp"
+#include "scene/category_screen.hpp"
 #include "scene/engine.hpp"
 
 namespace {
@@ -11,7 +11,7 @@ const scene::Registration<DietManagr> registration{"DietManagr"};
 }  // namespace
 
 void DietManagr::frame() {
-  hub::track_level_page_and_back_key(engine(), WeekActivePannel, quitPanel);
+  scene::track_level_page_and_back_key(engine(), WeekActivePannel, quitPanel);
 }
 
 void DietManagr::WeekByWeekBack_Buttn() {
@@ -35,10 +35,10 @@ void DietManagr::Six_Button() { open_category(6); }
 
 // The log line is written whether or not an interstitial was ready.
 void DietManagr::BackToMenu_Button() {
-  hub::show_home(HomeMenu_Pannel, Categories_Pannel);
-  hub::close_categories(titles(), WeekActivePannel, panels());
-  admob_mannager::Instance.get()->ShowInstantiate();
-  engine().log_info(hub::interstitial_requested);
+  scene::show_home(HomeMenu_Pannel, Categories_Pannel);
+  scene::close_categories(titles(), WeekActivePannel, panels());
+  scene::AdManager::Instance.get()->ShowInstantiate();
+  engine().log_info(scene::interstitial_requested);
 }
 
 void DietManagr::describe(scene::ClassTable<DietManagr>& t) {
@@ -68,7 +68,7 @@ void DietManagr::describe(scene::ClassTable<DietManagr>& t) {
   t.handler("Five_Button", &DietManagr::Five_Button);
   t.handler("Six_Button", &DietManagr::Six_Button);
   t.handler("BackToMenu_Button", &DietManagr::BackToMenu_Button);
-  t.reads(admob_mannager::Instance);
+  t.reads(scene::AdManager::Instance);
 }
 
 scene::Group<6> DietManagr::titles() const {
@@ -81,6 +81,6 @@ scene::Group<6> DietManagr::panels() const {
 
 void DietManagr::open_category(std::size_t category) {
   const std::size_t place = category - 1;
-  hub::open_category(HomeMenu_Pannel, Categories_Pannel, titles(), place, WeekActivePannel,
-                     panels(), place);
+  scene::open_category(HomeMenu_Pannel, Categories_Pannel, titles(), place, WeekActivePannel,
+                       panels(), place);
 }

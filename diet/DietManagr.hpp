@@ -5,13 +5,13 @@
 
 #include <cstddef>
 
-#include "hub/home_menus.hpp"
 #include "scene/controller.hpp"
 #include "scene/groups.hpp"
+#include "scene/home_menus.hpp"
 #include "scene/node_ref.hpp"
 #include "scene/registry.hpp"
 
-class DietManagr : public scene::Controller, public hub::HomeMenuSwitch {
+class DietManagr : public scene::Controller, public scene::HomeMenuSwitch {
  public:
   scene::NodeRef HomeMenu_Pannel;
   scene::NodeRef Categories_Pannel;

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "hub/category_hub.hpp"
-#include "hub/home_menus.hpp"
+#include "scene/home_menus.hpp"
 #include "scene/registry.hpp"
 
-class GameManager1 : public hub::CategoryHub<GameManager1>, public hub::HomeMenuSwitch {
+class GameManager1 : public hub::CategoryHub<GameManager1>, public scene::HomeMenuSwitch {
  public:
   void BackToHome_Button();
 

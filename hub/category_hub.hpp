@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "ads/admob_mannager.hpp"
-#include "hub/category_screen.hpp"
+#include "scene/ad_manager.hpp"
+#include "scene/category_screen.hpp"
 #include "scene/controller.hpp"
 #include "scene/engine.hpp"
 #include "scene/groups.hpp"
@@ -86,11 +86,13 @@ class CategoryHub : public scene::Controller {
   scene::NodeRef quitPanel;
 
   void start() override {
-    admob_mannager::Instance.get()->Showbanner();
+    scene::AdManager::Instance.get()->Showbanner();
     engine().log_info(banner_requested);
   }
 
-  void frame() override { track_level_page_and_back_key(engine(), WeekActivePannel, quitPanel); }
+  void frame() override {
+    scene::track_level_page_and_back_key(engine(), WeekActivePannel, quitPanel);
+  }
 
   void YesBtnCLicked() { engine().quit(); }
 
@@ -111,10 +113,10 @@ class CategoryHub : public scene::Controller {
 
  protected:
   // The first two steps of a home return: the home menu shown, the categories screen hidden.
-  void show_home() const { hub::show_home(HomeMenu_Pannel, Categories_Pannel); }
+  void show_home() const { scene::show_home(HomeMenu_Pannel, Categories_Pannel); }
   // Every title, the active level page if live, and every panel hidden.
   void close_categories() const {
-    hub::close_categories(title_group(), WeekActivePannel, panel_group());
+    scene::close_categories(title_group(), WeekActivePannel, panel_group());
   }
 
   // The fields declared before the level page (and, in GameManager1, the home-menu pair).
@@ -191,8 +193,8 @@ class CategoryHub : public scene::Controller {
   }
 
   void open_category(const Category& c) {
-    hub::open_category(HomeMenu_Pannel, Categories_Pannel, title_group(), c.title_place,
-                       WeekActivePannel, panel_group(), c.panel_place);
+    scene::open_category(HomeMenu_Pannel, Categories_Pannel, title_group(), c.title_place,
+                         WeekActivePannel, panel_group(), c.panel_place);
   }
 };
 

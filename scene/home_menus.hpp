@@ -9,14 +9,14 @@
 #include "scene/node_ref.hpp"
 #include "scene/registry.hpp"
 
-namespace hub {
+namespace scene {
 
 class HomeMenuSwitch {
  public:
   // Bound by the scene; nothing here reads or sets it.
-  scene::NodeRef MainHomeMenu;
-  scene::NodeRef GuideHomeMenu;
-  scene::NodeRef DietHomeMenu;
+  NodeRef MainHomeMenu;
+  NodeRef GuideHomeMenu;
+  NodeRef DietHomeMenu;
 
   void GuideMainButton() { show(guide); }
   void DietMainButton() { show(diet); }
@@ -24,14 +24,14 @@ class HomeMenuSwitch {
 
  protected:
   template <class Self>
-  static void describe_home_menu_fields(scene::ClassTable<Self>& t) {
-    t.field("MainHomeMenu", &Self::MainHomeMenu, scene::Binding::optional);
+  static void describe_home_menu_fields(ClassTable<Self>& t) {
+    t.field("MainHomeMenu", &Self::MainHomeMenu, Binding::optional);
     t.field("GuideHomeMenu", &Self::GuideHomeMenu);
     t.field("DietHomeMenu", &Self::DietHomeMenu);
   }
 
   template <class Self>
-  static void describe_home_menu_handlers(scene::ClassTable<Self>& t) {
+  static void describe_home_menu_handlers(ClassTable<Self>& t) {
     t.handler("GuideMainButton", &Self::GuideMainButton);
     t.handler("DietMainButton", &Self::DietMainButton);
     t.handler("BackToHomeButton", &Self::BackToHomeButton);
@@ -43,9 +43,7 @@ class HomeMenuSwitch {
   static constexpr std::size_t diet = 1;
   static constexpr std::size_t none = 2;
 
-  void show(std::size_t chosen) const {
-    scene::radio_show(scene::Group<2>{GuideHomeMenu, DietHomeMenu}, chosen);
-  }
+  void show(std::size_t chosen) const { radio_show(Group<2>{GuideHomeMenu, DietHomeMenu}, chosen); }
 };
 
-}  // namespace hub
+}  // namespace scene
