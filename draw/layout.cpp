@@ -320,39 +320,6 @@ class Emitter {
   Screen& screen_;
 };
 
-void add_ad_boxes(const AdPreview& ads, const Viewport& viewport, Screen& screen) {
-  Rect window{0, 0, static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
-  if (ads.banner) {
-    const AdPreview::Banner& b = *ads.banner;
-    int column = (std::clamp(b.position, 1, 9) - 1) % 3;
-    float w = static_cast<float>(b.width), h = static_cast<float>(b.height);
-    float x = column == 0 ? 0 : column == 1 ? (window.w - w) / 2 : window.w - w;
-    float y = b.position <= 3 ? b.margin : window.h - b.margin - h;
-    Box& box = screen.boxes.emplace_back();
-    box.id = "ads.banner";
-    box.rect = {x, y, w, h};
-    box.clip = box.rect.intersect(window);
-    box.content = box.rect;
-    box.ad = AdPart::banner;
-    box.opaque = true;
-  }
-  if (ads.interstitial) {
-    Box& panel = screen.boxes.emplace_back();
-    panel.id = "ads.interstitial";
-    panel.rect = panel.clip = panel.content = window;
-    panel.ad = AdPart::interstitial;
-    panel.opaque = true;
-    constexpr float close_size = 48, close_inset = 8;
-    Box& close = screen.boxes.emplace_back();
-    close.id = "ads.close";
-    close.rect = {window.w - close_size - close_inset, close_inset, close_size, close_size};
-    close.clip = close.rect.intersect(window);
-    close.content = close.rect;
-    close.ad = AdPart::close;
-    close.button = screen.boxes.size() - 1;
-  }
-}
-
 }  // namespace
 
 Screen lay_out(const scene::Engine& engine, const Looks& looks, const Viewport& viewport,
@@ -360,13 +327,8 @@ Screen lay_out(const scene::Engine& engine, const Looks& looks, const Viewport& 
   Screen screen;
   screen.width = static_cast<float>(viewport.width);
   screen.height = static_cast<float>(viewport.height);
-  Rect window{0, 0, screen.width, screen.height};
-  Rect page = window;
-  if (ads.banner) {
-    float strip = static_cast<float>(ads.banner->height + ads.banner->margin);
-    page.h = std::max(0.0f, window.h - strip);
-    if (ads.banner->position <= 3) page.y = strip;
-  }
+  const Rect window{0, 0, screen.width, screen.height};
+  const Rect page = page_area(ads, window);
   Layout layout(engine, looks, viewport, measure);
   Emitter emitter(engine, scroll, screen);
   for (scene::NodeHandle root : engine.scene().roots()) {
@@ -378,7 +340,7 @@ Screen lay_out(const scene::Engine& engine, const Looks& looks, const Viewport& 
     Frame f = layout.frame(root, w, h);
     emitter.emit(f, page.x, page.y, window, std::nullopt, std::nullopt);
   }
-  add_ad_boxes(ads, viewport, screen);
+  add_ad_boxes(ads, window, screen);
   return screen;
 }
 

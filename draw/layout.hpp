@@ -2,9 +2,9 @@
 // constraints go down, sizes come up, the parent places its children.
 #pragma once
 
-#include <optional>
 #include <unordered_map>
 
+#include "draw/ad_preview.hpp"
 #include "draw/looks.hpp"
 #include "draw/measure.hpp"
 #include "draw/screen.hpp"
@@ -18,15 +18,6 @@ struct Viewport {
   int height = 640;
   float scale = 1;
   float text_scale = 1;
-};
-
-// What the ad preview shows: the banner once requested, the interstitial while it is up.
-struct AdPreview {
-  struct Banner {
-    int width = 320, height = 50, position = 8, margin = 5;
-  };
-  std::optional<Banner> banner;
-  bool interstitial = false;
 };
 
 // How far each scrolling box is scrolled, by node; a box that is not listed is at the top.

@@ -20,15 +20,7 @@
 namespace player {
 namespace {
 
-draw::AdPreview preview(const AdScript& ads) {
-  draw::AdPreview shown;
-  if (ads.banner) {
-    shown.banner = draw::AdPreview::Banner{ads.banner->width, ads.banner->height,
-                                           ads.banner->position, ads.banner->margin};
-  }
-  shown.interstitial = ads.interstitial_up;
-  return shown;
-}
+draw::AdPreview preview(const AdScript& ads) { return {ads.banner, ads.interstitial_up}; }
 
 // Plays the run's script as `guide play` does, with the looks and images of every scene it
 // loads, then hands the final screen to `finish`.

@@ -9,6 +9,7 @@
 #include "draw/looks.hpp"
 #include "draw/resources.hpp"
 #include "player/contrast.hpp"
+#include "scene/ad_manager.hpp"
 
 namespace player {
 namespace {
@@ -213,12 +214,10 @@ class LookChecker {
     unfit_[i] = true;
   }
 
-  // The window less the banner's strip at its default size and place (the bottom), which the
-  // guide keeps free once it shows the banner.
-  const draw::AdPreview with_banner{draw::AdPreview::Banner{}, false};
-  const draw::Rect page{
-      0, 0, check_width,
-      check_height - static_cast<float>(with_banner.banner->height + with_banner.banner->margin)};
+  // The preview with the banner that the ad manager requests, whose strip the guide keeps free
+  // once it shows it, and the window less that strip.
+  const draw::AdPreview with_banner{scene::bottom_banner.placement, false};
+  const draw::Rect page = draw::page_area(with_banner, {0, 0, check_width, check_height});
 
   const scenefile::SceneDesc& desc_;
   scene::Engine& engine_;

@@ -3,10 +3,15 @@
 // in its start hook; callers read the slot anew at each use and never keep what it holds.
 #pragma once
 
+#include "scene/ad_bridge.hpp"
 #include "scene/controller.hpp"
 #include "scene/slot.hpp"
 
 namespace scene {
+
+// The one banner the ad manager requests: the ad network's standard size at the bottom centre
+// of the screen. The front ends' previews keep its strip free.
+inline constexpr BannerRequest bottom_banner{{320, 50, 8, 5}, "defaultBanner"};
 
 class AdManager : public Controller {
  public:

@@ -24,10 +24,12 @@ class Bridge final : public scene::AdBridge {
   void initialize(std::string_view banner, std::string_view interstitial) override {
     call("init", "ads: init " + std::string(banner) + " " + std::string(interstitial));
   }
-  void show_banner(int w, int h, int position, int margin, std::string_view name) override {
-    call("banner", "ads: banner " + std::to_string(w) + "x" + std::to_string(h) + " at " +
-                       std::to_string(position) + " margin " + std::to_string(margin) + " " +
-                       std::string(name));
+  void show_banner(const scene::BannerRequest& banner) override {
+    const scene::BannerPlacement& at = banner.placement;
+    call("banner", "ads: banner " + std::to_string(at.width) + "x" + std::to_string(at.height) +
+                       " at " + std::to_string(at.position) + " margin " +
+                       std::to_string(at.vertical_margin) + " " +
+                       std::string(banner.instance_name));
   }
   void load_interstitial() override { call("load", "ads: load"); }
   bool interstitial_ready() override {

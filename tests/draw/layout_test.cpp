@@ -288,7 +288,7 @@ TEST_F(LayoutTest, BannerReservesItsStripAndSitsByItsPositionsColumn) {
   };
   for (const auto& c : cases) {
     draw::AdPreview ads;
-    ads.banner = draw::AdPreview::Banner{320, 50, c.position, 5};
+    ads.banner = scene::BannerPlacement{320, 50, c.position, 5};
     draw::Screen screen = lay({}, ads);
     EXPECT_EQ(box(screen, "root").rect, c.root) << c.position;
     const draw::Box& banner = box(screen, "ads.banner");
