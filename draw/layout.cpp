@@ -275,7 +275,7 @@ class Emitter {
     bool is_button = engine_.is_button(f.node);
     float offset = 0;
     if (f.scrolls) {
-      auto it = scroll_.find(node_key(f.node));
+      auto it = scroll_.find(f.node);
       if (it != scroll_.end()) offset = std::clamp(it->second, 0.0f, f.natural_h - f.h);
     }
     if ((f.has_look && draws(*f.look)) || is_button || f.scrolls) {

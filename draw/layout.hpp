@@ -21,8 +21,7 @@ struct Viewport {
 };
 
 // How far each scrolling box is scrolled, by node; a box that is not listed is at the top.
-// Keyed by node_key().
-using ScrollOffsets = std::unordered_map<std::uint64_t, float>;
+using ScrollOffsets = std::unordered_map<scene::NodeHandle, float>;
 
 // Offsets beyond a box's range are clamped in the result (Box::scroll_offset).
 Screen lay_out(const scene::Engine& engine, const Looks& looks, const Viewport& viewport,

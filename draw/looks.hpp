@@ -22,7 +22,7 @@ class Looks {
   void forget_dead(const scene::Scene& scene);
 
  private:
-  std::unordered_map<std::uint64_t, std::shared_ptr<const look::Look>> by_node_;
+  std::unordered_map<scene::NodeHandle, std::shared_ptr<const look::Look>> by_node_;
 };
 
 }  // namespace draw

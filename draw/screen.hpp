@@ -14,11 +14,6 @@
 
 namespace draw {
 
-// A node handle as one number, for tables keyed by node.
-inline std::uint64_t node_key(scene::NodeHandle node) {
-  return (std::uint64_t{node.generation} << 32) | node.index;
-}
-
 // Logical pixels of the window.
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;

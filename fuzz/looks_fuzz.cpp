@@ -40,7 +40,7 @@ void lay_out_and_paint(const scene::Engine& engine, const draw::Looks& looks,
   draw::Screen screen = draw::lay_out(engine, looks, viewport, resources, {}, {});
   draw::ScrollOffsets scrolled;
   for (const draw::Box& box : screen.boxes) {
-    if (box.node && box.scroll_max > 0) scrolled[draw::node_key(*box.node)] = box.scroll_max;
+    if (box.node && box.scroll_max > 0) scrolled[*box.node] = box.scroll_max;
   }
   draw::Canvas canvas(static_cast<int>(viewport.width * viewport.scale),
                       static_cast<int>(viewport.height * viewport.scale));

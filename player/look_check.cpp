@@ -54,7 +54,7 @@ class LookChecker {
     looks_.attach(desc, engine.scene());
     for (std::size_t i = 0; i < desc.nodes.size(); ++i) {
       handles_.push_back(*engine.scene().find(desc.nodes[i].id));
-      by_node_[draw::node_key(handles_.back())] = i;
+      by_node_[handles_.back()] = i;
     }
   }
 
@@ -77,7 +77,7 @@ class LookChecker {
         for (std::size_t k = 0; k < screen.boxes.size(); ++k) {
           const draw::Box& box = screen.boxes[k];
           if (!box.node) continue;
-          std::size_t i = by_node_.at(draw::node_key(*box.node));
+          std::size_t i = by_node_.at(*box.node);
           if (gate[i] == g) check(screen, k, i, scale);
         }
       }
@@ -224,7 +224,7 @@ class LookChecker {
   draw::Resources resources_;
   draw::Looks looks_;
   std::vector<scene::NodeHandle> handles_;
-  std::unordered_map<std::uint64_t, std::size_t> by_node_;
+  std::unordered_map<scene::NodeHandle, std::size_t> by_node_;
   std::vector<std::vector<std::string>> found_;
   // Nodes already warned of for fit, at a smaller text scale.
   std::vector<bool> unfit_;

@@ -78,7 +78,7 @@ TEST(TextScale, AtTwiceTheSizeNothingOnThePageIsCutOff) {
   draw::check_images(desc, resources.images());
   draw::Viewport viewport{360, 640, 1, 2};
   // Scrolled far enough down to bring the last note into view.
-  draw::ScrollOffsets scroll{{draw::node_key(*engine.scene().find("page")), 100000}};
+  draw::ScrollOffsets scroll{{*engine.scene().find("page"), 100000}};
   for (const draw::ScrollOffsets& offsets : {draw::ScrollOffsets{}, scroll}) {
     draw::Screen screen = draw::lay_out(engine, looks, viewport, resources, offsets, {});
     int whole = 0;

@@ -238,7 +238,7 @@ TEST_F(LayoutTest, ScrollOffsetsAreClampedToTheContent) {
     float asked, got;
   } offsets[] = {{-50, 0}, {100, 100}, {5000, 660}};
   for (auto [asked, got] : offsets) {
-    draw::Screen screen = lay({{draw::node_key(node("page")), asked}});
+    draw::Screen screen = lay({{node("page"), asked}});
     const draw::Box& page = box(screen, "page");
     EXPECT_EQ(page.scroll_offset, got) << asked;
     EXPECT_EQ(page.scroll_max, 660);
@@ -249,8 +249,7 @@ TEST_F(LayoutTest, ScrollOffsetsAreClampedToTheContent) {
 
 TEST_F(LayoutTest, ScrollersClipTheirContent) {
   load(long_page);
-  draw::Screen screen =
-      lay({{draw::node_key(node("page")), 300}, {draw::node_key(node("list")), 50}});
+  draw::Screen screen = lay({{node("page"), 300}, {node("list"), 50}});
   // The list lies at 400 - 300 = 100 on the window and shows 100..300.
   EXPECT_EQ(box(screen, "list").rect, (Rect{0, 100, 360, 200}));
   EXPECT_EQ(box(screen, "list").scroll_max, 100);
