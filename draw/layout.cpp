@@ -37,9 +37,8 @@ float offset_for(look::Align align, float free) {
 
 class Layout {
  public:
-  Layout(const scene::Engine& engine, const Looks& looks, const Viewport& viewport,
-         Measure& measure)
-      : engine_(engine), looks_(looks), viewport_(viewport), measure_(measure) {}
+  Layout(const scene::Scene& scene, const Looks& looks, const Viewport& viewport, Measure& measure)
+      : scene_(scene), looks_(looks), viewport_(viewport), measure_(measure) {}
 
   Frame frame(scene::NodeHandle node, float width, std::optional<float> height) {
     Frame f;
@@ -59,8 +58,8 @@ class Layout {
     }
     content(f, inner_w);
 
-    for (scene::NodeHandle child : engine_.scene().children(node)) {
-      if (engine_.scene().shown(child)) f.children.emplace_back().node = child;
+    for (scene::NodeHandle child : scene_.children(node)) {
+      if (scene_.shown(child)) f.children.emplace_back().node = child;
     }
     float head = f.content_h + (f.content_h > 0 && !f.children.empty() ? lk.gap : 0);
     std::optional<float> inner_h;
@@ -251,7 +250,7 @@ class Layout {
     return f.children.empty() ? 0 : tallest;
   }
 
-  const scene::Engine& engine_;
+  const scene::Scene& scene_;
   const Looks& looks_;
   const Viewport& viewport_;
   Measure& measure_;
@@ -264,15 +263,15 @@ bool draws(const look::Look& lk) {
 // Places frames on the window and lists the boxes in drawing order.
 class Emitter {
  public:
-  Emitter(const scene::Engine& engine, const ScrollOffsets& scroll, Screen& screen)
-      : engine_(engine), scroll_(scroll), screen_(screen) {}
+  Emitter(const scene::Scene& scene, const ButtonTest& is_button, const ScrollOffsets& scroll,
+          Screen& screen)
+      : scene_(scene), is_button_(is_button), scroll_(scroll), screen_(screen) {}
 
   void emit(const Frame& f, float x, float y, const Rect& clip_in,
             std::optional<std::size_t> button, std::optional<std::size_t> scroller) {
-    const scene::Scene& scene = engine_.scene();
     Rect rect{x, y, f.w, f.h};
     Rect clip = rect.intersect(clip_in);
-    bool is_button = engine_.is_button(f.node);
+    bool is_button = is_button_(f.node);
     float offset = 0;
     if (f.scrolls) {
       auto it = scroll_.find(f.node);
@@ -281,7 +280,7 @@ class Emitter {
     if ((f.has_look && draws(*f.look)) || is_button || f.scrolls) {
       std::size_t index = screen_.boxes.size();
       Box& box = screen_.boxes.emplace_back();
-      box.id = scene.id(f.node);
+      box.id = scene_.id(f.node);
       box.node = f.node;
       box.rect = rect;
       box.clip = clip;
@@ -315,24 +314,26 @@ class Emitter {
   }
 
  private:
-  const scene::Engine& engine_;
+  const scene::Scene& scene_;
+  const ButtonTest& is_button_;
   const ScrollOffsets& scroll_;
   Screen& screen_;
 };
 
 }  // namespace
 
-Screen lay_out(const scene::Engine& engine, const Looks& looks, const Viewport& viewport,
-               Measure& measure, const ScrollOffsets& scroll, const AdPreview& ads) {
+Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
+               const Viewport& viewport, Measure& measure, const ScrollOffsets& scroll,
+               const AdPreview& ads) {
   Screen screen;
   screen.width = static_cast<float>(viewport.width);
   screen.height = static_cast<float>(viewport.height);
   const Rect window{0, 0, screen.width, screen.height};
   const Rect page = page_area(ads, window);
-  Layout layout(engine, looks, viewport, measure);
-  Emitter emitter(engine, scroll, screen);
-  for (scene::NodeHandle root : engine.scene().roots()) {
-    if (!engine.scene().shown(root)) continue;
+  Layout layout(scene, looks, viewport, measure);
+  Emitter emitter(scene, is_button, scroll, screen);
+  for (scene::NodeHandle root : scene.roots()) {
+    if (!scene.shown(root)) continue;
     // As the children of an overlay: the page's size, or the root's own size at its top left.
     const look::Look* own = looks.find(root);
     float w = own && own->width ? *own->width : page.w;

@@ -1,15 +1,6 @@
 #include "draw/looks.hpp"
 
-#include "draw/screen.hpp"
-
 namespace draw {
-void Looks::attach(const scenefile::SceneDesc& desc, const scene::Scene& scene) {
-  for (const scenefile::NodeDesc& node : desc.nodes) {
-    if (!node.look) continue;
-    if (std::optional<scene::NodeHandle> handle = scene.find(node.id)) set(*handle, node.look);
-  }
-}
-
 void Looks::set(scene::NodeHandle node, std::shared_ptr<const look::Look> look) {
   by_node_[node] = std::move(look);
 }

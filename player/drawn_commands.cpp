@@ -9,6 +9,7 @@
 #include "draw/looks.hpp"
 #include "draw/offscreen.hpp"
 #include "draw/resources.hpp"
+#include "front/scene_looks.hpp"
 #include "player/commands.hpp"
 #include "player/look_check.hpp"
 #include "player/script.hpp"
@@ -36,20 +37,17 @@ int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out
                           run.options.text_scale};
   try {
     draw::Resources resources(viewport.scale, run.options.font);
-    auto attach = [&](const scenefile::SceneDesc& desc) {
-      draw::check_images(desc, resources.images());
-      looks.attach(desc, engine.scene());
-    };
     Script script;
-    scenefile::SceneDesc desc = scenefile::load_scene(run.scene, engine);
-    attach(desc);
+    front::load_with_looks(run.scene, engine, resources.images(), looks);
     script = read_script(run.script, stdin_script);
     ScriptRunner runner(engine, ads, out, err);
-    runner.on_scene_loaded(attach);
+    runner.on_scene_loaded([&](const scenefile::SceneDesc& desc) {
+      front::add_looks(desc, engine.scene(), resources.images(), looks);
+    });
     if (int status = runner.run(script); status != 0) return status;
     looks.forget_dead(engine.scene());
-    draw::Screen screen =
-        draw::lay_out(engine, looks, viewport, resources, draw::ScrollOffsets{}, preview(ads));
+    draw::Screen screen = draw::lay_out(engine.scene(), front::buttons_of(engine), looks, viewport,
+                                        resources, draw::ScrollOffsets{}, preview(ads));
     finish(screen, viewport, resources);
   } catch (const std::runtime_error& problem) {
     return report(out, err, problem);

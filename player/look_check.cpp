@@ -8,6 +8,7 @@
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
 #include "draw/resources.hpp"
+#include "front/scene_looks.hpp"
 #include "player/contrast.hpp"
 #include "scene/ad_manager.hpp"
 
@@ -42,16 +43,10 @@ class LookChecker {
         found_(desc.nodes.size()),
         unfit_(desc.nodes.size()),
         squeezed_(desc.nodes.size()) {
-    for (const scenefile::NodeDesc& node : desc.nodes) {
-      if (!node.look || !node.look->image) continue;
-      // An image that does not decode is a load error of the drawing commands; here it only
-      // lays out as an empty box.
-      try {
-        resources_.images().load(*node.look->image);
-      } catch (const std::runtime_error&) {
-      }
-    }
-    looks_.attach(desc, engine.scene());
+    // An image that does not decode is a load error of the drawing commands; here it only lays
+    // out as an empty box.
+    front::add_looks(desc, engine.scene(), resources_.images(), looks_,
+                     front::BadImages::lay_out_empty);
     for (std::size_t i = 0; i < desc.nodes.size(); ++i) {
       handles_.push_back(*engine.scene().find(desc.nodes[i].id));
       by_node_[handles_.back()] = i;
@@ -73,7 +68,8 @@ class LookChecker {
       show_state(g);
       for (float scale : text_scales) {
         draw::Viewport viewport{check_width, check_height, 1, scale};
-        draw::Screen screen = draw::lay_out(engine_, looks_, viewport, resources_, {}, with_banner);
+        draw::Screen screen = draw::lay_out(engine_.scene(), front::buttons_of(engine_), looks_,
+                                            viewport, resources_, {}, with_banner);
         for (std::size_t k = 0; k < screen.boxes.size(); ++k) {
           const draw::Box& box = screen.boxes[k];
           if (!box.node) continue;

@@ -12,6 +12,7 @@
 
 #include "console/console_log.hpp"
 #include "draw/looks.hpp"
+#include "front/scene_looks.hpp"
 #include "player/scripted_bridge.hpp"
 #include "scene/engine.hpp"
 #include "scenefile/scene_load.hpp"
@@ -52,7 +53,7 @@ class Run {
         counts_(counts),
         scale_(viewport.scale) {
     scenefile::SceneDesc desc = scenefile::load_scene(scene, replay_);
-    looks_.attach(desc, replay_.scene());
+    front::attach_looks(desc, replay_.scene(), looks_);
     shape_.emplace(replay_.scene(), looks_);
     for (const scenefile::NodeDesc& node : desc.nodes) {
       if (node.on_click && node.on_click->handler == quit_handler) quit_buttons_.insert(node.id);

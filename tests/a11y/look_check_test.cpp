@@ -9,6 +9,7 @@
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
 #include "draw/resources.hpp"
+#include "front/scene_looks.hpp"
 #include "player/contrast.hpp"
 #include "scene/engine.hpp"
 #include "scenefile/scene_load.hpp"
@@ -73,14 +74,14 @@ TEST(TextScale, AtTwiceTheSizeNothingOnThePageIsCutOff) {
   scene::Engine engine(log);
   draw::Looks looks;
   scenefile::SceneDesc desc = scenefile::load_scene(data + "/clean.yaml", engine);
-  looks.attach(desc, engine.scene());
   draw::Resources resources(1, std::nullopt);
-  draw::check_images(desc, resources.images());
+  front::add_looks(desc, engine.scene(), resources.images(), looks);
   draw::Viewport viewport{360, 640, 1, 2};
   // Scrolled far enough down to bring the last note into view.
   draw::ScrollOffsets scroll{{*engine.scene().find("page"), 100000}};
   for (const draw::ScrollOffsets& offsets : {draw::ScrollOffsets{}, scroll}) {
-    draw::Screen screen = draw::lay_out(engine, looks, viewport, resources, offsets, {});
+    draw::Screen screen = draw::lay_out(engine.scene(), front::buttons_of(engine), looks, viewport,
+                                        resources, offsets, {});
     int whole = 0;
     for (const draw::Box& box : screen.boxes) {
       if (box.lines.empty() || box.clip.empty()) continue;
@@ -102,7 +103,8 @@ TEST(TextScale, AtTwiceTheSizeNothingOnThePageIsCutOff) {
     }
     EXPECT_GE(whole, 1);
   }
-  draw::Screen top = draw::lay_out(engine, looks, viewport, resources, {}, {});
+  draw::Screen top =
+      draw::lay_out(engine.scene(), front::buttons_of(engine), looks, viewport, resources, {}, {});
   EXPECT_GT(top.find("go_button")->rect.h, 56) << "its fixed height is a least height";
   EXPECT_GT(top.find("header")->rect.h, 56);
 }
