@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "checks/look_check.hpp"
 #include "console/console_log.hpp"
 #include "draw/images.hpp"
 #include "draw/layout.hpp"
@@ -11,7 +12,6 @@
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
 #include "player/commands.hpp"
-#include "player/look_check.hpp"
 #include "player/script.hpp"
 #include "player/script_runner.hpp"
 #include "player/scripted_bridge.hpp"
@@ -89,7 +89,7 @@ int check_with_looks(const std::string& scene_path, std::ostream& out, std::ostr
     print_scene_warnings(desc, out);
     // The looks need a font; a machine without one still checks everything else.
     try {
-      for (const scenefile::Warning& w : look_warnings(desc, engine))
+      for (const scenefile::Warning& w : checks::look_warnings(desc, engine))
         out << scenefile::format_warning(desc, w) << '\n';
     } catch (const std::runtime_error& problem) {
       out.flush();

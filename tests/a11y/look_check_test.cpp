@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "checks/contrast.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
-#include "player/contrast.hpp"
 #include "scene/engine.hpp"
 #include "scenefile/scene_load.hpp"
 #include "support/guide_run.hpp"
@@ -57,14 +57,14 @@ TEST(LookCheck, EachFaultGivesExactlyItsWarning) {
 
 TEST(Contrast, FollowsWcagLuminanceAndBlendsOverWhatIsUnder) {
   const look::Colour black{0, 0, 0, 255}, white{255, 255, 255, 255};
-  EXPECT_DOUBLE_EQ(player::contrast_ratio(black, white), 21);
-  EXPECT_DOUBLE_EQ(player::contrast_ratio(white, white), 1);
+  EXPECT_DOUBLE_EQ(checks::contrast_ratio(black, white), 21);
+  EXPECT_DOUBLE_EQ(checks::contrast_ratio(white, white), 1);
   // #767676 is the lightest grey that passes 4.5:1 on white.
-  EXPECT_NEAR(player::contrast_ratio({0x76, 0x76, 0x76, 255}, white), 4.54, 0.01);
-  EXPECT_NEAR(player::contrast_ratio({0x77, 0x77, 0x77, 255}, white), 4.48, 0.01);
-  look::Colour half_black = player::blend({0, 0, 0, 128}, white);
-  EXPECT_EQ(player::hex(half_black), "#7f7f7f");
-  EXPECT_EQ(player::blend({0x1d, 0x5f, 0x8c, 255}, white), (look::Colour{0x1d, 0x5f, 0x8c, 255}));
+  EXPECT_NEAR(checks::contrast_ratio({0x76, 0x76, 0x76, 255}, white), 4.54, 0.01);
+  EXPECT_NEAR(checks::contrast_ratio({0x77, 0x77, 0x77, 255}, white), 4.48, 0.01);
+  look::Colour half_black = checks::blend({0, 0, 0, 128}, white);
+  EXPECT_EQ(checks::hex(half_black), "#7f7f7f");
+  EXPECT_EQ(checks::blend({0x1d, 0x5f, 0x8c, 255}, white), (look::Colour{0x1d, 0x5f, 0x8c, 255}));
 }
 
 // The clean fixture at text scale 2, with the real font: every text box shows its lines inside

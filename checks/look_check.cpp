@@ -1,18 +1,18 @@
-#include "player/look_check.hpp"
+#include "checks/look_check.hpp"
 
-#include <cmath>
-#include <cstdio>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
+#include "checks/contrast.hpp"
+#include "checks/screen_rules.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
-#include "player/contrast.hpp"
 #include "scene/ad_manager.hpp"
 
-namespace player {
+namespace checks {
 namespace {
 
 constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
@@ -20,19 +20,6 @@ constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
 constexpr int check_width = 360, check_height = 640;
 constexpr look::Colour window_white{255, 255, 255, 255};
 const float text_scales[] = {1, 2};
-// Rounding of layout sums is no fault.
-constexpr float slack = 0.5f;
-
-// "12" or "12.5"
-std::string figure(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  std::string out = text;
-  if (out.ends_with(".0")) out.resize(out.size() - 2);
-  return out;
-}
-
-std::string scale_name(float scale) { return "text scale " + figure(scale); }
 
 class LookChecker {
  public:
@@ -111,26 +98,23 @@ class LookChecker {
     const std::string& id = desc_.nodes[i].id;
     bool has_text = box.look && box.look->text && !box.lines.empty();
     if (scale == 1) {
-      if (has_text) contrast(box, i);
+      if (has_text) add(i, low_contrast(box, id, ground(i)));
       if (box.button == k) {
-        if (box.rect.w < min_target || box.rect.h < min_target) {
-          found_[i].push_back("button '" + id + "' is " + figure(box.rect.w) + "x" +
-                              figure(box.rect.h) + " pixels, under " + figure(min_target) + "x" +
-                              figure(min_target));
-        }
-        if (!has_something_to_read(screen, k)) {
-          found_[i].push_back("button '" + id + "' has no text and no label");
-        }
+        add(i, small_button(box, id));
+        add(i, nothing_to_read(screen, k, id));
       }
     }
-    if (has_text && !unfit_[i]) fit(screen, box, i, scale);
-    // A scrolling box squeezed by what is around it shows too little to be dragged.
-    if (box.scroll_max > 0 && box.rect.h < min_target && !squeezed_[i]) {
-      squeezed_[i] = true;
-      found_[i].push_back("scrolling box '" + id + "' is " + figure(box.rect.h) +
-                          " pixels tall at " + scale_name(scale) + ", under " + figure(min_target) +
-                          ": too short to scroll what it holds");
+    if (has_text && !unfit_[i]) {
+      unfit_[i] = add(i, unfit_text(screen, box, id, resources_, page, scale));
     }
+    if (!squeezed_[i]) squeezed_[i] = add(i, squeezed_scroller(box, id, scale));
+  }
+
+  // Whether there was a warning to add.
+  bool add(std::size_t i, std::optional<std::string> warning) {
+    if (!warning) return false;
+    found_[i].push_back(std::move(*warning));
+    return true;
   }
 
   // The colour under node `i`'s text: its own fill over its ancestors' fills, over the window.
@@ -138,76 +122,6 @@ class LookChecker {
     const scenefile::NodeDesc& node = desc_.nodes[i];
     look::Colour under = node.parent ? ground(*node.parent) : window_white;
     return node.look && node.look->fill ? blend(*node.look->fill, under) : under;
-  }
-
-  void contrast(const draw::Box& box, std::size_t i) {
-    const look::TextStyle& style = box.look->style;
-    look::Colour under = ground(i);
-    look::Colour ink = blend(style.colour, under);
-    double ratio = contrast_ratio(ink, under);
-    bool large = style.size >= large_text ||
-                 (style.weight == look::Weight::bold && style.size >= large_bold_text);
-    double least = large ? min_large_contrast : min_contrast;
-    if (ratio >= least) return;
-    char figures[64];
-    std::snprintf(figures, sizeof figures, "%.2f:1 (%s on %s), under %.1f:1",
-                  std::floor(ratio * 100) / 100, hex(ink).c_str(), hex(under).c_str(), least);
-    found_[i].push_back("text of '" + desc_.nodes[i].id + "' has a contrast of " + figures +
-                        (large ? " for large text" : ""));
-  }
-
-  static bool has_something_to_read(const draw::Screen& screen, std::size_t button) {
-    for (const draw::Box& inside : screen.boxes) {
-      if (inside.button != button || !inside.look) continue;
-      if ((inside.look->text && !inside.look->text->empty()) || inside.look->label) return true;
-    }
-    return false;
-  }
-
-  // A word wider than its box is broken inside; text beyond what its scrolling box (or the page)
-  // can show is cut off.
-  void fit(const draw::Screen& screen, const draw::Box& box, std::size_t i, float scale) {
-    const look::Look& lk = *box.look;
-    const std::string& text = *lk.text;
-    std::size_t start = 0;
-    while (start < text.size()) {
-      std::size_t end = text.find_first_of(" \n\t", start);
-      if (end == std::string::npos) end = text.size();
-      std::string word = text.substr(start, end - start);
-      float w = resources_.text_width(word, box.text_size, lk.style.weight);
-      if (w > box.content.w + slack) {
-        unfit(i, "does not fit at " + scale_name(scale) + ": the word '" + word + "' is " +
-                     figure(w) + " pixels wide, its box " + figure(box.content.w));
-        return;
-      }
-      start = end + 1;
-    }
-    draw::Rect reach = page;
-    if (box.scroller) {
-      const draw::Box& scroller = screen.boxes[*box.scroller];
-      reach = scroller.clip.intersect(page);
-      reach.h += scroller.scroll_max;
-    }
-    float left = box.content.x, right = left, top = box.content.y + box.lines.front().y;
-    float bottom = box.content.y + box.lines.back().y + box.line_height;
-    for (const draw::TextLine& line : box.lines) {
-      left = std::min(left, box.content.x + line.x);
-      right = std::max(right, box.content.x + line.x + line.width);
-    }
-    std::pair<float, const char*> past[] = {{reach.y - top, "top"},
-                                            {bottom - (reach.y + reach.h), "bottom"},
-                                            {reach.x - left, "left"},
-                                            {right - (reach.x + reach.w), "right"}};
-    auto worst = std::max_element(past, past + 4);
-    if (worst->first > slack) {
-      unfit(i, "is cut off at " + scale_name(scale) + ": it runs " + figure(worst->first) +
-                   " pixels past the " + worst->second + " of what can show of it");
-    }
-  }
-
-  void unfit(std::size_t i, const std::string& what) {
-    found_[i].push_back("text of '" + desc_.nodes[i].id + "' " + what);
-    unfit_[i] = true;
   }
 
   // The preview with the banner that the ad manager requests, whose strip the guide keeps free
@@ -238,4 +152,4 @@ std::vector<scenefile::Warning> look_warnings(const scenefile::SceneDesc& desc,
   return LookChecker(desc, engine).run();
 }
 
-}  // namespace player
+}  // namespace checks
