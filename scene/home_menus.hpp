@@ -23,18 +23,21 @@ class HomeMenuSwitch {
   void BackToHomeButton() { show(none); }
 
  protected:
+  // Bound through `Self`: a member pointer of this second base, converted to one of `Self`,
+  // would be called at an offset that the sanitizer's type check rejects.
   template <class Self>
   static void describe_home_menu_fields(ClassTable<Self>& t) {
-    t.field("MainHomeMenu", &Self::MainHomeMenu, Binding::optional);
-    t.field("GuideHomeMenu", &Self::GuideHomeMenu);
-    t.field("DietHomeMenu", &Self::DietHomeMenu);
+    t.field(
+        "MainHomeMenu", [](Self& s) -> NodeRef& { return s.MainHomeMenu; }, Binding::optional);
+    t.field("GuideHomeMenu", [](Self& s) -> NodeRef& { return s.GuideHomeMenu; });
+    t.field("DietHomeMenu", [](Self& s) -> NodeRef& { return s.DietHomeMenu; });
   }
 
   template <class Self>
   static void describe_home_menu_handlers(ClassTable<Self>& t) {
-    t.handler("GuideMainButton", &Self::GuideMainButton);
-    t.handler("DietMainButton", &Self::DietMainButton);
-    t.handler("BackToHomeButton", &Self::BackToHomeButton);
+    t.handler("GuideMainButton", [](Self& s) { s.GuideMainButton(); });
+    t.handler("DietMainButton", [](Self& s) { s.DietMainButton(); });
+    t.handler("BackToHomeButton", [](Self& s) { s.BackToHomeButton(); });
   }
 
  private:
