@@ -5,13 +5,6 @@
 
 namespace {
 
-// The one banner: the ad network's standard size at the bottom centre of the screen.
-constexpr int banner_width = 320;
-constexpr int banner_height = 50;
-constexpr int bottom_centre = 8;
-constexpr int banner_margin = 5;
-constexpr const char* banner_name = "defaultBanner";
-
 const scene::Registration<admob_mannager> registration{"admob_mannager"};
 
 }  // namespace
@@ -24,10 +17,7 @@ void admob_mannager::start() {
   scene::ad_bridge().load_interstitial();
 }
 
-void admob_mannager::Showbanner() {
-  scene::ad_bridge().show_banner(banner_width, banner_height, bottom_centre, banner_margin,
-                                 banner_name);
-}
+void admob_mannager::Showbanner() { scene::ad_bridge().show_banner(scene::bottom_banner); }
 
 void admob_mannager::ShowInstantiate() {
   scene::ad_bridge().load_interstitial();

@@ -6,22 +6,18 @@
 
 #include <string>
 
-#include "scene/controller.hpp"
+#include "scene/ad_manager.hpp"
 #include "scene/registry.hpp"
-#include "scene/slot.hpp"
 
-class admob_mannager : public scene::Controller {
+// `Instance` is the slot of scene::AdManager, through which the other controllers reach it.
+class admob_mannager : public scene::AdManager {
  public:
-  // The running ad manager; written only by a start hook, never cleared by the app.
-  inline static scene::Slot<admob_mannager> Instance{"admob_mannager.Instance"};
   std::string banner_id;
   std::string Instant_id;
 
   void start() override;
-  // One request for the bottom banner.
-  void Showbanner();
-  // A load request, a readiness question, and a show when one is ready.
-  void ShowInstantiate();
+  void Showbanner() override;
+  void ShowInstantiate() override;
   // A readiness question and a show when one is ready, without a load request.
   void ShowVideo();
 

@@ -9,6 +9,7 @@
 
 #include "bench/guide_scene.hpp"
 #include "draw/looks.hpp"
+#include "front/scene_looks.hpp"
 #include "scene/engine.hpp"
 #include "scenefile/scene_load.hpp"
 
@@ -16,7 +17,7 @@ namespace bench {
 
 struct BundledGuide {
   BundledGuide() : desc(scenefile::load_scene(GUIDE_BUNDLED_SCENE, engine)) {
-    looks.attach(desc, engine.scene());
+    front::attach_looks(desc, engine.scene(), looks);
     engine.run_frame();
   }
 

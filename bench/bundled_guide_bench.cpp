@@ -17,6 +17,7 @@
 #include "draw/offscreen.hpp"
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
+#include "front/scene_looks.hpp"
 #include "scenefile/scene_load.hpp"
 
 namespace {
@@ -70,8 +71,9 @@ void start_layout(benchmark::State& state) {
     state.PauseTiming();
     auto resources = std::make_unique<draw::Resources>(1, std::nullopt);
     state.ResumeTiming();
-    draw::Screen screen = draw::lay_out(guide.engine, guide.looks, start_viewport, *resources,
-                                        draw::ScrollOffsets{}, draw::AdPreview{});
+    draw::Screen screen =
+        draw::lay_out(guide.engine.scene(), front::buttons_of(guide.engine), guide.looks,
+                      start_viewport, *resources, draw::ScrollOffsets{}, draw::AdPreview{});
     benchmark::DoNotOptimize(screen);
     state.PauseTiming();
     resources.reset();
@@ -84,8 +86,9 @@ BENCHMARK(start_layout)->Unit(benchmark::kMillisecond);
 void start_first_draw(benchmark::State& state) {
   LoadedGuide guide;
   draw::Resources resources(1, std::nullopt);
-  const draw::Screen screen = draw::lay_out(guide.engine, guide.looks, start_viewport, resources,
-                                            draw::ScrollOffsets{}, draw::AdPreview{});
+  const draw::Screen screen =
+      draw::lay_out(guide.engine.scene(), front::buttons_of(guide.engine), guide.looks,
+                    start_viewport, resources, draw::ScrollOffsets{}, draw::AdPreview{});
   draw::Canvas canvas(start_viewport.width, start_viewport.height);
   for (auto _ : state) {
     auto painter = std::make_unique<draw::Painter>(canvas.renderer(), resources);

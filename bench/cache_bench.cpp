@@ -22,6 +22,7 @@
 #include "draw/resources.hpp"
 #include "draw/texture_cache.hpp"
 #include "draw/wrapped_text.hpp"
+#include "front/scene_looks.hpp"
 #include "scenefile/scene_load.hpp"
 
 namespace {
@@ -91,7 +92,8 @@ class Reader {
 
  private:
   void paint() {
-    screen_ = draw::lay_out(guide_.engine, guide_.looks, phone, resources_, {}, {});
+    screen_ = draw::lay_out(guide_.engine.scene(), front::buttons_of(guide_.engine), guide_.looks,
+                            phone, resources_, {}, {});
     painter_.paint(screen_, phone);
     SDL_RenderFlush(canvas_.renderer());
     ++pages_;

@@ -20,6 +20,7 @@
 #include "draw/offscreen.hpp"
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
+#include "front/scene_looks.hpp"
 #include "scenefile/scene_load.hpp"
 #include "window/app.hpp"
 
@@ -36,7 +37,8 @@ struct HeaviestScreen : bench::BundledGuide {
     for (const char* id : heaviest_road) tap(id);
   }
   draw::Screen lay_out(draw::Measure& measure) const {
-    return draw::lay_out(engine, looks, phone, measure, draw::ScrollOffsets{}, draw::AdPreview{});
+    return draw::lay_out(engine.scene(), front::buttons_of(engine), looks, phone, measure,
+                         draw::ScrollOffsets{}, draw::AdPreview{});
   }
 };
 
@@ -79,7 +81,9 @@ void page_first_draw(benchmark::State& state) {
   {
     bench::BundledGuide start;
     draw::Painter(canvas.renderer(), resources)
-        .paint(draw::lay_out(start.engine, start.looks, phone, resources, {}, {}), phone);
+        .paint(draw::lay_out(start.engine.scene(), front::buttons_of(start.engine), start.looks,
+                             phone, resources, {}, {}),
+               phone);
   }
   for (auto _ : state) {
     state.PauseTiming();

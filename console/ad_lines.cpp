@@ -23,10 +23,10 @@ void print_init(std::ostream& out, std::string_view banner_id, std::string_view 
   out << "ads: init " << quoted(banner_id) << ' ' << quoted(interstitial_id) << '\n';
 }
 
-void print_banner(std::ostream& out, int width, int height, int position, int vertical_margin,
-                  std::string_view instance_name) {
-  out << "ads: banner " << width << 'x' << height << " at " << position << " margin "
-      << vertical_margin << ' ' << quoted(instance_name) << '\n';
+void print_banner(std::ostream& out, const scene::BannerRequest& banner) {
+  const scene::BannerPlacement& at = banner.placement;
+  out << "ads: banner " << at.width << 'x' << at.height << " at " << at.position << " margin "
+      << at.vertical_margin << ' ' << quoted(banner.instance_name) << '\n';
 }
 
 void print_load(std::ostream& out) { out << "ads: load\n"; }

@@ -5,13 +5,14 @@
 #include <ostream>
 #include <string_view>
 
+#include "scene/ad_bridge.hpp"
+
 namespace console {
 
 // ads: init "BANNER" "INTERSTITIAL"
 void print_init(std::ostream& out, std::string_view banner_id, std::string_view interstitial_id);
 // ads: banner WxH at POSITION margin MARGIN "NAME"
-void print_banner(std::ostream& out, int width, int height, int position, int vertical_margin,
-                  std::string_view instance_name);
+void print_banner(std::ostream& out, const scene::BannerRequest& banner);
 // ads: load
 void print_load(std::ostream& out);
 // ads: ready? yes | ads: ready? no

@@ -1,8 +1,7 @@
 #include "diet/DietManagr.hpp"
 
-#include "ads/admob_mannager.hpp"
-#include "hub/category_screen.hpp"
-#include "hub/home_menus.hpp"
+#include "scene/ad_manager.hpp"
+#include "scene/category_screen.hpp"
 #include "scene/engine.hpp"
 
 namespace {
@@ -12,19 +11,7 @@ const scene::Registration<DietManagr> registration{"DietManagr"};
 }  // namespace
 
 void DietManagr::frame() {
-  hub::track_level_page_and_back_key(engine(), WeekActivePannel, quitPanel);
-}
-
-void DietManagr::GuideMainButton() {
-  hub::switch_home_menu(GuideHomeMenu, DietHomeMenu, hub::HomeMenu::guide);
-}
-
-void DietManagr::DietMainButton() {
-  hub::switch_home_menu(GuideHomeMenu, DietHomeMenu, hub::HomeMenu::diet);
-}
-
-void DietManagr::BackToHomeButton() {
-  hub::switch_home_menu(GuideHomeMenu, DietHomeMenu, hub::HomeMenu::none);
+  scene::track_level_page_and_back_key(engine(), WeekActivePannel, quitPanel);
 }
 
 void DietManagr::WeekByWeekBack_Buttn() {
@@ -48,10 +35,10 @@ void DietManagr::Six_Button() { open_category(6); }
 
 // The log line is written whether or not an interstitial was ready.
 void DietManagr::BackToMenu_Button() {
-  hub::show_home(HomeMenu_Pannel, Categories_Pannel);
-  hub::close_categories(titles(), WeekActivePannel, panels());
-  admob_mannager::Instance.get()->ShowInstantiate();
-  engine().log_info("Interstitial is ahowing");
+  scene::show_home(HomeMenu_Pannel, Categories_Pannel);
+  scene::close_categories(titles(), WeekActivePannel, panels());
+  scene::AdManager::Instance.get()->ShowInstantiate();
+  engine().log_info(scene::interstitial_requested);
 }
 
 void DietManagr::describe(scene::ClassTable<DietManagr>& t) {
@@ -63,9 +50,7 @@ void DietManagr::describe(scene::ClassTable<DietManagr>& t) {
   t.field("Four_Pannel", &DietManagr::Four_Pannel);
   t.field("Five_Pannel", &DietManagr::Five_Pannel);
   t.field("Sex_Pannel", &DietManagr::Sex_Pannel);
-  t.field("MainHomeMenu", &DietManagr::MainHomeMenu, scene::Binding::optional);
-  t.field("GuideHomeMenu", &DietManagr::GuideHomeMenu);
-  t.field("DietHomeMenu", &DietManagr::DietHomeMenu);
+  describe_home_menu_fields(t);
   t.field("One_Text", &DietManagr::One_Text);
   t.field("Two_Text", &DietManagr::Two_Text);
   t.field("Three_Text", &DietManagr::Three_Text);
@@ -73,9 +58,7 @@ void DietManagr::describe(scene::ClassTable<DietManagr>& t) {
   t.field("Five_Text", &DietManagr::Five_Text);
   t.field("Sex_Text", &DietManagr::Sex_Text);
   t.field("quitPanel", &DietManagr::quitPanel);
-  t.handler("GuideMainButton", &DietManagr::GuideMainButton);
-  t.handler("DietMainButton", &DietManagr::DietMainButton);
-  t.handler("BackToHomeButton", &DietManagr::BackToHomeButton);
+  describe_home_menu_handlers(t);
   t.handler("WeekByWeekBack_Buttn", &DietManagr::WeekByWeekBack_Buttn);
   t.handler("WeekByWeek_Buttn", &DietManagr::WeekByWeek_Buttn);
   t.handler("One_Buttn", &DietManagr::One_Buttn);
@@ -85,7 +68,7 @@ void DietManagr::describe(scene::ClassTable<DietManagr>& t) {
   t.handler("Five_Button", &DietManagr::Five_Button);
   t.handler("Six_Button", &DietManagr::Six_Button);
   t.handler("BackToMenu_Button", &DietManagr::BackToMenu_Button);
-  t.reads(admob_mannager::Instance);
+  t.reads(scene::AdManager::Instance);
 }
 
 scene::Group<6> DietManagr::titles() const {
@@ -98,6 +81,6 @@ scene::Group<6> DietManagr::panels() const {
 
 void DietManagr::open_category(std::size_t category) {
   const std::size_t place = category - 1;
-  hub::open_category(HomeMenu_Pannel, Categories_Pannel, titles(), place, WeekActivePannel,
-                     panels(), place);
+  scene::open_category(HomeMenu_Pannel, Categories_Pannel, titles(), place, WeekActivePannel,
+                       panels(), place);
 }

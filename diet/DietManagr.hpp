@@ -7,10 +7,11 @@
 
 #include "scene/controller.hpp"
 #include "scene/groups.hpp"
+#include "scene/home_menus.hpp"
 #include "scene/node_ref.hpp"
 #include "scene/registry.hpp"
 
-class DietManagr : public scene::Controller {
+class DietManagr : public scene::Controller, public scene::HomeMenuSwitch {
  public:
   scene::NodeRef HomeMenu_Pannel;
   scene::NodeRef Categories_Pannel;
@@ -20,10 +21,6 @@ class DietManagr : public scene::Controller {
   scene::NodeRef Four_Pannel;
   scene::NodeRef Five_Pannel;
   scene::NodeRef Sex_Pannel;
-  // Bound by the scene; nothing here reads or sets it.
-  scene::NodeRef MainHomeMenu;
-  scene::NodeRef GuideHomeMenu;
-  scene::NodeRef DietHomeMenu;
   scene::NodeRef One_Text;
   scene::NodeRef Two_Text;
   scene::NodeRef Three_Text;
@@ -39,9 +36,6 @@ class DietManagr : public scene::Controller {
  public:
   void frame() override;
 
-  void GuideMainButton();
-  void DietMainButton();
-  void BackToHomeButton();
   void WeekByWeekBack_Buttn();
   void WeekByWeek_Buttn();
   void One_Buttn();

@@ -40,17 +40,4 @@ SDL_Surface* Images::find(std::string_view path) const {
   return it == surfaces_.end() ? nullptr : it->second;
 }
 
-void check_images(const scenefile::SceneDesc& desc, Images& images) {
-  for (const scenefile::NodeDesc& node : desc.nodes) {
-    if (!node.look || !node.look->image) continue;
-    const std::string& path = *node.look->image;
-    try {
-      images.load(path);
-    } catch (const std::runtime_error& problem) {
-      throw scenefile::SceneError(desc.file, node.image_mark,
-                                  "cannot read image '" + path + "': " + problem.what());
-    }
-  }
-}
-
 }  // namespace draw

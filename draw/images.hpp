@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "scenefile/scene_desc.hpp"
-
 struct SDL_Surface;
 
 namespace draw {
@@ -38,9 +36,5 @@ class Images {
   std::map<std::string, SDL_Surface*, std::less<>> surfaces_;
   std::uint64_t pixels_ = 0;
 };
-
-// Decodes every image of `desc`'s looks; throws scenefile::SceneError at the image key of the
-// first that cannot be read.
-void check_images(const scenefile::SceneDesc& desc, Images& images);
 
 }  // namespace draw

@@ -37,9 +37,8 @@ float offset_for(look::Align align, float free) {
 
 class Layout {
  public:
-  Layout(const scene::Engine& engine, const Looks& looks, const Viewport& viewport,
-         Measure& measure)
-      : engine_(engine), looks_(looks), viewport_(viewport), measure_(measure) {}
+  Layout(const scene::Scene& scene, const Looks& looks, const Viewport& viewport, Measure& measure)
+      : scene_(scene), looks_(looks), viewport_(viewport), measure_(measure) {}
 
   Frame frame(scene::NodeHandle node, float width, std::optional<float> height) {
     Frame f;
@@ -59,8 +58,8 @@ class Layout {
     }
     content(f, inner_w);
 
-    for (scene::NodeHandle child : engine_.scene().children(node)) {
-      if (engine_.scene().shown(child)) f.children.emplace_back().node = child;
+    for (scene::NodeHandle child : scene_.children(node)) {
+      if (scene_.shown(child)) f.children.emplace_back().node = child;
     }
     float head = f.content_h + (f.content_h > 0 && !f.children.empty() ? lk.gap : 0);
     std::optional<float> inner_h;
@@ -251,7 +250,7 @@ class Layout {
     return f.children.empty() ? 0 : tallest;
   }
 
-  const scene::Engine& engine_;
+  const scene::Scene& scene_;
   const Looks& looks_;
   const Viewport& viewport_;
   Measure& measure_;
@@ -264,24 +263,24 @@ bool draws(const look::Look& lk) {
 // Places frames on the window and lists the boxes in drawing order.
 class Emitter {
  public:
-  Emitter(const scene::Engine& engine, const ScrollOffsets& scroll, Screen& screen)
-      : engine_(engine), scroll_(scroll), screen_(screen) {}
+  Emitter(const scene::Scene& scene, const ButtonTest& is_button, const ScrollOffsets& scroll,
+          Screen& screen)
+      : scene_(scene), is_button_(is_button), scroll_(scroll), screen_(screen) {}
 
   void emit(const Frame& f, float x, float y, const Rect& clip_in,
             std::optional<std::size_t> button, std::optional<std::size_t> scroller) {
-    const scene::Scene& scene = engine_.scene();
     Rect rect{x, y, f.w, f.h};
     Rect clip = rect.intersect(clip_in);
-    bool is_button = engine_.is_button(f.node);
+    bool is_button = is_button_(f.node);
     float offset = 0;
     if (f.scrolls) {
-      auto it = scroll_.find(node_key(f.node));
+      auto it = scroll_.find(f.node);
       if (it != scroll_.end()) offset = std::clamp(it->second, 0.0f, f.natural_h - f.h);
     }
     if ((f.has_look && draws(*f.look)) || is_button || f.scrolls) {
       std::size_t index = screen_.boxes.size();
       Box& box = screen_.boxes.emplace_back();
-      box.id = scene.id(f.node);
+      box.id = scene_.id(f.node);
       box.node = f.node;
       box.rect = rect;
       box.clip = clip;
@@ -315,62 +314,26 @@ class Emitter {
   }
 
  private:
-  const scene::Engine& engine_;
+  const scene::Scene& scene_;
+  const ButtonTest& is_button_;
   const ScrollOffsets& scroll_;
   Screen& screen_;
 };
 
-void add_ad_boxes(const AdPreview& ads, const Viewport& viewport, Screen& screen) {
-  Rect window{0, 0, static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
-  if (ads.banner) {
-    const AdPreview::Banner& b = *ads.banner;
-    int column = (std::clamp(b.position, 1, 9) - 1) % 3;
-    float w = static_cast<float>(b.width), h = static_cast<float>(b.height);
-    float x = column == 0 ? 0 : column == 1 ? (window.w - w) / 2 : window.w - w;
-    float y = b.position <= 3 ? b.margin : window.h - b.margin - h;
-    Box& box = screen.boxes.emplace_back();
-    box.id = "ads.banner";
-    box.rect = {x, y, w, h};
-    box.clip = box.rect.intersect(window);
-    box.content = box.rect;
-    box.ad = AdPart::banner;
-    box.opaque = true;
-  }
-  if (ads.interstitial) {
-    Box& panel = screen.boxes.emplace_back();
-    panel.id = "ads.interstitial";
-    panel.rect = panel.clip = panel.content = window;
-    panel.ad = AdPart::interstitial;
-    panel.opaque = true;
-    constexpr float close_size = 48, close_inset = 8;
-    Box& close = screen.boxes.emplace_back();
-    close.id = "ads.close";
-    close.rect = {window.w - close_size - close_inset, close_inset, close_size, close_size};
-    close.clip = close.rect.intersect(window);
-    close.content = close.rect;
-    close.ad = AdPart::close;
-    close.button = screen.boxes.size() - 1;
-  }
-}
-
 }  // namespace
 
-Screen lay_out(const scene::Engine& engine, const Looks& looks, const Viewport& viewport,
-               Measure& measure, const ScrollOffsets& scroll, const AdPreview& ads) {
+Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
+               const Viewport& viewport, Measure& measure, const ScrollOffsets& scroll,
+               const AdPreview& ads) {
   Screen screen;
   screen.width = static_cast<float>(viewport.width);
   screen.height = static_cast<float>(viewport.height);
-  Rect window{0, 0, screen.width, screen.height};
-  Rect page = window;
-  if (ads.banner) {
-    float strip = static_cast<float>(ads.banner->height + ads.banner->margin);
-    page.h = std::max(0.0f, window.h - strip);
-    if (ads.banner->position <= 3) page.y = strip;
-  }
-  Layout layout(engine, looks, viewport, measure);
-  Emitter emitter(engine, scroll, screen);
-  for (scene::NodeHandle root : engine.scene().roots()) {
-    if (!engine.scene().shown(root)) continue;
+  const Rect window{0, 0, screen.width, screen.height};
+  const Rect page = page_area(ads, window);
+  Layout layout(scene, looks, viewport, measure);
+  Emitter emitter(scene, is_button, scroll, screen);
+  for (scene::NodeHandle root : scene.roots()) {
+    if (!scene.shown(root)) continue;
     // As the children of an overlay: the page's size, or the root's own size at its top left.
     const look::Look* own = looks.find(root);
     float w = own && own->width ? *own->width : page.w;
@@ -378,7 +341,7 @@ Screen lay_out(const scene::Engine& engine, const Looks& looks, const Viewport& 
     Frame f = layout.frame(root, w, h);
     emitter.emit(f, page.x, page.y, window, std::nullopt, std::nullopt);
   }
-  add_ad_boxes(ads, viewport, screen);
+  add_ad_boxes(ads, window, screen);
   return screen;
 }
 

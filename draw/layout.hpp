@@ -1,14 +1,16 @@
 // Lays out the shown part of the live scene into a Screen, in one pass over the tree:
-// constraints go down, sizes come up, the parent places its children.
+// constraints go down, sizes come up, the parent places its children. It reads the node tree
+// and which nodes are buttons; nothing of the engine that runs them.
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <unordered_map>
 
+#include "draw/ad_preview.hpp"
 #include "draw/looks.hpp"
 #include "draw/measure.hpp"
 #include "draw/screen.hpp"
-#include "scene/engine.hpp"
+#include "scene/scene.hpp"
 
 namespace draw {
 
@@ -20,21 +22,16 @@ struct Viewport {
   float text_scale = 1;
 };
 
-// What the ad preview shows: the banner once requested, the interstitial while it is up.
-struct AdPreview {
-  struct Banner {
-    int width = 320, height = 50, position = 8, margin = 5;
-  };
-  std::optional<Banner> banner;
-  bool interstitial = false;
-};
-
 // How far each scrolling box is scrolled, by node; a box that is not listed is at the top.
-// Keyed by node_key().
-using ScrollOffsets = std::unordered_map<std::uint64_t, float>;
+using ScrollOffsets = std::unordered_map<scene::NodeHandle, float>;
+
+// Whether a node takes taps: its box is listed even when it draws nothing, and links the boxes
+// below it to it.
+using ButtonTest = std::function<bool(scene::NodeHandle)>;
 
 // Offsets beyond a box's range are clamped in the result (Box::scroll_offset).
-Screen lay_out(const scene::Engine& engine, const Looks& looks, const Viewport& viewport,
-               Measure& measure, const ScrollOffsets& scroll, const AdPreview& ads);
+Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
+               const Viewport& viewport, Measure& measure, const ScrollOffsets& scroll,
+               const AdPreview& ads);
 
 }  // namespace draw

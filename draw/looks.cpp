@@ -1,30 +1,17 @@
 #include "draw/looks.hpp"
 
-#include "draw/screen.hpp"
-
 namespace draw {
-void Looks::attach(const scenefile::SceneDesc& desc, const scene::Scene& scene) {
-  for (const scenefile::NodeDesc& node : desc.nodes) {
-    if (!node.look) continue;
-    if (std::optional<scene::NodeHandle> handle = scene.find(node.id)) set(*handle, node.look);
-  }
-}
-
 void Looks::set(scene::NodeHandle node, std::shared_ptr<const look::Look> look) {
-  by_node_[node_key(node)] = std::move(look);
+  by_node_[node] = std::move(look);
 }
 
 const look::Look* Looks::find(scene::NodeHandle node) const {
-  auto it = by_node_.find(node_key(node));
+  auto it = by_node_.find(node);
   return it == by_node_.end() ? nullptr : it->second.get();
 }
 
 void Looks::forget_dead(const scene::Scene& scene) {
-  std::erase_if(by_node_, [&](const auto& entry) {
-    scene::NodeHandle node{static_cast<std::uint32_t>(entry.first),
-                           static_cast<std::uint32_t>(entry.first >> 32)};
-    return !scene.alive(node);
-  });
+  std::erase_if(by_node_, [&](const auto& entry) { return !scene.alive(entry.first); });
 }
 
 }  // namespace draw

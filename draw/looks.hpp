@@ -1,6 +1,6 @@
 // The looks of the live scene's nodes, kept beside the engine's scene and keyed by node, so
 // that the engine layer knows nothing of drawing. A destroyed node's handle never resolves, so
-// its look is never found again.
+// its look is never found again. Front ends attach a scene file's looks (front/scene_looks.hpp).
 #pragma once
 
 #include <memory>
@@ -8,21 +8,18 @@
 
 #include "look/look.hpp"
 #include "scene/scene.hpp"
-#include "scenefile/scene_desc.hpp"
 
 namespace draw {
 
 class Looks {
  public:
-  // Adds the looks of a scene file that has just been built into `scene`.
-  void attach(const scenefile::SceneDesc& desc, const scene::Scene& scene);
   void set(scene::NodeHandle node, std::shared_ptr<const look::Look> look);
   const look::Look* find(scene::NodeHandle node) const;
   // Drops the looks of nodes that are gone.
   void forget_dead(const scene::Scene& scene);
 
  private:
-  std::unordered_map<std::uint64_t, std::shared_ptr<const look::Look>> by_node_;
+  std::unordered_map<scene::NodeHandle, std::shared_ptr<const look::Look>> by_node_;
 };
 
 }  // namespace draw

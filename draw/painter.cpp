@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "draw/ad_preview.hpp"
 #include "draw/shapes.hpp"
 
 namespace draw {
@@ -93,7 +94,7 @@ void Painter::ad_part(const Box& b) {
     case AdPart::banner: {
       fill_rounded(renderer_, rect, 0, {0xee, 0xee, 0xee, 255});
       stroke_rounded(renderer_, rect, 0, scale_, {0xb8, 0xb8, 0xb8, 255});
-      const std::string label = "Test ad \u00b7 banner 320\u00d750";
+      const std::string label = banner_label(b);
       float size = 13;
       float h = resources_.line_height(size, look::Weight::regular);
       text(label, size, look::Weight::regular, {0x5f, 0x6b, 0x7a, 255}, cx, cy - h / 2,

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,11 +12,6 @@
 #include "scene/scene.hpp"
 
 namespace draw {
-
-// A node handle as one number, for tables keyed by node.
-inline std::uint64_t node_key(scene::NodeHandle node) {
-  return (std::uint64_t{node.generation} << 32) | node.index;
-}
 
 // Logical pixels of the window.
 struct Rect {
@@ -38,7 +32,9 @@ struct TextLine {
 // The parts of the ad preview, drawn by the painter without a look.
 enum class AdPart { none, banner, interstitial, close };
 
-struct Box {
+// Everything the painter reads of a box: two boxes equal in these draw the same pixels, so the
+// window repaints only when one of them changes. A field the painter reads belongs here.
+struct BoxPicture {
   // The node's id, or ads.banner, ads.interstitial, ads.close.
   std::string id;
   std::optional<scene::NodeHandle> node;
@@ -55,6 +51,15 @@ struct Box {
   float text_size = 0;
   float line_height = 0;
   AdPart ad = AdPart::none;
+  // For a scrolling box: how far it is scrolled and how far it can be.
+  float scroll_offset = 0;
+  float scroll_max = 0;
+
+  friend bool operator==(const BoxPicture&, const BoxPicture&) = default;
+};
+
+// A box's picture and what taps, drags and the wheel find through it, which draws nothing.
+struct Box : BoxPicture {
   // Index of the button that a tap on this box reaches: the box itself when it is a button, or
   // its nearest button ancestor.
   std::optional<std::size_t> button;
@@ -62,9 +67,6 @@ struct Box {
   bool opaque = false;
   // Index of the nearest scrolling box, this one included, that a drag or the wheel here moves.
   std::optional<std::size_t> scroller;
-  // For a scrolling box: how far it is scrolled and how far it can be.
-  float scroll_offset = 0;
-  float scroll_max = 0;
 };
 
 struct Screen {

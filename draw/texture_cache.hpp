@@ -8,9 +8,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <string>
-#include <unordered_map>
+
+#include "draw/lru.hpp"
 
 namespace draw {
 
@@ -38,22 +38,19 @@ class TextureCache {
   // Called once a paint: ages the entries and drops the idle ones.
   void next_paint();
   std::size_t size() const { return entries_.size(); }
-  std::uint64_t pixels() const { return pixels_; }
+  std::uint64_t pixels() const { return entries_.weight(); }
 
  private:
-  // The keys of the entries (stable in the map's nodes), the most recently used first.
-  using Order = std::list<const std::string*>;
   struct Entry {
     Texture texture;
+    // The paint that last used it.
     std::uint64_t used = 0;
-    Order::iterator place;
   };
   void drop_least_recent();
 
   SDL_Renderer* renderer_;
-  std::unordered_map<std::string, Entry> entries_;
-  Order order_;
-  std::uint64_t pixels_ = 0;
+  // Weighed in pixels.
+  Lru<Entry> entries_{max_entries, max_pixels};
   std::uint64_t paint_ = 0;
 };
 

@@ -23,41 +23,17 @@ std::string WrapCache::key(const std::string& text, float size, look::Weight wei
 
 std::shared_ptr<const WrappedText> WrapCache::find(const std::string& text, float size,
                                                    look::Weight weight, float width) {
-  auto it = entries_.find(key(text, size, weight, width));
-  if (it == entries_.end()) return nullptr;
-  order_.splice(order_.begin(), order_, it->second.used);
-  return it->second.wrapped;
+  const auto* found = entries_.find(key(text, size, weight, width));
+  return found ? *found : nullptr;
 }
 
 void WrapCache::put(const std::string& text, float size, look::Weight weight, float width,
                     std::shared_ptr<const WrappedText> wrapped) {
   std::string k = key(text, size, weight, width);
-  if (auto it = entries_.find(k); it != entries_.end()) {
-    order_.erase(it->second.used);
-    bytes_ -= it->second.bytes;
-    entries_.erase(it);
-  }
-  std::size_t bytes = bytes_of(k, *wrapped);
-  while (!entries_.empty() && (entries_.size() >= max_entries || bytes_ + bytes > max_bytes)) {
-    drop_least_recent();
-  }
-  auto [it, added] = entries_.emplace(std::move(k), Entry{std::move(wrapped), {}, bytes});
-  order_.push_front(&it->first);
-  it->second.used = order_.begin();
-  bytes_ += bytes;
-}
-
-void WrapCache::drop_least_recent() {
-  auto it = entries_.find(*order_.back());
-  bytes_ -= it->second.bytes;
-  order_.pop_back();
-  entries_.erase(it);
-}
-
-void WrapCache::clear() {
-  entries_.clear();
-  order_.clear();
-  bytes_ = 0;
+  entries_.erase(k);
+  const std::size_t bytes = bytes_of(k, *wrapped);
+  while (!entries_.empty() && !entries_.fits(bytes)) entries_.pop_least_recent();
+  entries_.add(std::move(k), std::move(wrapped), bytes);
 }
 
 }  // namespace draw

@@ -3,12 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <list>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "draw/lru.hpp"
 #include "look/look.hpp"
 
 namespace draw {
@@ -45,23 +44,14 @@ class WrapCache {
   void put(const std::string& text, float size, look::Weight weight, float width,
            std::shared_ptr<const WrappedText> wrapped);
   std::size_t size() const { return entries_.size(); }
-  std::size_t bytes() const { return bytes_; }
-  void clear();
+  std::size_t bytes() const { return entries_.weight(); }
+  void clear() { entries_.clear(); }
 
  private:
-  // The keys of the entries (stable in the map's nodes), the most recently used first.
-  using Order = std::list<const std::string*>;
-  struct Entry {
-    std::shared_ptr<const WrappedText> wrapped;
-    Order::iterator used;
-    std::size_t bytes = 0;
-  };
   static std::string key(const std::string& text, float size, look::Weight weight, float width);
-  void drop_least_recent();
 
-  std::unordered_map<std::string, Entry> entries_;
-  Order order_;
-  std::size_t bytes_ = 0;
+  // Weighed in bytes.
+  Lru<std::shared_ptr<const WrappedText>> entries_{max_entries, max_bytes};
 };
 
 }  // namespace draw

@@ -19,6 +19,7 @@
 #include "draw/offscreen.hpp"
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
+#include "front/scene_looks.hpp"
 #include "scene/engine.hpp"
 #include "scenefile/scene_file.hpp"
 #include "scenefile/scene_load.hpp"
@@ -37,10 +38,11 @@ std::string font_file;
 void lay_out_and_paint(const scene::Engine& engine, const draw::Looks& looks,
                        const draw::Viewport& viewport, draw::Resources& resources) {
   resources.set_scale(viewport.scale);
-  draw::Screen screen = draw::lay_out(engine, looks, viewport, resources, {}, {});
+  draw::Screen screen =
+      draw::lay_out(engine.scene(), front::buttons_of(engine), looks, viewport, resources, {}, {});
   draw::ScrollOffsets scrolled;
   for (const draw::Box& box : screen.boxes) {
-    if (box.node && box.scroll_max > 0) scrolled[draw::node_key(*box.node)] = box.scroll_max;
+    if (box.node && box.scroll_max > 0) scrolled[*box.node] = box.scroll_max;
   }
   draw::Canvas canvas(static_cast<int>(viewport.width * viewport.scale),
                       static_cast<int>(viewport.height * viewport.scale));
@@ -50,7 +52,8 @@ void lay_out_and_paint(const scene::Engine& engine, const draw::Looks& looks,
   painter.paint(screen, viewport, {.pressed = first, .focus = first});
   // Scrolled to the end of every scroller.
   if (!scrolled.empty()) {
-    screen = draw::lay_out(engine, looks, viewport, resources, scrolled, {.interstitial = true});
+    screen = draw::lay_out(engine.scene(), front::buttons_of(engine), looks, viewport, resources,
+                           scrolled, {.interstitial = true});
     painter.paint(screen, viewport);
   }
   SDL_RenderFlush(canvas.renderer());
@@ -80,13 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   draw::Resources resources(1, font_file);
   try {
     scenefile::resolve(desc, engine);
-    draw::check_images(desc, resources.images());
+    front::check_images(desc, resources.images());
   } catch (const scenefile::SceneError&) {
     return 0;
   }
   scenefile::build(desc, engine);
   draw::Looks looks;
-  looks.attach(desc, engine.scene());
+  front::attach_looks(desc, engine.scene(), looks);
   engine.run_frame();
 
   const draw::Viewport viewports[] = {

@@ -1,5 +1,7 @@
-// What `GameManager` and `GameManager1` share: the table of the 13 categories, the title and
-// panel groups that their radio shows walk, and the bindings that both classes declare alike.
+// The category hub that `GameManager` and `GameManager1` share: the table of the 13 categories,
+// the title and panel groups that their radio shows walk, the fields and handlers that both
+// declare alike, and their start and frame hooks. Each hub adds its home return (and
+// GameManager1 its home-menu pair); `Self` is the class the scene binds.
 #pragma once
 
 #include <array>
@@ -8,7 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "hub/category_screen.hpp"
+#include "scene/ad_manager.hpp"
+#include "scene/category_screen.hpp"
+#include "scene/controller.hpp"
+#include "scene/engine.hpp"
 #include "scene/groups.hpp"
 #include "scene/node_ref.hpp"
 #include "scene/registry.hpp"
@@ -41,84 +46,156 @@ inline constexpr std::array<Category, 13> categories{{
     {"Symptoms_Button", 9, 12},
 }};
 
-template <class Hub>
-scene::Group<13> title_group(const Hub& h) {
-  return {std::cref(h.WeekByWeekText),      std::cref(h.ParentalCareText),
-          std::cref(h.ChildBirthText),      std::cref(h.BirthControlText),
-          std::cref(h.NewBornText),         std::cref(h.BabyDevelopmentText),
-          std::cref(h.ChildHealth),         std::cref(h.PregnancyPlanningText),
-          std::cref(h.TenTipsForWomenText), std::cref(h.SignsSymptomsText),
-          std::cref(h.PregnancyDietText),   std::cref(h.ExercisesText),
-          std::cref(h.InfertilityText)};
-}
+template <class Self>
+class CategoryHub : public scene::Controller {
+ public:
+  scene::NodeRef HomeMenu_Pannel;
+  scene::NodeRef Categories_Pannel;
+  scene::NodeRef PregnancyPlanning_Pannel;
+  scene::NodeRef TenTipsForWomen_pANNEL;
+  scene::NodeRef SignsSymptoms_pannel;
+  scene::NodeRef WeekByWeek_Pannel;
+  scene::NodeRef PregnancyDiet_Pannel;
+  scene::NodeRef PrentalCrare_Pannel;
+  scene::NodeRef Exercises_Pannel;
+  scene::NodeRef ChildBirth_Pannel;
+  scene::NodeRef BirthControle_Pannel;
+  scene::NodeRef NewBabyBorn_Pannel;
+  scene::NodeRef BabyDevelopment_Pannel;
+  scene::NodeRef ChiledHealth_Pannel;
+  scene::NodeRef Infertility_Pannel;
 
-template <class Hub>
-scene::Group<13> panel_group(const Hub& h) {
-  return {std::cref(h.WeekByWeek_Pannel),        std::cref(h.PrentalCrare_Pannel),
-          std::cref(h.ChildBirth_Pannel),        std::cref(h.BirthControle_Pannel),
-          std::cref(h.NewBabyBorn_Pannel),       std::cref(h.BabyDevelopment_Pannel),
-          std::cref(h.ChiledHealth_Pannel),      std::cref(h.Infertility_Pannel),
-          std::cref(h.Exercises_Pannel),         std::cref(h.PregnancyDiet_Pannel),
-          std::cref(h.PregnancyPlanning_Pannel), std::cref(h.TenTipsForWomen_pANNEL),
-          std::cref(h.SignsSymptoms_pannel)};
-}
+ private:
+  // The active level page as the latest frame hook found it.
+  scene::NodeRef WeekActivePannel;
 
-// The fields declared before the level page (and, in GameManager1, the home-menu pair).
-template <class Hub>
-void describe_screen_and_panel_fields(scene::ClassTable<Hub>& t) {
-  t.field("HomeMenu_Pannel", &Hub::HomeMenu_Pannel);
-  t.field("Categories_Pannel", &Hub::Categories_Pannel);
-  t.field("PregnancyPlanning_Pannel", &Hub::PregnancyPlanning_Pannel);
-  t.field("TenTipsForWomen_pANNEL", &Hub::TenTipsForWomen_pANNEL);
-  t.field("SignsSymptoms_pannel", &Hub::SignsSymptoms_pannel);
-  t.field("WeekByWeek_Pannel", &Hub::WeekByWeek_Pannel);
-  t.field("PregnancyDiet_Pannel", &Hub::PregnancyDiet_Pannel);
-  t.field("PrentalCrare_Pannel", &Hub::PrentalCrare_Pannel);
-  t.field("Exercises_Pannel", &Hub::Exercises_Pannel);
-  t.field("ChildBirth_Pannel", &Hub::ChildBirth_Pannel);
-  t.field("BirthControle_Pannel", &Hub::BirthControle_Pannel);
-  t.field("NewBabyBorn_Pannel", &Hub::NewBabyBorn_Pannel);
-  t.field("BabyDevelopment_Pannel", &Hub::BabyDevelopment_Pannel);
-  t.field("ChiledHealth_Pannel", &Hub::ChiledHealth_Pannel);
-  t.field("Infertility_Pannel", &Hub::Infertility_Pannel);
-}
+ public:
+  scene::NodeRef WeekByWeekText;
+  scene::NodeRef ParentalCareText;
+  scene::NodeRef ChildBirthText;
+  scene::NodeRef BirthControlText;
+  scene::NodeRef NewBornText;
+  scene::NodeRef BabyDevelopmentText;
+  scene::NodeRef ChildHealth;
+  scene::NodeRef InfertilityText;
+  scene::NodeRef ExercisesText;
+  scene::NodeRef PregnancyDietText;
+  scene::NodeRef SignsSymptomsText;
+  scene::NodeRef TenTipsForWomenText;
+  scene::NodeRef PregnancyPlanningText;
+  scene::NodeRef quitPanel;
 
-// The fields declared after the level page.
-template <class Hub>
-void describe_title_and_prompt_fields(scene::ClassTable<Hub>& t) {
-  t.field("WeekByWeekText", &Hub::WeekByWeekText);
-  t.field("ParentalCareText", &Hub::ParentalCareText);
-  t.field("ChildBirthText", &Hub::ChildBirthText);
-  t.field("BirthControlText", &Hub::BirthControlText);
-  t.field("NewBornText", &Hub::NewBornText);
-  t.field("BabyDevelopmentText", &Hub::BabyDevelopmentText);
-  t.field("ChildHealth", &Hub::ChildHealth);
-  t.field("InfertilityText", &Hub::InfertilityText);
-  t.field("ExercisesText", &Hub::ExercisesText);
-  t.field("PregnancyDietText", &Hub::PregnancyDietText);
-  t.field("SignsSymptomsText", &Hub::SignsSymptomsText);
-  t.field("TenTipsForWomenText", &Hub::TenTipsForWomenText);
-  t.field("PregnancyPlanningText", &Hub::PregnancyPlanningText);
-  t.field("quitPanel", &Hub::quitPanel);
-}
-
-// The handlers both hubs have, the 13 category handlers among them. `level_page` is the hub's
-// private active level page.
-template <class Hub>
-void describe_shared_handlers(scene::ClassTable<Hub>& t, scene::NodeRef Hub::*level_page) {
-  t.handler("YesBtnCLicked", &Hub::YesBtnCLicked);
-  t.handler("NoBtnClicked", &Hub::NoBtnClicked);
-  t.handler("WeekByWeekBack_Buttn", &Hub::WeekByWeekBack_Buttn);
-  for (const Category& c : categories) {
-    t.handler(std::string(c.handler), [&c, level_page](Hub& h) {
-      open_category(h.HomeMenu_Pannel, h.Categories_Pannel, title_group(h), c.title_place,
-                    h.*level_page, panel_group(h), c.panel_place);
-    });
+  void start() override {
+    scene::AdManager::Instance.get()->Showbanner();
+    engine().log_info(banner_requested);
   }
-  t.handler("BackToHome_Button", &Hub::BackToHome_Button);
-  t.handler("MenuButtonONE", &Hub::MenuButtonONE);
-  t.handler("MenuButtonTWO", &Hub::MenuButtonTWO);
-  t.handler("AppExitButton", &Hub::AppExitButton);
-}
+
+  void frame() override {
+    scene::track_level_page_and_back_key(engine(), WeekActivePannel, quitPanel);
+  }
+
+  void YesBtnCLicked() { engine().quit(); }
+
+  void NoBtnClicked() {
+    engine().cancel_quit();
+    quitPanel.hide();
+  }
+
+  void WeekByWeekBack_Buttn() {
+    HomeMenu_Pannel.show();
+    WeekByWeek_Pannel.hide();
+  }
+
+  // The 13 category handlers are registered from `categories`.
+  void MenuButtonONE() {}
+  void MenuButtonTWO() {}
+  void AppExitButton() { engine().quit(); }
+
+ protected:
+  // The first two steps of a home return: the home menu shown, the categories screen hidden.
+  void show_home() const { scene::show_home(HomeMenu_Pannel, Categories_Pannel); }
+  // Every title, the active level page if live, and every panel hidden.
+  void close_categories() const {
+    scene::close_categories(title_group(), WeekActivePannel, panel_group());
+  }
+
+  // The fields declared before the level page (and, in GameManager1, the home-menu pair).
+  static void describe_screen_and_panel_fields(scene::ClassTable<Self>& t) {
+    t.field("HomeMenu_Pannel", &Self::HomeMenu_Pannel);
+    t.field("Categories_Pannel", &Self::Categories_Pannel);
+    t.field("PregnancyPlanning_Pannel", &Self::PregnancyPlanning_Pannel);
+    t.field("TenTipsForWomen_pANNEL", &Self::TenTipsForWomen_pANNEL);
+    t.field("SignsSymptoms_pannel", &Self::SignsSymptoms_pannel);
+    t.field("WeekByWeek_Pannel", &Self::WeekByWeek_Pannel);
+    t.field("PregnancyDiet_Pannel", &Self::PregnancyDiet_Pannel);
+    t.field("PrentalCrare_Pannel", &Self::PrentalCrare_Pannel);
+    t.field("Exercises_Pannel", &Self::Exercises_Pannel);
+    t.field("ChildBirth_Pannel", &Self::ChildBirth_Pannel);
+    t.field("BirthControle_Pannel", &Self::BirthControle_Pannel);
+    t.field("NewBabyBorn_Pannel", &Self::NewBabyBorn_Pannel);
+    t.field("BabyDevelopment_Pannel", &Self::BabyDevelopment_Pannel);
+    t.field("ChiledHealth_Pannel", &Self::ChiledHealth_Pannel);
+    t.field("Infertility_Pannel", &Self::Infertility_Pannel);
+  }
+
+  // The fields declared after the level page.
+  static void describe_title_and_prompt_fields(scene::ClassTable<Self>& t) {
+    t.field("WeekByWeekText", &Self::WeekByWeekText);
+    t.field("ParentalCareText", &Self::ParentalCareText);
+    t.field("ChildBirthText", &Self::ChildBirthText);
+    t.field("BirthControlText", &Self::BirthControlText);
+    t.field("NewBornText", &Self::NewBornText);
+    t.field("BabyDevelopmentText", &Self::BabyDevelopmentText);
+    t.field("ChildHealth", &Self::ChildHealth);
+    t.field("InfertilityText", &Self::InfertilityText);
+    t.field("ExercisesText", &Self::ExercisesText);
+    t.field("PregnancyDietText", &Self::PregnancyDietText);
+    t.field("SignsSymptomsText", &Self::SignsSymptomsText);
+    t.field("TenTipsForWomenText", &Self::TenTipsForWomenText);
+    t.field("PregnancyPlanningText", &Self::PregnancyPlanningText);
+    t.field("quitPanel", &Self::quitPanel);
+  }
+
+  // The handlers both hubs have, the 13 category handlers and each hub's own home return among
+  // them.
+  static void describe_shared_handlers(scene::ClassTable<Self>& t) {
+    t.handler("YesBtnCLicked", &Self::YesBtnCLicked);
+    t.handler("NoBtnClicked", &Self::NoBtnClicked);
+    t.handler("WeekByWeekBack_Buttn", &Self::WeekByWeekBack_Buttn);
+    for (const Category& c : categories) {
+      t.handler(std::string(c.handler), [&c](Self& h) { h.CategoryHub::open_category(c); });
+    }
+    t.handler("BackToHome_Button", &Self::BackToHome_Button);
+    t.handler("MenuButtonONE", &Self::MenuButtonONE);
+    t.handler("MenuButtonTWO", &Self::MenuButtonTWO);
+    t.handler("AppExitButton", &Self::AppExitButton);
+  }
+
+ private:
+  scene::Group<13> title_group() const {
+    return {std::cref(WeekByWeekText),      std::cref(ParentalCareText),
+            std::cref(ChildBirthText),      std::cref(BirthControlText),
+            std::cref(NewBornText),         std::cref(BabyDevelopmentText),
+            std::cref(ChildHealth),         std::cref(PregnancyPlanningText),
+            std::cref(TenTipsForWomenText), std::cref(SignsSymptomsText),
+            std::cref(PregnancyDietText),   std::cref(ExercisesText),
+            std::cref(InfertilityText)};
+  }
+
+  scene::Group<13> panel_group() const {
+    return {std::cref(WeekByWeek_Pannel),        std::cref(PrentalCrare_Pannel),
+            std::cref(ChildBirth_Pannel),        std::cref(BirthControle_Pannel),
+            std::cref(NewBabyBorn_Pannel),       std::cref(BabyDevelopment_Pannel),
+            std::cref(ChiledHealth_Pannel),      std::cref(Infertility_Pannel),
+            std::cref(Exercises_Pannel),         std::cref(PregnancyDiet_Pannel),
+            std::cref(PregnancyPlanning_Pannel), std::cref(TenTipsForWomen_pANNEL),
+            std::cref(SignsSymptoms_pannel)};
+  }
+
+  void open_category(const Category& c) {
+    scene::open_category(HomeMenu_Pannel, Categories_Pannel, title_group(), c.title_place,
+                         WeekActivePannel, panel_group(), c.panel_place);
+  }
+};
 
 }  // namespace hub

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "checks/look_check.hpp"
 #include "console/console_log.hpp"
 #include "console/printable.hpp"
 #include "draw/images.hpp"
@@ -10,8 +11,8 @@
 #include "draw/looks.hpp"
 #include "draw/offscreen.hpp"
 #include "draw/resources.hpp"
+#include "front/scene_looks.hpp"
 #include "player/commands.hpp"
-#include "player/look_check.hpp"
 #include "player/script.hpp"
 #include "player/script_runner.hpp"
 #include "player/scripted_bridge.hpp"
@@ -21,15 +22,7 @@
 namespace player {
 namespace {
 
-draw::AdPreview preview(const AdScript& ads) {
-  draw::AdPreview shown;
-  if (ads.banner) {
-    shown.banner = draw::AdPreview::Banner{ads.banner->width, ads.banner->height,
-                                           ads.banner->position, ads.banner->margin};
-  }
-  shown.interstitial = ads.interstitial_up;
-  return shown;
-}
+draw::AdPreview preview(const AdScript& ads) { return {ads.banner, ads.interstitial_up}; }
 
 // Plays the run's script as `guide play` does, with the looks and images of every scene it
 // loads, then hands the final screen to `finish`.
@@ -45,19 +38,16 @@ int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out
                           run.options.text_scale};
   try {
     draw::Resources resources(viewport.scale, run.options.font);
-    auto attach = [&](const scenefile::SceneDesc& desc) {
-      draw::check_images(desc, resources.images());
-      looks.attach(desc, engine.scene());
-    };
-    scenefile::SceneDesc desc = scenefile::load_scene(run.scene, engine);
-    attach(desc);
+    front::load_with_looks(run.scene, engine, resources.images(), looks);
     ScriptReader script = ScriptReader::open(run.script, stdin_script);
     ScriptRunner runner(engine, ads, out, err);
-    runner.on_scene_loaded(attach);
+    runner.on_scene_loaded([&](const scenefile::SceneDesc& desc) {
+      front::add_looks(desc, engine.scene(), resources.images(), looks);
+    });
     if (int status = runner.run(script); status != 0) return status;
     looks.forget_dead(engine.scene());
-    draw::Screen screen =
-        draw::lay_out(engine, looks, viewport, resources, draw::ScrollOffsets{}, preview(ads));
+    draw::Screen screen = draw::lay_out(engine.scene(), front::buttons_of(engine), looks, viewport,
+                                        resources, draw::ScrollOffsets{}, preview(ads));
     finish(screen, viewport, resources);
   } catch (const std::runtime_error& problem) {
     return report(out, err, problem);
@@ -99,7 +89,7 @@ int check_with_looks(const std::string& scene_path, std::ostream& out, std::ostr
     print_scene_warnings(desc, out);
     // The looks need a font; a machine without one still checks everything else.
     try {
-      for (const scenefile::Warning& w : look_warnings(desc, engine))
+      for (const scenefile::Warning& w : checks::look_warnings(desc, engine))
         out << scenefile::format_warning(desc, w) << '\n';
     } catch (const std::runtime_error& problem) {
       out.flush();

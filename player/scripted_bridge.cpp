@@ -10,11 +10,10 @@ void ScriptedBridge::initialize(std::string_view banner_id, std::string_view int
   fail_if_told("init");
 }
 
-void ScriptedBridge::show_banner(int width, int height, int position, int vertical_margin,
-                                 std::string_view instance_name) {
-  console::print_banner(out_, width, height, position, vertical_margin, instance_name);
+void ScriptedBridge::show_banner(const scene::BannerRequest& banner) {
+  console::print_banner(out_, banner);
   fail_if_told("banner");
-  script_.banner = AdScript::Banner{width, height, position, vertical_margin};
+  script_.banner = banner.placement;
 }
 
 void ScriptedBridge::load_interstitial() {

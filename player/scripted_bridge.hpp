@@ -19,10 +19,7 @@ struct AdScript {
 
   // What the app has put on screen, for the ad preview: the last banner it requested, and the
   // interstitial from its `show` until the script's `ads close`.
-  struct Banner {
-    int width = 0, height = 0, position = 0, margin = 0;
-  };
-  std::optional<Banner> banner;
+  std::optional<scene::BannerPlacement> banner;
   bool interstitial_up = false;
 };
 
@@ -31,8 +28,7 @@ class ScriptedBridge final : public scene::AdBridge {
   ScriptedBridge(std::ostream& out, AdScript& script) : out_(out), script_(script) {}
 
   void initialize(std::string_view banner_id, std::string_view interstitial_id) override;
-  void show_banner(int width, int height, int position, int vertical_margin,
-                   std::string_view instance_name) override;
+  void show_banner(const scene::BannerRequest& banner) override;
   void load_interstitial() override;
   bool interstitial_ready() override;
   void show_interstitial() override;

@@ -6,7 +6,7 @@ namespace {
 class NoAdBridge final : public AdBridge {
  public:
   void initialize(std::string_view, std::string_view) override {}
-  void show_banner(int, int, int, int, std::string_view) override {}
+  void show_banner(const BannerRequest&) override {}
   void load_interstitial() override {}
   bool interstitial_ready() override { return false; }
   void show_interstitial() override {}

@@ -11,14 +11,27 @@
 
 namespace scene {
 
+// Where a banner goes and how large it is.
+struct BannerPlacement {
+  int width = 0, height = 0;
+  // 0 for absolute placement or 1 to 9 for the cells of a three-by-three grid, row by row from
+  // the top left.
+  int position = 0;
+  int vertical_margin = 0;
+  friend bool operator==(const BannerPlacement&, const BannerPlacement&) = default;
+};
+
+// A request to show a banner at a relative position; the bridge knows it by its instance name.
+struct BannerRequest {
+  BannerPlacement placement;
+  std::string_view instance_name;
+};
+
 class AdBridge {
  public:
   virtual ~AdBridge() = default;
   virtual void initialize(std::string_view banner_id, std::string_view interstitial_id) = 0;
-  // `position` is 0 for absolute placement or 1 to 9 for the cells of a three-by-three grid,
-  // row by row from the top left.
-  virtual void show_banner(int width, int height, int position, int vertical_margin,
-                           std::string_view instance_name) = 0;
+  virtual void show_banner(const BannerRequest& banner) = 0;
   virtual void load_interstitial() = 0;
   virtual bool interstitial_ready() = 0;
   virtual void show_interstitial() = 0;

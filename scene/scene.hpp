@@ -27,6 +27,18 @@ struct NodeHandle {
   friend bool operator==(const NodeHandle&, const NodeHandle&) = default;
 };
 
+}  // namespace scene
+
+// For tables keyed by node: the slot and its generation as one number.
+template <>
+struct std::hash<scene::NodeHandle> {
+  std::size_t operator()(const scene::NodeHandle& node) const noexcept {
+    return std::hash<std::uint64_t>{}((std::uint64_t{node.generation} << 32) | node.index);
+  }
+};
+
+namespace scene {
+
 class Scene {
  public:
   // Creates a node under `parent` (or as a root). The id must be new in the live scene.

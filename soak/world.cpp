@@ -24,10 +24,12 @@ class Bridge final : public scene::AdBridge {
   void initialize(std::string_view banner, std::string_view interstitial) override {
     call("init", "ads: init " + std::string(banner) + " " + std::string(interstitial));
   }
-  void show_banner(int w, int h, int position, int margin, std::string_view name) override {
-    call("banner", "ads: banner " + std::to_string(w) + "x" + std::to_string(h) + " at " +
-                       std::to_string(position) + " margin " + std::to_string(margin) + " " +
-                       std::string(name));
+  void show_banner(const scene::BannerRequest& banner) override {
+    const scene::BannerPlacement& at = banner.placement;
+    call("banner", "ads: banner " + std::to_string(at.width) + "x" + std::to_string(at.height) +
+                       " at " + std::to_string(at.position) + " margin " +
+                       std::to_string(at.vertical_margin) + " " +
+                       std::string(banner.instance_name));
   }
   void load_interstitial() override { call("load", "ads: load"); }
   bool interstitial_ready() override {
@@ -76,16 +78,13 @@ World::~World() { scene::install_ad_bridge({}); }
 void World::build() {
   scene::Scene& scene = engine_.scene();
   std::erase_if(nodes, [&](const CreatedNode& n) { return !scene.alive(n.handle); });
-  std::erase_if(parents_, [&](const auto& entry) {
-    return !scene.alive(
-        {static_cast<std::uint32_t>(entry.first >> 32), static_cast<std::uint32_t>(entry.first)});
-  });
+  std::erase_if(parents_, [&](const auto& entry) { return !scene.alive(entry.first); });
   std::erase_if(buttons, [&](const Button& b) { return !scene.alive(b.node); });
   auto chance = [this](double p) { return std::bernoulli_distribution(p)(random_); };
   auto make = [&](std::string id, std::optional<scene::NodeHandle> parent, std::string tag = "") {
     scene::NodeHandle h = scene.create(std::move(id), chance(0.7), tag, parent);
     nodes.push_back({h, parent, std::move(tag)});
-    parents_[key(h)] = parent;
+    parents_[h] = parent;
     return h;
   };
 
@@ -138,7 +137,7 @@ void World::build() {
 }
 
 bool World::below(scene::NodeHandle n, scene::NodeHandle root) const {
-  for (std::optional<scene::NodeHandle> at = n; at; at = parents_.at(key(*at))) {
+  for (std::optional<scene::NodeHandle> at = n; at; at = parents_.at(*at)) {
     if (*at == root) return true;
   }
   return false;

@@ -61,12 +61,8 @@ class World {
  private:
   class Log;
 
-  static std::uint64_t key(scene::NodeHandle n) {
-    return std::uint64_t{n.index} << 32 | n.generation;
-  }
-
   std::mt19937_64& random_;
-  std::unordered_map<std::uint64_t, std::optional<scene::NodeHandle>> parents_;
+  std::unordered_map<scene::NodeHandle, std::optional<scene::NodeHandle>> parents_;
   std::unique_ptr<scene::LogSink> log_;
   scene::Engine engine_;
 };

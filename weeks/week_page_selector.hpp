@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "ads/admob_mannager.hpp"
+#include "scene/ad_manager.hpp"
 #include "scene/controller.hpp"
 #include "scene/engine.hpp"
 #include "scene/groups.hpp"
@@ -30,7 +30,7 @@ class WeekPageSelector : public scene::Controller {
 
   void BackButton() {
     scene::hide_all(week);
-    admob_mannager::Instance.get()->ShowInstantiate();
+    scene::AdManager::Instance.get()->ShowInstantiate();
     if constexpr (back_line == BackLine::showing) engine().log_info("Showing");
   }
 
@@ -47,7 +47,7 @@ class WeekPageSelector : public scene::Controller {
       t.handler("Week" + std::to_string(n) + "Button", [n](Selector& s) { s.WeekButton(n); });
     }
     t.handler("BackButton", [](Selector& s) { s.BackButton(); });
-    t.reads(admob_mannager::Instance);
+    t.reads(scene::AdManager::Instance);
   }
 
  private:

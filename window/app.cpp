@@ -5,6 +5,7 @@
 
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
+#include "front/scene_looks.hpp"
 #include "scenefile/scene_load.hpp"
 #include "window/damage.hpp"
 #include "window/scrolling.hpp"
@@ -23,9 +24,7 @@ class Drawing {
       : renderer_(renderer), resources_(scale, font), painter_(renderer, resources_) {}
 
   draw::Measure& measure() { return resources_; }
-  void check_images(const scenefile::SceneDesc& desc) {
-    draw::check_images(desc, resources_.images());
-  }
+  draw::Images& images() { return resources_.images(); }
   void paint(const draw::Screen& screen, const draw::Viewport& viewport,
              std::optional<std::size_t> pressed, std::optional<std::size_t> focus) {
     painter_.paint(screen, viewport, {.pressed = pressed, .focus = focus});
@@ -62,11 +61,10 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock)
   }
   timings_.end_stage("SDL video, window and renderer");
   scenefile::SceneDesc desc = scenefile::load_scene(options.scene, engine_);
-  looks_.attach(desc, engine_.scene());
   timings_.end_stage("scene load");
   drawing_ = std::make_unique<Drawing>(window_.renderer(), options.font, viewport_.scale);
   timings_.end_stage("font load");
-  drawing_->check_images(desc);
+  front::add_looks(desc, engine_.scene(), drawing_->images(), looks_);
   timings_.end_stage("image check");
 }
 
@@ -260,7 +258,8 @@ void App::resize_window(int width, int height) {
 void App::refresh(bool force) {
   const bool first = paints_ == 0;
   if (first) timings_.end_stage("launch frame");
-  screen_ = draw::lay_out(engine_, looks_, viewport_, drawing_->measure(), scroll_, ads_.preview());
+  screen_ = draw::lay_out(engine_.scene(), front::buttons_of(engine_), looks_, viewport_,
+                          drawing_->measure(), scroll_, ads_.preview());
   if (first) timings_.end_stage("layout");
   std::optional<std::size_t> pressed = gesture_.pressed_button(screen_);
   std::optional<std::string> pressed_id;

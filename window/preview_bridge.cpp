@@ -9,10 +9,6 @@ void PreviewAds::initialize(std::string_view banner_unit, std::string_view inter
   interstitial_unit_ = interstitial_unit;
 }
 
-void PreviewAds::request_banner(int width, int height, int position, int margin) {
-  preview_.banner = draw::AdPreview::Banner{width, height, position, margin};
-}
-
 // One ad at a time, as an ad network serves it: a load while one is on its way or already
 // loaded changes nothing.
 void PreviewAds::load() {
@@ -48,10 +44,9 @@ void PreviewBridge::initialize(std::string_view banner_id, std::string_view inte
   ads_.initialize(banner_id, interstitial_id);
 }
 
-void PreviewBridge::show_banner(int width, int height, int position, int vertical_margin,
-                                std::string_view instance_name) {
-  console::print_banner(out_, width, height, position, vertical_margin, instance_name);
-  ads_.request_banner(width, height, position, vertical_margin);
+void PreviewBridge::show_banner(const scene::BannerRequest& banner) {
+  console::print_banner(out_, banner);
+  ads_.request_banner(banner.placement);
 }
 
 void PreviewBridge::load_interstitial() {

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "draw/layout.hpp"
+#include "draw/ad_preview.hpp"
 #include "scene/ad_bridge.hpp"
 
 namespace window {
@@ -28,7 +28,7 @@ class PreviewAds {
   PreviewAds(Clock clock, PreviewTimings timings) : clock_(std::move(clock)), timings_(timings) {}
 
   void initialize(std::string_view banner_unit, std::string_view interstitial_unit);
-  void request_banner(int width, int height, int position, int margin);
+  void request_banner(const scene::BannerPlacement& banner) { preview_.banner = banner; }
   void load();
   bool ready();
   // Puts the interstitial up; false when none is ready or one was shown within the interval.
@@ -59,8 +59,7 @@ class PreviewBridge final : public scene::AdBridge {
   PreviewBridge(std::ostream& out, PreviewAds& ads) : out_(out), ads_(ads) {}
 
   void initialize(std::string_view banner_id, std::string_view interstitial_id) override;
-  void show_banner(int width, int height, int position, int vertical_margin,
-                   std::string_view instance_name) override;
+  void show_banner(const scene::BannerRequest& banner) override;
   void load_interstitial() override;
   bool interstitial_ready() override;
   void show_interstitial() override;

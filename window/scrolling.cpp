@@ -10,7 +10,7 @@ bool scroll_to(const draw::Screen& screen, std::size_t scroller, float offset,
   if (!box.node) return false;
   float clamped = std::clamp(offset, 0.0f, box.scroll_max);
   if (clamped == box.scroll_offset) return false;
-  scroll[draw::node_key(*box.node)] = clamped;
+  scroll[*box.node] = clamped;
   return true;
 }
 
@@ -35,9 +35,7 @@ std::optional<std::size_t> main_scroller(const draw::Screen& screen) {
 
 void forget_hidden(const scene::Scene& scene, draw::ScrollOffsets& scroll) {
   std::erase_if(scroll, [&](const auto& entry) {
-    scene::NodeHandle node{static_cast<std::uint32_t>(entry.first),
-                           static_cast<std::uint32_t>(entry.first >> 32)};
-    return !scene.alive(node) || !scene.shown_in_hierarchy(node);
+    return !scene.alive(entry.first) || !scene.shown_in_hierarchy(entry.first);
   });
 }
 

@@ -14,10 +14,9 @@ class BridgeSwitch final : public scene::AdBridge {
     record("init");
     target().initialize(banner_id, interstitial_id);
   }
-  void show_banner(int width, int height, int position, int margin,
-                   std::string_view instance_name) override {
+  void show_banner(const scene::BannerRequest& banner) override {
     record("banner");
-    target().show_banner(width, height, position, margin, instance_name);
+    target().show_banner(banner);
   }
   void load_interstitial() override {
     record("load");

@@ -10,14 +10,15 @@
 #include <unordered_set>
 #include <vector>
 
+#include "checks/layout_rules.hpp"
 #include "console/console_log.hpp"
 #include "draw/looks.hpp"
+#include "front/scene_looks.hpp"
 #include "player/scripted_bridge.hpp"
 #include "scene/engine.hpp"
 #include "scenefile/scene_load.hpp"
 #include "window/scrolling.hpp"
 #include "window_soak/bridge_switch.hpp"
-#include "window_soak/layout_check.hpp"
 
 namespace window_soak {
 namespace {
@@ -50,9 +51,10 @@ class Run {
         bridge_(out_, app_.ads(), script_, bridge_log_),
         random_(random),
         counts_(counts),
-        scale_(viewport.scale) {
+        scale_(viewport.scale),
+        text_scale_(viewport.text_scale) {
     scenefile::SceneDesc desc = scenefile::load_scene(scene, replay_);
-    looks_.attach(desc, replay_.scene());
+    front::attach_looks(desc, replay_.scene(), looks_);
     shape_.emplace(replay_.scene(), looks_);
     for (const scenefile::NodeDesc& node : desc.nodes) {
       if (node.on_click && node.on_click->handler == quit_handler) quit_buttons_.insert(node.id);
@@ -294,7 +296,9 @@ class Run {
     }
     if (status) return std::nullopt;
     if (std::optional<std::string> shown = compare_shown()) return shown;
-    return check_layout(app_.screen(), *shape_);
+    std::vector<std::string> broken = checks::layout_warnings(app_.screen(), *shape_, text_scale_);
+    if (!broken.empty()) return broken.front();
+    return std::nullopt;
   }
 
   std::optional<std::string> compare_shown() {
@@ -323,13 +327,14 @@ class Run {
   console::ConsoleLog replay_log_;
   scene::Engine replay_;
   draw::Looks looks_;
-  std::optional<SceneShape> shape_;
+  std::optional<checks::SceneShape> shape_;
   player::AdScript script_;
   BridgeLog bridge_log_;
   BridgeSwitchInstall bridge_;
   std::mt19937_64& random_;
   Counts& counts_;
   float scale_;
+  float text_scale_;
   bool was_interstitial_ = false;
   std::unordered_set<std::string> quit_buttons_;
 };

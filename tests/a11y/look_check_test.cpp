@@ -6,10 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "checks/contrast.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
 #include "draw/resources.hpp"
-#include "player/contrast.hpp"
+#include "front/scene_looks.hpp"
 #include "scene/engine.hpp"
 #include "scenefile/scene_load.hpp"
 #include "support/guide_run.hpp"
@@ -56,14 +57,14 @@ TEST(LookCheck, EachFaultGivesExactlyItsWarning) {
 
 TEST(Contrast, FollowsWcagLuminanceAndBlendsOverWhatIsUnder) {
   const look::Colour black{0, 0, 0, 255}, white{255, 255, 255, 255};
-  EXPECT_DOUBLE_EQ(player::contrast_ratio(black, white), 21);
-  EXPECT_DOUBLE_EQ(player::contrast_ratio(white, white), 1);
+  EXPECT_DOUBLE_EQ(checks::contrast_ratio(black, white), 21);
+  EXPECT_DOUBLE_EQ(checks::contrast_ratio(white, white), 1);
   // #767676 is the lightest grey that passes 4.5:1 on white.
-  EXPECT_NEAR(player::contrast_ratio({0x76, 0x76, 0x76, 255}, white), 4.54, 0.01);
-  EXPECT_NEAR(player::contrast_ratio({0x77, 0x77, 0x77, 255}, white), 4.48, 0.01);
-  look::Colour half_black = player::blend({0, 0, 0, 128}, white);
-  EXPECT_EQ(player::hex(half_black), "#7f7f7f");
-  EXPECT_EQ(player::blend({0x1d, 0x5f, 0x8c, 255}, white), (look::Colour{0x1d, 0x5f, 0x8c, 255}));
+  EXPECT_NEAR(checks::contrast_ratio({0x76, 0x76, 0x76, 255}, white), 4.54, 0.01);
+  EXPECT_NEAR(checks::contrast_ratio({0x77, 0x77, 0x77, 255}, white), 4.48, 0.01);
+  look::Colour half_black = checks::blend({0, 0, 0, 128}, white);
+  EXPECT_EQ(checks::hex(half_black), "#7f7f7f");
+  EXPECT_EQ(checks::blend({0x1d, 0x5f, 0x8c, 255}, white), (look::Colour{0x1d, 0x5f, 0x8c, 255}));
 }
 
 // The clean fixture at text scale 2, with the real font: every text box shows its lines inside
@@ -73,14 +74,14 @@ TEST(TextScale, AtTwiceTheSizeNothingOnThePageIsCutOff) {
   scene::Engine engine(log);
   draw::Looks looks;
   scenefile::SceneDesc desc = scenefile::load_scene(data + "/clean.yaml", engine);
-  looks.attach(desc, engine.scene());
   draw::Resources resources(1, std::nullopt);
-  draw::check_images(desc, resources.images());
+  front::add_looks(desc, engine.scene(), resources.images(), looks);
   draw::Viewport viewport{360, 640, 1, 2};
   // Scrolled far enough down to bring the last note into view.
-  draw::ScrollOffsets scroll{{draw::node_key(*engine.scene().find("page")), 100000}};
+  draw::ScrollOffsets scroll{{*engine.scene().find("page"), 100000}};
   for (const draw::ScrollOffsets& offsets : {draw::ScrollOffsets{}, scroll}) {
-    draw::Screen screen = draw::lay_out(engine, looks, viewport, resources, offsets, {});
+    draw::Screen screen = draw::lay_out(engine.scene(), front::buttons_of(engine), looks, viewport,
+                                        resources, offsets, {});
     int whole = 0;
     for (const draw::Box& box : screen.boxes) {
       if (box.lines.empty() || box.clip.empty()) continue;
@@ -102,7 +103,8 @@ TEST(TextScale, AtTwiceTheSizeNothingOnThePageIsCutOff) {
     }
     EXPECT_GE(whole, 1);
   }
-  draw::Screen top = draw::lay_out(engine, looks, viewport, resources, {}, {});
+  draw::Screen top =
+      draw::lay_out(engine.scene(), front::buttons_of(engine), looks, viewport, resources, {}, {});
   EXPECT_GT(top.find("go_button")->rect.h, 56) << "its fixed height is a least height";
   EXPECT_GT(top.find("header")->rect.h, 56);
 }

@@ -12,6 +12,7 @@
 #include "draw/looks.hpp"
 #include "draw/measure.hpp"
 #include "draw/screen.hpp"
+#include "front/scene_looks.hpp"
 #include "scene/engine.hpp"
 #include "scene/log.hpp"
 #include "scenefile/scene_load.hpp"
@@ -53,10 +54,11 @@ class LayoutTest : public ::testing::Test {
   // Loads `yaml` (a scene file's text) into the engine and attaches its looks.
   void load(const std::string& yaml) {
     scenefile::SceneDesc desc = scenefile::load_scene(dir.write("scene.yaml", yaml), engine);
-    looks.attach(desc, engine.scene());
+    front::attach_looks(desc, engine.scene(), looks);
   }
   draw::Screen lay(const draw::ScrollOffsets& scroll = {}, const draw::AdPreview& ads = {}) {
-    return draw::lay_out(engine, looks, viewport, measure, scroll, ads);
+    return draw::lay_out(engine.scene(), front::buttons_of(engine), looks, viewport, measure,
+                         scroll, ads);
   }
   static const draw::Box& box(const draw::Screen& screen, std::string_view id) {
     const draw::Box* found = screen.find(id);

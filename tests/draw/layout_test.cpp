@@ -243,7 +243,7 @@ TEST_F(LayoutTest, ScrollOffsetsAreClampedToTheContent) {
     float asked, got;
   } offsets[] = {{-50, 0}, {100, 100}, {5000, 660}};
   for (auto [asked, got] : offsets) {
-    draw::Screen screen = lay({{draw::node_key(node("page")), asked}});
+    draw::Screen screen = lay({{node("page"), asked}});
     const draw::Box& page = box(screen, "page");
     EXPECT_EQ(page.scroll_offset, got) << asked;
     EXPECT_EQ(page.scroll_max, 660);
@@ -254,8 +254,7 @@ TEST_F(LayoutTest, ScrollOffsetsAreClampedToTheContent) {
 
 TEST_F(LayoutTest, ScrollersClipTheirContent) {
   load(long_page);
-  draw::Screen screen =
-      lay({{draw::node_key(node("page")), 300}, {draw::node_key(node("list")), 50}});
+  draw::Screen screen = lay({{node("page"), 300}, {node("list"), 50}});
   // The list lies at 400 - 300 = 100 on the window and shows 100..300.
   EXPECT_EQ(box(screen, "list").rect, (Rect{0, 100, 360, 200}));
   EXPECT_EQ(box(screen, "list").scroll_max, 100);
@@ -293,7 +292,7 @@ TEST_F(LayoutTest, BannerReservesItsStripAndSitsByItsPositionsColumn) {
   };
   for (const auto& c : cases) {
     draw::AdPreview ads;
-    ads.banner = draw::AdPreview::Banner{320, 50, c.position, 5};
+    ads.banner = scene::BannerPlacement{320, 50, c.position, 5};
     draw::Screen screen = lay({}, ads);
     EXPECT_EQ(box(screen, "root").rect, c.root) << c.position;
     const draw::Box& banner = box(screen, "ads.banner");

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "draw/resources.hpp"
+#include "front/scene_looks.hpp"
 #include "tests/draw/layout_fixture.hpp"
 
 namespace {
@@ -41,7 +42,8 @@ class Offscreen : public LayoutTest {
     }
     viewport.scale = scale;
     draw::Resources resources(scale, std::nullopt);
-    screen = draw::lay_out(engine, looks, viewport, resources, {}, {});
+    screen = draw::lay_out(engine.scene(), front::buttons_of(engine), looks, viewport, resources,
+                           {}, {});
     std::string file = (dir.path() / "shot.png").string();
     draw::PaintState state;
     if (press_card) state.pressed = index(screen, "card");

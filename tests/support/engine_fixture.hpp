@@ -58,10 +58,12 @@ class RecordingBridge final : public scene::AdBridge {
     record("init",
            "ads: init \"" + std::string(banner) + "\" \"" + std::string(interstitial) + "\"");
   }
-  void show_banner(int w, int h, int position, int margin, std::string_view name) override {
-    record("banner", "ads: banner " + std::to_string(w) + "x" + std::to_string(h) + " at " +
-                         std::to_string(position) + " margin " + std::to_string(margin) + " \"" +
-                         std::string(name) + "\"");
+  void show_banner(const scene::BannerRequest& banner) override {
+    const scene::BannerPlacement& at = banner.placement;
+    record("banner", "ads: banner " + std::to_string(at.width) + "x" + std::to_string(at.height) +
+                         " at " + std::to_string(at.position) + " margin " +
+                         std::to_string(at.vertical_margin) + " \"" +
+                         std::string(banner.instance_name) + "\"");
   }
   void load_interstitial() override { record("load", "ads: load"); }
   bool interstitial_ready() override {

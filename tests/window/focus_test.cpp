@@ -90,7 +90,7 @@ TEST_F(FocusTest, ScrollIntoViewBringsTheButtonWhole) {
   EXPECT_EQ(delta, target.rect.y + target.rect.h - 640);
   EXPECT_EQ(window::scroll_into_view(screen, index(screen, "middle")), 0);
 
-  draw::Screen scrolled = lay({{draw::node_key(node("page")), delta}});
+  draw::Screen scrolled = lay({{node("page"), delta}});
   const draw::Box& shown = box(scrolled, "below_fold");
   EXPECT_EQ(shown.clip, shown.rect);
   EXPECT_EQ(window::scroll_into_view(scrolled, index(scrolled, "middle")),

@@ -19,7 +19,7 @@ class PreviewBridgeTest : public ::testing::Test {
 
 TEST_F(PreviewBridgeTest, PrintsTheHeadlessPlayersLines) {
   bridge.initialize("ban\"ner", "inter\\stitial");
-  bridge.show_banner(320, 50, 8, 5, "defaultBanner");
+  bridge.show_banner({{320, 50, 8, 5}, "defaultBanner"});
   bridge.load_interstitial();
   EXPECT_FALSE(bridge.interstitial_ready());
   bridge.show_interstitial();
@@ -36,13 +36,8 @@ TEST_F(PreviewBridgeTest, PrintsTheHeadlessPlayersLines) {
 
 TEST_F(PreviewBridgeTest, TheBannerRequestSetsTheStrip) {
   EXPECT_FALSE(ads.preview().banner);
-  bridge.show_banner(300, 60, 2, 9, "defaultBanner");
-  ASSERT_TRUE(ads.preview().banner);
-  const draw::AdPreview::Banner& banner = *ads.preview().banner;
-  EXPECT_EQ(banner.width, 300);
-  EXPECT_EQ(banner.height, 60);
-  EXPECT_EQ(banner.position, 2);
-  EXPECT_EQ(banner.margin, 9);
+  bridge.show_banner({{300, 60, 2, 9}, "defaultBanner"});
+  EXPECT_EQ(ads.preview().banner, (scene::BannerPlacement{300, 60, 2, 9}));
 }
 
 TEST_F(PreviewBridgeTest, ALoadBecomesReadyAfterTheDelay) {

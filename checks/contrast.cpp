@@ -1,10 +1,10 @@
-#include "player/contrast.hpp"
+#include "checks/contrast.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-namespace player {
+namespace checks {
 namespace {
 
 double linear(std::uint8_t channel) {
@@ -38,4 +38,4 @@ std::string hex(look::Colour colour) {
   return text;
 }
 
-}  // namespace player
+}  // namespace checks

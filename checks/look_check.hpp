@@ -1,7 +1,7 @@
 // The warnings of `guide check` about how a scene looks: text with too little contrast, buttons
-// smaller than a fingertip, text that does not fit, and buttons with nothing to read. Found on
-// the layouts the window would draw at 360x640 with the ad strip kept free, at text scale 1 and
-// again at 2.
+// smaller than a fingertip, text that does not fit, buttons with nothing to read and scrolling
+// boxes too short to drag (checks/screen_rules.hpp). Found on the layouts the window would draw
+// at 360x640 with the ad strip kept free, at text scale 1 and again at 2.
 #pragma once
 
 #include <vector>
@@ -10,13 +10,7 @@
 #include "scenefile/scene_check.hpp"
 #include "scenefile/scene_desc.hpp"
 
-namespace player {
-
-// Thresholds, in logical pixels and contrast ratios (WCAG 2.2 AA, and the phone platforms'
-// smallest touch target).
-inline constexpr float min_target = 48;
-inline constexpr double min_contrast = 4.5, min_large_contrast = 3;
-inline constexpr float large_text = 24, large_bold_text = 18.66f;
+namespace checks {
 
 // `engine` holds the scene that `desc` was just loaded into; its nodes' own states are changed
 // while the check runs and put back to the file's afterwards. The warnings come in file order of
@@ -25,4 +19,4 @@ inline constexpr float large_text = 24, large_bold_text = 18.66f;
 std::vector<scenefile::Warning> look_warnings(const scenefile::SceneDesc& desc,
                                               scene::Engine& engine);
 
-}  // namespace player
+}  // namespace checks

@@ -1,15 +1,15 @@
-#include "window_soak/layout_check.hpp"
+#include "checks/layout_rules.hpp"
 
+#include <optional>
 #include <sstream>
-#include <vector>
 
-namespace window_soak {
+#include "checks/screen_rules.hpp"
+
+namespace checks {
 namespace {
 
 // Layout works in floats; a quarter pixel is no visible fault.
 constexpr float tolerance = 0.25f;
-// A scrolling view shorter than a finger's target cannot be dragged.
-constexpr float min_scroll_view = 48;
 
 bool inside(const draw::Rect& inner, const draw::Rect& outer) {
   return inner.x >= outer.x - tolerance && inner.y >= outer.y - tolerance &&
@@ -65,25 +65,26 @@ bool SceneShape::may_overlap(const std::string& a, const std::string& b) const {
   }
 }
 
-std::optional<std::string> check_layout(const draw::Screen& screen, const SceneShape& shape) {
+std::vector<std::string> layout_warnings(const draw::Screen& screen, const SceneShape& shape,
+                                         float text_scale) {
   const draw::Rect window{0, 0, screen.width, screen.height};
+  std::vector<std::string> found;
   std::vector<std::size_t> buttons;
   for (std::size_t i = 0; i < screen.boxes.size(); ++i) {
     const draw::Box& box = screen.boxes[i];
-    if (box.scroll_max > 0 && box.rect.h < min_scroll_view) {
-      return "box " + box.id + " scrolls in a view " + text(box.rect) + ", too short to drag";
+    if (std::optional<std::string> squeezed = squeezed_scroller(box, box.id, text_scale)) {
+      found.push_back(std::move(*squeezed));
     }
     if (box.clip.empty()) continue;
     if (!inside(box.clip, window)) {
-      return "box " + box.id + " shows at " + text(box.clip) + ", outside the window";
-    }
-    if (!box.scroller && !inside(box.rect, window)) {
-      return "box " + box.id + " lies at " + text(box.rect) +
-             ", outside the window, in no scroller";
-    }
-    if (box.scroller && *box.scroller != i && !inside(box.clip, screen.boxes[*box.scroller].clip)) {
-      return "box " + box.id + " shows at " + text(box.clip) + ", outside its scroller " +
-             screen.boxes[*box.scroller].id;
+      found.push_back("box " + box.id + " shows at " + text(box.clip) + ", outside the window");
+    } else if (!box.scroller && !inside(box.rect, window)) {
+      found.push_back("box " + box.id + " lies at " + text(box.rect) +
+                      ", outside the window, in no scroller");
+    } else if (box.scroller && *box.scroller != i &&
+               !inside(box.clip, screen.boxes[*box.scroller].clip)) {
+      found.push_back("box " + box.id + " shows at " + text(box.clip) + ", outside its scroller " +
+                      screen.boxes[*box.scroller].id);
     }
     if (box.button == i && box.node) buttons.push_back(i);
   }
@@ -94,11 +95,11 @@ std::optional<std::string> check_layout(const draw::Screen& screen, const SceneS
       draw::Rect both = p.clip.intersect(q.clip);
       if (both.w <= tolerance || both.h <= tolerance) continue;
       if (shape.may_overlap(p.id, q.id)) continue;
-      return "buttons " + p.id + " " + text(p.clip) + " and " + q.id + " " + text(q.clip) +
-             " overlap";
+      found.push_back("buttons " + p.id + " " + text(p.clip) + " and " + q.id + " " + text(q.clip) +
+                      " overlap");
     }
   }
-  return std::nullopt;
+  return found;
 }
 
-}  // namespace window_soak
+}  // namespace checks

@@ -6,7 +6,7 @@
 
 #include "look/look.hpp"
 
-namespace player {
+namespace checks {
 
 // 0 for black to 1 for white; the colour's alpha is ignored.
 double relative_luminance(look::Colour colour);
@@ -17,4 +17,4 @@ look::Colour blend(look::Colour top, look::Colour under);
 // "#rrggbb"
 std::string hex(look::Colour colour);
 
-}  // namespace player
+}  // namespace checks

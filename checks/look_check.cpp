@@ -1,0 +1,155 @@
+#include "checks/look_check.hpp"
+
+#include <limits>
+#include <optional>
+#include <unordered_map>
+
+#include "checks/contrast.hpp"
+#include "checks/screen_rules.hpp"
+#include "draw/layout.hpp"
+#include "draw/looks.hpp"
+#include "draw/resources.hpp"
+#include "front/scene_looks.hpp"
+#include "scene/ad_manager.hpp"
+
+namespace checks {
+namespace {
+
+constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+// The window's default size.
+constexpr int check_width = 360, check_height = 640;
+constexpr look::Colour window_white{255, 255, 255, 255};
+const float text_scales[] = {1, 2};
+
+class LookChecker {
+ public:
+  LookChecker(const scenefile::SceneDesc& desc, scene::Engine& engine)
+      : desc_(desc),
+        engine_(engine),
+        resources_(1, std::nullopt),
+        found_(desc.nodes.size()),
+        unfit_(desc.nodes.size()),
+        squeezed_(desc.nodes.size()) {
+    // An image that does not decode is a load error of the drawing commands; here it only lays
+    // out as an empty box.
+    front::add_looks(desc, engine.scene(), resources_.images(), looks_,
+                     front::BadImages::lay_out_empty);
+    for (std::size_t i = 0; i < desc.nodes.size(); ++i) {
+      handles_.push_back(*engine.scene().find(desc.nodes[i].id));
+      by_node_[handles_.back()] = i;
+    }
+  }
+
+  std::vector<scenefile::Warning> run() {
+    // Each node is checked on the screen where it first shows: its nearest ancestor (or itself)
+    // that the file hides shown, with every ancestor of that, and nothing else changed; the
+    // screens hidden in the file come up when their button is tapped.
+    std::vector<std::size_t> gate(desc_.nodes.size(), none);
+    std::vector<std::size_t> gates{none};
+    for (std::size_t i = 0; i < desc_.nodes.size(); ++i) {
+      const scenefile::NodeDesc& node = desc_.nodes[i];
+      gate[i] = !node.shown ? i : node.parent ? gate[*node.parent] : none;
+      if (gate[i] == i) gates.push_back(i);
+    }
+    for (std::size_t g : gates) {
+      show_state(g);
+      for (float scale : text_scales) {
+        draw::Viewport viewport{check_width, check_height, 1, scale};
+        draw::Screen screen = draw::lay_out(engine_.scene(), front::buttons_of(engine_), looks_,
+                                            viewport, resources_, {}, with_banner);
+        for (std::size_t k = 0; k < screen.boxes.size(); ++k) {
+          const draw::Box& box = screen.boxes[k];
+          if (!box.node) continue;
+          std::size_t i = by_node_.at(*box.node);
+          if (gate[i] == g) check(screen, k, i, scale);
+        }
+      }
+    }
+    show_state(none);
+    std::vector<scenefile::Warning> warnings;
+    for (std::size_t i = 0; i < found_.size(); ++i) {
+      for (std::string& message : found_[i]) {
+        warnings.push_back({desc_.nodes[i].look_mark, std::move(message)});
+      }
+    }
+    return warnings;
+  }
+
+ private:
+  // The file's own states, then `gate`'s screen alone: the other roots hidden.
+  void show_state(std::size_t gate) {
+    scene::Scene& scene = engine_.scene();
+    for (std::size_t i = 0; i < handles_.size(); ++i)
+      scene.set_shown(handles_[i], desc_.nodes[i].shown);
+    if (gate == none) return;
+    std::size_t root = gate;
+    while (desc_.nodes[root].parent) root = *desc_.nodes[root].parent;
+    for (scene::NodeHandle r : scene.roots()) {
+      if (r != handles_[root]) scene.set_shown(r, false);
+    }
+    for (std::size_t i = gate;; i = *desc_.nodes[i].parent) {
+      scene.set_shown(handles_[i], true);
+      if (!desc_.nodes[i].parent) break;
+    }
+  }
+
+  void check(const draw::Screen& screen, std::size_t k, std::size_t i, float scale) {
+    const draw::Box& box = screen.boxes[k];
+    const std::string& id = desc_.nodes[i].id;
+    bool has_text = box.look && box.look->text && !box.lines.empty();
+    if (scale == 1) {
+      if (has_text) add(i, low_contrast(box, id, ground(i)));
+      if (box.button == k) {
+        add(i, small_button(box, id));
+        add(i, nothing_to_read(screen, k, id));
+      }
+    }
+    if (has_text && !unfit_[i]) {
+      unfit_[i] = add(i, unfit_text(screen, box, id, resources_, page, scale));
+    }
+    if (!squeezed_[i]) squeezed_[i] = add(i, squeezed_scroller(box, id, scale));
+  }
+
+  // Whether there was a warning to add.
+  bool add(std::size_t i, std::optional<std::string> warning) {
+    if (!warning) return false;
+    found_[i].push_back(std::move(*warning));
+    return true;
+  }
+
+  // The colour under node `i`'s text: its own fill over its ancestors' fills, over the window.
+  look::Colour ground(std::size_t i) const {
+    const scenefile::NodeDesc& node = desc_.nodes[i];
+    look::Colour under = node.parent ? ground(*node.parent) : window_white;
+    return node.look && node.look->fill ? blend(*node.look->fill, under) : under;
+  }
+
+  // The preview with the banner that the ad manager requests, whose strip the guide keeps free
+  // once it shows it, and the window less that strip.
+  const draw::AdPreview with_banner{scene::bottom_banner.placement, false};
+  const draw::Rect page = draw::page_area(with_banner, {0, 0, check_width, check_height});
+
+  const scenefile::SceneDesc& desc_;
+  scene::Engine& engine_;
+  draw::Resources resources_;
+  draw::Looks looks_;
+  std::vector<scene::NodeHandle> handles_;
+  std::unordered_map<scene::NodeHandle, std::size_t> by_node_;
+  std::vector<std::vector<std::string>> found_;
+  // Nodes already warned of for fit, at a smaller text scale.
+  std::vector<bool> unfit_;
+  // Scrolling boxes already warned of as too short, at a smaller text scale.
+  std::vector<bool> squeezed_;
+};
+
+}  // namespace
+
+std::vector<scenefile::Warning> look_warnings(const scenefile::SceneDesc& desc,
+                                              scene::Engine& engine) {
+  bool any_look = false;
+  for (const scenefile::NodeDesc& node : desc.nodes) any_look = any_look || node.look;
+  if (!any_look) return {};
+  return LookChecker(desc, engine).run();
+}
+
+}  // namespace checks

@@ -1,0 +1,110 @@
+#include "checks/screen_rules.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "checks/contrast.hpp"
+#include "console/printable.hpp"
+
+namespace checks {
+namespace {
+
+// Rounding of layout sums is no fault.
+constexpr float slack = 0.5f;
+
+}  // namespace
+
+std::string figure(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  std::string out = text;
+  if (out.ends_with(".0")) out.resize(out.size() - 2);
+  return out;
+}
+
+std::string scale_name(float text_scale) { return "text scale " + figure(text_scale); }
+
+std::optional<std::string> small_button(const draw::Box& button, const std::string& id) {
+  if (button.rect.w >= min_target && button.rect.h >= min_target) return std::nullopt;
+  return "button '" + id + "' is " + figure(button.rect.w) + "x" + figure(button.rect.h) +
+         " pixels, under " + figure(min_target) + "x" + figure(min_target);
+}
+
+std::optional<std::string> nothing_to_read(const draw::Screen& screen, std::size_t button,
+                                           const std::string& id) {
+  for (const draw::Box& inside : screen.boxes) {
+    if (inside.button != button || !inside.look) continue;
+    if ((inside.look->text && !inside.look->text->empty()) || inside.look->label) {
+      return std::nullopt;
+    }
+  }
+  return "button '" + id + "' has no text and no label";
+}
+
+std::optional<std::string> squeezed_scroller(const draw::Box& box, const std::string& id,
+                                             float text_scale) {
+  if (box.scroll_max <= 0 || box.rect.h >= min_target) return std::nullopt;
+  return "scrolling box '" + id + "' is " + figure(box.rect.h) + " pixels tall at " +
+         scale_name(text_scale) + ", under " + figure(min_target) +
+         ": too short to scroll what it holds";
+}
+
+std::optional<std::string> low_contrast(const draw::Box& box, const std::string& id,
+                                        look::Colour under) {
+  const look::TextStyle& style = box.look->style;
+  look::Colour ink = blend(style.colour, under);
+  double ratio = contrast_ratio(ink, under);
+  bool large = style.size >= large_text ||
+               (style.weight == look::Weight::bold && style.size >= large_bold_text);
+  double least = large ? min_large_contrast : min_contrast;
+  if (ratio >= least) return std::nullopt;
+  char figures[64];
+  std::snprintf(figures, sizeof figures, "%.2f:1 (%s on %s), under %.1f:1",
+                std::floor(ratio * 100) / 100, hex(ink).c_str(), hex(under).c_str(), least);
+  return "text of '" + id + "' has a contrast of " + figures + (large ? " for large text" : "");
+}
+
+std::optional<std::string> unfit_text(const draw::Screen& screen, const draw::Box& box,
+                                      const std::string& id, draw::Measure& measure,
+                                      const draw::Rect& page, float text_scale) {
+  const look::Look& lk = *box.look;
+  const std::string& text = *lk.text;
+  const std::string what = "text of '" + id + "' ";
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of(" \n\t", start);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(start, end - start);
+    float w = measure.text_width(word, box.text_size, lk.style.weight);
+    if (w > box.content.w + slack) {
+      return what + "does not fit at " + scale_name(text_scale) + ": the word '" +
+             console::excerpt(word) + "' is " + figure(w) + " pixels wide, its box " +
+             figure(box.content.w);
+    }
+    start = end + 1;
+  }
+  draw::Rect reach = page;
+  if (box.scroller) {
+    const draw::Box& scroller = screen.boxes[*box.scroller];
+    reach = scroller.clip.intersect(page);
+    reach.h += scroller.scroll_max;
+  }
+  float left = box.content.x, right = left, top = box.content.y + box.lines.front().y;
+  float bottom = box.content.y + box.lines.back().y + box.line_height;
+  for (const draw::TextLine& line : box.lines) {
+    left = std::min(left, box.content.x + line.x);
+    right = std::max(right, box.content.x + line.x + line.width);
+  }
+  std::pair<float, const char*> past[] = {{reach.y - top, "top"},
+                                          {bottom - (reach.y + reach.h), "bottom"},
+                                          {reach.x - left, "left"},
+                                          {right - (reach.x + reach.w), "right"}};
+  auto worst = std::max_element(past, past + 4);
+  if (worst->first <= slack) return std::nullopt;
+  return what + "is cut off at " + scale_name(text_scale) + ": it runs " + figure(worst->first) +
+         " pixels past the " + worst->second + " of what can show of it";
+}
+
+}  // namespace checks

@@ -1,0 +1,46 @@
+// The rules that a box of a laid-out screen must keep to be read and used on a phone, each a
+// function that gives the warning's message when the box breaks it. `guide check` runs them on
+// the screens of a scene's looks (checks/look_check.hpp), the window soak on every screen it
+// shows (checks/layout_rules.hpp).
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "draw/measure.hpp"
+#include "draw/screen.hpp"
+#include "look/look.hpp"
+
+namespace checks {
+
+// Thresholds, in logical pixels and contrast ratios (WCAG 2.2 AA, and the phone platforms'
+// smallest touch target). The least target is also the least height of a scrolling view that a
+// finger can drag.
+inline constexpr float min_target = 48;
+inline constexpr double min_contrast = 4.5, min_large_contrast = 3;
+inline constexpr float large_text = 24, large_bold_text = 18.66f;
+
+// "12" or "12.5"
+std::string figure(float value);
+// "text scale 2"
+std::string scale_name(float text_scale);
+
+// A button box smaller than the least target either way.
+std::optional<std::string> small_button(const draw::Box& button, const std::string& id);
+// A button with no text and no label inside it; `button` is its index in `screen`.
+std::optional<std::string> nothing_to_read(const draw::Screen& screen, std::size_t button,
+                                           const std::string& id);
+// A scrolling box with more to show than the least target's height in which to drag it.
+std::optional<std::string> squeezed_scroller(const draw::Box& box, const std::string& id,
+                                             float text_scale);
+// The box's text, blended over `under` (the opaque colour below it), against that colour.
+std::optional<std::string> low_contrast(const draw::Box& box, const std::string& id,
+                                        look::Colour under);
+// The box's text with a word wider than its box, or running past what its scrolling box (or
+// `page`, the part of the window that the page may use) can show.
+std::optional<std::string> unfit_text(const draw::Screen& screen, const draw::Box& box,
+                                      const std::string& id, draw::Measure& measure,
+                                      const draw::Rect& page, float text_scale);
+
+}  // namespace checks

@@ -1,0 +1,57 @@
+#include "front/scene_looks.hpp"
+
+#include <stdexcept>
+
+#include "scenefile/scene_load.hpp"
+
+namespace front {
+
+void check_images(const scenefile::SceneDesc& desc, draw::Images& images) {
+  for (const scenefile::NodeDesc& node : desc.nodes) {
+    if (!node.look || !node.look->image) continue;
+    const std::string& path = *node.look->image;
+    try {
+      images.load(path);
+    } catch (const std::runtime_error& problem) {
+      throw scenefile::SceneError(desc.file, node.image_mark,
+                                  "cannot read image '" + path + "': " + problem.what());
+    }
+  }
+}
+
+void attach_looks(const scenefile::SceneDesc& desc, const scene::Scene& scene, draw::Looks& looks) {
+  for (const scenefile::NodeDesc& node : desc.nodes) {
+    if (!node.look) continue;
+    if (std::optional<scene::NodeHandle> handle = scene.find(node.id))
+      looks.set(*handle, node.look);
+  }
+}
+
+void add_looks(const scenefile::SceneDesc& desc, const scene::Scene& scene, draw::Images& images,
+               draw::Looks& looks, BadImages bad_images) {
+  if (bad_images == BadImages::refuse) {
+    check_images(desc, images);
+  } else {
+    for (const scenefile::NodeDesc& node : desc.nodes) {
+      if (!node.look || !node.look->image) continue;
+      try {
+        images.load(*node.look->image);
+      } catch (const std::runtime_error&) {
+      }
+    }
+  }
+  attach_looks(desc, scene, looks);
+}
+
+scenefile::SceneDesc load_with_looks(const std::string& path, scene::Engine& engine,
+                                     draw::Images& images, draw::Looks& looks) {
+  scenefile::SceneDesc desc = scenefile::load_scene(path, engine);
+  add_looks(desc, engine.scene(), images, looks);
+  return desc;
+}
+
+draw::ButtonTest buttons_of(const scene::Engine& engine) {
+  return [&engine](scene::NodeHandle node) { return engine.is_button(node); };
+}
+
+}  // namespace front
