@@ -33,6 +33,11 @@ struct AdPreview {
 // Keyed by node_key().
 using ScrollOffsets = std::unordered_map<std::uint64_t, float>;
 
+// The text a node draws: the one a controller set on it, or else its look's. Only a look with a
+// text of its own shows one, so a node's look decides where a controller's text may go.
+const std::string* drawn_text(const scene::Engine& engine, scene::NodeHandle node,
+                              const look::Look& look);
+
 // Offsets beyond a box's range are clamped in the result (Box::scroll_offset).
 Screen lay_out(const scene::Engine& engine, const Looks& looks, const Viewport& viewport,
                Measure& measure, const ScrollOffsets& scroll, const AdPreview& ads);

@@ -171,7 +171,7 @@ class LookChecker {
   // can show is cut off.
   void fit(const draw::Screen& screen, const draw::Box& box, std::size_t i, float scale) {
     const look::Look& lk = *box.look;
-    const std::string& text = *lk.text;
+    const std::string& text = *draw::drawn_text(engine_, *box.node, lk);
     std::size_t start = 0;
     while (start < text.size()) {
       std::size_t end = text.find_first_of(" \n\t", start);

@@ -87,6 +87,12 @@ void Engine::keep_across_scenes(const NodeRef& node) {
   scene_.keep_across_scenes(*handle);
 }
 
+void Engine::set_text(const NodeRef& ref, std::string text) {
+  texts_.set(ref.require(), std::move(text));
+}
+
+void Engine::clear_text(const NodeRef& ref) { texts_.clear(ref.require()); }
+
 template <class Operation>
 void Engine::guarded(std::string_view class_name, std::string_view operation, Operation&& run) {
   try {
@@ -99,6 +105,7 @@ void Engine::guarded(std::string_view class_name, std::string_view operation, Op
 void Engine::drop_dead() {
   std::erase_if(controllers_, [](const auto& c) { return !c->node_.live(); });
   std::erase_if(buttons_, [this](const auto& entry) { return !scene_.alive(entry.second.node); });
+  texts_.forget_dead(scene_);
 }
 
 }  // namespace scene
