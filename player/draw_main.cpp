@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "console/console_log.hpp"
 #include "player/commands.hpp"
 #include "player/drawn_commands.hpp"
 #include "player/options.hpp"
+#include "player/reader_options.hpp"
 #include "player/usage.hpp"
 #include "window/open_command.hpp"
 
@@ -23,10 +25,11 @@ int drawn(const std::string& command, const std::vector<std::string>& args) {
   player::DrawnRun run;
   try {
     if (command == "shot") {
-      run.options =
-          player::parse_draw_options(args, {"out", "size", "scale", "text-scale", "font"});
+      run.options = player::parse_draw_options(
+          args, {"out", "size", "scale", "text-scale", "font", "today", "data-dir"});
     } else {
-      run.options = player::parse_draw_options(args, {"size", "text-scale", "font"});
+      run.options = player::parse_draw_options(
+          args, {"size", "text-scale", "font", "text", "today", "data-dir"});
     }
   } catch (const player::OptionError& problem) {
     std::cerr << problem.what() << '\n';
@@ -48,8 +51,8 @@ int drawn(const std::string& command, const std::vector<std::string>& args) {
 int open(const std::vector<std::string>& args) {
   player::DrawOptions options;
   try {
-    options = player::parse_draw_options(
-        args, {"size", "scale", "text-scale", "font", "ad-delay", "ad-interval", "timings"});
+    options = player::parse_draw_options(args, {"size", "scale", "text-scale", "font", "ad-delay",
+                                                "ad-interval", "timings", "today", "data-dir"});
   } catch (const player::OptionError& problem) {
     std::cerr << problem.what() << '\n';
     return 2;
@@ -65,6 +68,10 @@ int open(const std::vector<std::string>& args) {
   app.ads.load_delay_ms = options.ad_delay_ms;
   app.ads.show_interval_ms = std::int64_t{options.ad_interval_s} * 1000;
   app.timings = options.timings;
+  console::ConsoleLog notices(std::cout);
+  player::ReaderServices reader(options.reader, notices);
+  app.clock = &reader.clock();
+  app.store = &reader.store();
   return window::open(app, std::cout, std::cerr);
 }
 
@@ -73,8 +80,19 @@ int open(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   // `guide` runs `play` itself and hands over everything else, `check` only for looks.
   const std::string command = argc > 1 ? argv[1] : "";
-  if (command == "check" && argc == 3)
-    return player::check_with_looks(argv[2], std::cout, std::cerr);
+  if (command == "check") {
+    try {
+      player::DrawOptions options = player::parse_draw_options(
+          std::vector<std::string>(argv + 2, argv + argc), {"today", "data-dir"});
+      if (options.arguments.size() == 1) {
+        return player::check_with_looks(options.arguments[0], std::cout, std::cerr);
+      }
+    } catch (const player::OptionError& problem) {
+      std::cerr << problem.what() << '\n';
+      return 2;
+    }
+    return bad_command_line();
+  }
   if (command == "shot" || command == "layout") {
     return drawn(command, std::vector<std::string>(argv + 2, argv + argc));
   }
