@@ -106,10 +106,11 @@ void DueDatePicker::Save() {
 }
 
 void DueDatePicker::Undo() {
-  if (!before_) return;
-  scene::DetailsStore& store = engine().store();
-  kept(*before_ ? store.save(**before_) : store.forget());
-  before_.reset();
+  if (before_) {
+    scene::DetailsStore& store = engine().store();
+    kept(*before_ ? store.save(**before_) : store.forget());
+    before_.reset();
+  }
   UndoBar.hide();
 }
 
