@@ -74,7 +74,8 @@ void DetailsFile::make_folder() {
 std::optional<std::string> DetailsFile::read_file(std::string& problem) {
   const int fd = ops_.open(path(file_name).c_str(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) {
-    if (errno != ENOENT) problem = reason();
+    // No file, or no folder to hold one: nothing to read, and the probe below says the rest.
+    if (errno != ENOENT && errno != ENOTDIR) problem = reason();
     return std::nullopt;
   }
   std::string text;
