@@ -87,7 +87,7 @@ void DueDatePicker::show_draft() {
   }
   const dating::Progress today = dating::progress(due(), engine().clock().today());
   std::string answer = "Due date: " + dating::in_words(due()) + ".";
-  if (today.days_pregnant >= 0) answer += " Today: " + dating::weeks_line(today) + ".";
+  if (today.days_pregnant >= 0) answer += " " + dating::weeks_line(today) + " today.";
   engine().set_text(AnswerText, answer);
 }
 

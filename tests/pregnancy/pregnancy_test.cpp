@@ -138,7 +138,7 @@ TEST_F(PregnancyTest, SettingTheDateWithTapsAndUndoingIt) {
   for (int i = 0; i < 5; ++i) call(picker, "MonthUp");
   for (int i = 0; i < 4; ++i) call(picker, "DayDown");
   EXPECT_EQ(text("picker.AnswerText"),
-            "Due date: 1 August 2027. Today: You are 18 weeks and 5 days pregnant.");
+            "Due date: 1 August 2027. You are 18 weeks and 5 days pregnant today.");
   call(picker, "NotFirstBaby");
   call(picker, "Save");
   EXPECT_EQ(store.details(), (scene::Details{day(2027, 8, 1), false}));
