@@ -39,7 +39,7 @@ std::vector<Appointment> routine_appointments(bool first_baby) {
   list.push_back({"Antenatal appointment at 41 weeks", WeekDay{41, 0}, WeekDay{41, 6},
                   "If your baby has not come: a membrane sweep, and an induction offered."});
   list.push_back(
-      {"Flu vaccine", std::nullopt, std::nullopt, "At any stage of pregnancy, in the flu season."});
+      {"Flu vaccine", std::nullopt, std::nullopt, "Offered in the flu season."});
   return list;
 }
 
