@@ -81,6 +81,10 @@ void DueDatePicker::show_draft() {
   engine().set_text(YearText, std::to_string(static_cast<int>(draft_.year())));
   engine().set_text(FirstBabyText,
                     first_baby_ ? "This is my first baby: yes" : "This is my first baby: no");
+  mark(DueDateButton, mode_ == Mode::due_date, "Due date");
+  mark(PeriodButton, mode_ == Mode::period, "Last period");
+  mark(FirstBabyButton, first_baby_, "First baby");
+  mark(LaterBabyButton, !first_baby_, "Not my first");
   if (std::optional<std::string> why = refusal()) {
     engine().set_text(AnswerText, *why);
     return;
@@ -89,6 +93,10 @@ void DueDatePicker::show_draft() {
   std::string answer = "Due date: " + dating::in_words(due()) + ".";
   if (today.days_pregnant >= 0) answer += " " + dating::weeks_line(today) + " today.";
   engine().set_text(AnswerText, answer);
+}
+
+void DueDatePicker::mark(const scene::NodeRef& button, bool chosen, const char* text) {
+  engine().set_text(button, std::string(chosen ? "• " : "") + text);
 }
 
 void DueDatePicker::Save() {
@@ -127,6 +135,10 @@ void DueDatePicker::describe(scene::ClassTable<DueDatePicker>& t) {
   t.field("YearText", &DueDatePicker::YearText);
   t.field("FirstBabyText", &DueDatePicker::FirstBabyText);
   t.field("AnswerText", &DueDatePicker::AnswerText);
+  t.field("DueDateButton", &DueDatePicker::DueDateButton);
+  t.field("PeriodButton", &DueDatePicker::PeriodButton);
+  t.field("FirstBabyButton", &DueDatePicker::FirstBabyButton);
+  t.field("LaterBabyButton", &DueDatePicker::LaterBabyButton);
   t.field("UndoBar", &DueDatePicker::UndoBar);
   t.field("UndoText", &DueDatePicker::UndoText);
   t.field("SaveProblem", &DueDatePicker::SaveProblem);

@@ -22,6 +22,11 @@ class DueDatePicker : public scene::Controller {
   scene::NodeRef YearText;
   scene::NodeRef FirstBabyText;
   scene::NodeRef AnswerText;
+  // The two choices of each pair; the chosen one is marked with a dot.
+  scene::NodeRef DueDateButton;
+  scene::NodeRef PeriodButton;
+  scene::NodeRef FirstBabyButton;
+  scene::NodeRef LaterBabyButton;
   // On the start screen: what the last change was, with its undo button; and a save that failed.
   scene::NodeRef UndoBar;
   scene::NodeRef UndoText;
@@ -58,6 +63,7 @@ class DueDatePicker : public scene::Controller {
   scene::Date due() const;
   std::optional<std::string> refusal() const;
   void show_draft();
+  void mark(const scene::NodeRef& button, bool chosen, const char* text);
   void kept(bool saved);
 
   Mode mode_ = Mode::due_date;

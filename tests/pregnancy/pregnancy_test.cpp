@@ -139,7 +139,12 @@ TEST_F(PregnancyTest, SettingTheDateWithTapsAndUndoingIt) {
   for (int i = 0; i < 4; ++i) call(picker, "DayDown");
   EXPECT_EQ(text("picker.AnswerText"),
             "Due date: 1 August 2027. You are 18 weeks and 5 days pregnant today.");
+  EXPECT_EQ(text("picker.DueDateButton"), "• Due date");
+  EXPECT_EQ(text("picker.PeriodButton"), "Last period");
+  EXPECT_EQ(text("picker.FirstBabyButton"), "• First baby");
   call(picker, "NotFirstBaby");
+  EXPECT_EQ(text("picker.FirstBabyButton"), "First baby");
+  EXPECT_EQ(text("picker.LaterBabyButton"), "• Not my first");
   call(picker, "Save");
   EXPECT_EQ(store.details(), (scene::Details{day(2027, 8, 1), false}));
   EXPECT_FALSE(shown("picker.PickerPage"));
@@ -179,6 +184,7 @@ TEST_F(PregnancyTest, ThePeriodsFirstDayGivesTheDueDate280DaysOn) {
   call(picker, "Open");
   call(picker, "UsePeriod");
   EXPECT_EQ(text("picker.ModeText"), "The first day of your last period");
+  EXPECT_EQ(text("picker.PeriodButton"), "• Last period");
   EXPECT_EQ(text("picker.DayText"), "29") << "the period that today's date as due date implies";
   EXPECT_EQ(text("picker.MonthText"), "May");
   EXPECT_EQ(text("picker.YearText"), "2026");
