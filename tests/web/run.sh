@@ -18,3 +18,4 @@ done
 bash scripts/build-web.sh
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/web_test.mjs "$guide" "$scene" build-web
+node tests/web/details_test.mjs "$guide" "$scene" build-web
