@@ -38,8 +38,7 @@ std::vector<Appointment> routine_appointments(bool first_baby) {
   if (first_baby) list.push_back(check_up(40));
   list.push_back({"Antenatal appointment at 41 weeks", WeekDay{41, 0}, WeekDay{41, 6},
                   "If your baby has not come: a membrane sweep, and an induction offered."});
-  list.push_back(
-      {"Flu vaccine", std::nullopt, std::nullopt, "Offered in the flu season."});
+  list.push_back({"Flu vaccine", std::nullopt, std::nullopt, "Offered in the flu season."});
   return list;
 }
 
