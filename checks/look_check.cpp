@@ -105,7 +105,8 @@ class LookChecker {
       }
     }
     if (has_text && !unfit_[i]) {
-      unfit_[i] = add(i, unfit_text(screen, box, id, resources_, page, scale));
+      const std::string& text = *draw::drawn_text(engine_.scene(), *box.node, *box.look);
+      unfit_[i] = add(i, unfit_text(screen, box, id, text, resources_, page, scale));
     }
     if (!squeezed_[i]) squeezed_[i] = add(i, squeezed_scroller(box, id, scale));
   }

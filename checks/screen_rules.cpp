@@ -67,10 +67,10 @@ std::optional<std::string> low_contrast(const draw::Box& box, const std::string&
 }
 
 std::optional<std::string> unfit_text(const draw::Screen& screen, const draw::Box& box,
-                                      const std::string& id, draw::Measure& measure,
-                                      const draw::Rect& page, float text_scale) {
+                                      const std::string& id, const std::string& text,
+                                      draw::Measure& measure, const draw::Rect& page,
+                                      float text_scale) {
   const look::Look& lk = *box.look;
-  const std::string& text = *lk.text;
   const std::string what = "text of '" + id + "' ";
   std::size_t start = 0;
   while (start < text.size()) {

@@ -37,10 +37,11 @@ std::optional<std::string> squeezed_scroller(const draw::Box& box, const std::st
 // The box's text, blended over `under` (the opaque colour below it), against that colour.
 std::optional<std::string> low_contrast(const draw::Box& box, const std::string& id,
                                         look::Colour under);
-// The box's text with a word wider than its box, or running past what its scrolling box (or
-// `page`, the part of the window that the page may use) can show.
+// The box's text (`text`, as it draws it) with a word wider than its box, or running past what
+// its scrolling box (or `page`, the part of the window that the page may use) can show.
 std::optional<std::string> unfit_text(const draw::Screen& screen, const draw::Box& box,
-                                      const std::string& id, draw::Measure& measure,
-                                      const draw::Rect& page, float text_scale);
+                                      const std::string& id, const std::string& text,
+                                      draw::Measure& measure, const draw::Rect& page,
+                                      float text_scale);
 
 }  // namespace checks

@@ -105,16 +105,16 @@ class Layout {
 
   void content(Frame& f, float inner_w) {
     const look::Look& lk = *f.look;
-    if (lk.text) {
+    if (const std::string* text = drawn_text(scene_, f.node, lk)) {
       f.text_size = lk.style.size * viewport_.text_scale;
-      f.text = wrap_cached(*lk.text, inner_w, f.text_size, lk.style.weight, measure_);
+      f.text = wrap_cached(*text, inner_w, f.text_size, lk.style.weight, measure_);
       // A word too wide for its box would be broken mid-word: the text then shrinks as far as
       // that word needs, but never below its style's own size, so that a larger text size never
       // splits a word the usual size keeps whole.
       while (f.text->widest_word > inner_w && f.text_size > lk.style.size) {
         const float fitted = std::floor(f.text_size * inner_w / f.text->widest_word);
         f.text_size = std::max(lk.style.size, std::min(fitted, f.text_size - 1));
-        f.text = wrap_cached(*lk.text, inner_w, f.text_size, lk.style.weight, measure_);
+        f.text = wrap_cached(*text, inner_w, f.text_size, lk.style.weight, measure_);
       }
       f.line_height = measure_.line_height(f.text_size, lk.style.weight) * lk.style.line_spacing;
       f.content_w = inner_w;
@@ -321,6 +321,13 @@ class Emitter {
 };
 
 }  // namespace
+
+const std::string* drawn_text(const scene::Scene& scene, scene::NodeHandle node,
+                              const look::Look& look) {
+  if (!look.text) return nullptr;
+  const std::string* set = scene.set_text_of(node);
+  return set ? set : &*look.text;
+}
 
 Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
                const Viewport& viewport, Measure& measure, const ScrollOffsets& scroll,

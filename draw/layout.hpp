@@ -29,6 +29,11 @@ using ScrollOffsets = std::unordered_map<scene::NodeHandle, float>;
 // below it to it.
 using ButtonTest = std::function<bool(scene::NodeHandle)>;
 
+// The text a node draws: the one a controller set on it, or else its look's. Only a look with a
+// text of its own shows one, so a node's look decides where a controller's text may go.
+const std::string* drawn_text(const scene::Scene& scene, scene::NodeHandle node,
+                              const look::Look& look);
+
 // Offsets beyond a box's range are clamped in the result (Box::scroll_offset).
 Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
                const Viewport& viewport, Measure& measure, const ScrollOffsets& scroll,

@@ -55,7 +55,7 @@ void Painter::box(const Box& b, bool pressed) {
   if (lk.fill) fill_rounded(renderer_, rect, radius, sdl(*lk.fill));
   if (lk.border > 0)
     stroke_rounded(renderer_, rect, radius, lk.border * scale_, sdl(lk.border_colour));
-  if (lk.text) text_lines(b);
+  if (!b.lines.empty()) text_lines(b);
   if (lk.image) image(b);
   if (lk.chart) chart(b);
   if (pressed) fill_rounded(renderer_, rect, radius, pressed_shade);

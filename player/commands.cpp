@@ -25,11 +25,14 @@ void print_scene_warnings(const scenefile::SceneDesc& desc, std::ostream& out) {
 }
 
 int play(const std::string& scene_path, const std::optional<std::string>& script_path,
-         std::istream& stdin_script, std::ostream& out, std::ostream& err) {
+         std::istream& stdin_script, std::ostream& out, std::ostream& err,
+         const ReaderOptions& reader) {
   AdScript ads;
   ScriptedBridgeInstall bridge(out, ads);
   console::ConsoleLog log(out);
+  ReaderServices services(reader, log);
   scene::Engine engine(log);
+  services.install(engine);
   try {
     scenefile::load_scene(scene_path, engine);
     ScriptReader script = ScriptReader::open(script_path, stdin_script);

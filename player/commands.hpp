@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "player/reader_options.hpp"
 #include "scenefile/scene_desc.hpp"
 
 namespace player {
@@ -21,7 +22,8 @@ void print_scene_warnings(const scenefile::SceneDesc& desc, std::ostream& out);
 // `guide play SCENE [SCRIPT]`: the script is read from `script_path`, or from `stdin_script`
 // when there is none.
 int play(const std::string& scene_path, const std::optional<std::string>& script_path,
-         std::istream& stdin_script, std::ostream& out, std::ostream& err);
+         std::istream& stdin_script, std::ostream& out, std::ostream& err,
+         const ReaderOptions& reader = {});
 
 // `guide check SCENE` of a scene without looks: loads it and prints its warnings; 0 when it
 // loads. A scene with looks needs the drawing layer for their warnings: then nothing is printed

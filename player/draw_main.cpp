@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "console/console_log.hpp"
 #include "player/commands.hpp"
 #include "player/drawn_commands.hpp"
 #include "player/guarded_main.hpp"
 #include "player/options.hpp"
+#include "player/reader_options.hpp"
 #include "player/usage.hpp"
 #include "window/open_command.hpp"
 
@@ -25,10 +27,11 @@ int drawn(const std::string& command, const std::vector<std::string>& args, std:
   player::DrawnRun run;
   try {
     if (command == "shot") {
-      run.options =
-          player::parse_draw_options(args, {"out", "size", "scale", "text-scale", "font"});
+      run.options = player::parse_draw_options(
+          args, {"out", "size", "scale", "text-scale", "font", "today", "data-dir"});
     } else {
-      run.options = player::parse_draw_options(args, {"size", "text-scale", "font"});
+      run.options = player::parse_draw_options(
+          args, {"size", "text-scale", "font", "text", "today", "data-dir"});
     }
   } catch (const player::OptionError& problem) {
     std::cerr << problem.what() << '\n';
@@ -50,8 +53,8 @@ int drawn(const std::string& command, const std::vector<std::string>& args, std:
 int open(const std::vector<std::string>& args, std::ostream& out) {
   player::DrawOptions options;
   try {
-    options = player::parse_draw_options(
-        args, {"size", "scale", "text-scale", "font", "ad-delay", "ad-interval", "timings"});
+    options = player::parse_draw_options(args, {"size", "scale", "text-scale", "font", "ad-delay",
+                                                "ad-interval", "timings", "today", "data-dir"});
   } catch (const player::OptionError& problem) {
     std::cerr << problem.what() << '\n';
     return 2;
@@ -67,6 +70,10 @@ int open(const std::vector<std::string>& args, std::ostream& out) {
   app.ads.load_delay_ms = options.ad_delay_ms;
   app.ads.show_interval_ms = std::int64_t{options.ad_interval_s} * 1000;
   app.timings = options.timings;
+  console::ConsoleLog notices(out);
+  player::ReaderServices reader(options.reader, notices);
+  app.clock = &reader.clock();
+  app.store = &reader.store();
   return window::open(app, out, std::cerr);
 }
 
@@ -76,7 +83,19 @@ int main(int argc, char** argv) {
   return player::guarded_main([&](std::istream& in, std::ostream& out) {
     // `guide` runs `play` itself and hands over everything else, `check` only for looks.
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "check" && argc == 3) return player::check_with_looks(argv[2], out, std::cerr);
+    if (command == "check") {
+      try {
+        player::DrawOptions options = player::parse_draw_options(
+            std::vector<std::string>(argv + 2, argv + argc), {"today", "data-dir"});
+        if (options.arguments.size() == 1) {
+          return player::check_with_looks(options.arguments[0], out, std::cerr);
+        }
+      } catch (const player::OptionError& problem) {
+        std::cerr << problem.what() << '\n';
+        return 2;
+      }
+      return bad_command_line();
+    }
     if (command == "shot" || command == "layout") {
       return drawn(command, std::vector<std::string>(argv + 2, argv + argc), in, out);
     }

@@ -13,6 +13,7 @@
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
 #include "player/commands.hpp"
+#include "player/reader_options.hpp"
 #include "player/script.hpp"
 #include "player/script_runner.hpp"
 #include "player/scripted_bridge.hpp"
@@ -32,7 +33,9 @@ int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out
   AdScript ads;
   ScriptedBridgeInstall bridge(out, ads);
   console::ConsoleLog log(out);
+  ReaderServices services(run.options.reader, log);
   scene::Engine engine(log);
+  services.install(engine);
   draw::Looks looks;
   draw::Viewport viewport{run.options.width, run.options.height, run.options.scale,
                           run.options.text_scale};
@@ -57,6 +60,16 @@ int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out
 
 int edge(float v) { return static_cast<int>(std::lround(v)); }
 
+// A box's text as drawn, its lines joined by a space.
+std::string joined(const draw::Box& box) {
+  std::string text;
+  for (const draw::TextLine& line : box.lines) {
+    if (!text.empty()) text += ' ';
+    text += line.text;
+  }
+  return text;
+}
+
 }  // namespace
 
 int shot(const DrawnRun& run, std::istream& stdin_script, std::ostream& out, std::ostream& err) {
@@ -76,7 +89,10 @@ int layout(const DrawnRun& run, std::istream& stdin_script, std::ostream& out, s
                        int x = edge(c.x), y = edge(c.y);
                        int w = edge(c.x + c.w) - x, h = edge(c.y + c.h) - y;
                        if (w <= 0 || h <= 0) continue;
-                       out << box.id << ' ' << x << ' ' << y << ' ' << w << ' ' << h << '\n';
+                       out << box.id << ' ' << x << ' ' << y << ' ' << w << ' ' << h;
+                       if (run.options.text && !box.lines.empty())
+                         out << '\t' << console::printable(joined(box));
+                       out << '\n';
                      }
                    });
 }

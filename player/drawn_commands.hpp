@@ -22,7 +22,7 @@ struct DrawnRun {
 // Writes the PNG to options.out, which must be set.
 int shot(const DrawnRun& run, std::istream& stdin_script, std::ostream& out, std::ostream& err);
 // Prints `ID X Y W H` for each box that shows, in drawing order: its clip rect, every edge
-// rounded to the nearest whole pixel.
+// rounded to the nearest whole pixel; with options.text, a tab and the box's text as drawn.
 int layout(const DrawnRun& run, std::istream& stdin_script, std::ostream& out, std::ostream& err);
 
 // `guide check SCENE`: loads the scene and prints its warnings, of the looks too; 0 when it

@@ -4,31 +4,44 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "player/commands.hpp"
 #include "player/draw_exec.hpp"
 #include "player/guarded_main.hpp"
+#include "player/options.hpp"
 #include "player/usage.hpp"
 
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
-  if (command == "play" && (argc == 3 || argc == 4)) {
-    std::optional<std::string> script;
-    if (argc == 4) script = argv[3];
-    return player::guarded_main([&](std::istream& in, std::ostream& out) {
-      return player::play(argv[2], script, in, out, std::cerr);
-    });
-  }
-  if (command == "check" && argc == 3) {
-    return player::guarded_main([&](std::istream&, std::ostream& out) {
-      return player::check(argv[2], out, std::cerr, [&] {
-        out.flush();
-        return player::exec_draw_program(argv);
+  if (command == "play" || command == "check") {
+    player::DrawOptions options;
+    try {
+      options = player::parse_draw_options(std::vector<std::string>(argv + 2, argv + argc),
+                                           {"today", "data-dir"});
+    } catch (const player::OptionError& problem) {
+      std::cerr << problem.what() << '\n';
+      return 2;
+    }
+    const std::vector<std::string>& positional = options.arguments;
+    if (command == "play" && (positional.size() == 1 || positional.size() == 2)) {
+      std::optional<std::string> script;
+      if (positional.size() == 2) script = positional[1];
+      return player::guarded_main([&](std::istream& in, std::ostream& out) {
+        return player::play(positional[0], script, in, out, std::cerr, options.reader);
       });
-    });
+    }
+    if (command == "check" && positional.size() == 1) {
+      return player::guarded_main([&](std::istream&, std::ostream& out) {
+        return player::check(positional[0], out, std::cerr, [&] {
+          out.flush();
+          return player::exec_draw_program(argv);
+        });
+      });
+    }
+    std::cerr << player::usage;
+    return 2;
   }
   // Everything else draws: shot, layout, open, and `guide [SCENE] [OPTIONS]`, which opens.
-  if (command != "play" && command != "check") return player::exec_draw_program(argv);
-  std::cerr << player::usage;
-  return 2;
+  return player::exec_draw_program(argv);
 }

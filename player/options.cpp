@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "console/printable.hpp"
+#include "dating/calendar.hpp"
 
 namespace player {
 namespace {
@@ -74,9 +75,9 @@ DrawOptions parse_draw_options(const std::vector<std::string>& args,
     if (std::find(accepted.begin(), accepted.end(), name) == accepted.end()) {
       throw OptionError("guide: unknown option '" + console::excerpt(arg) + "'");
     }
-    if (name == "timings") {
-      if (equals != std::string::npos) throw OptionError("guide: --timings takes no value");
-      options.timings = true;
+    if (name == "timings" || name == "text") {
+      if (equals != std::string::npos) throw OptionError("guide: --" + name + " takes no value");
+      (name == "timings" ? options.timings : options.text) = true;
       continue;
     }
     std::string value;
@@ -101,6 +102,11 @@ DrawOptions parse_draw_options(const std::vector<std::string>& args,
       throw OptionError("guide: --" + name + " needs a value");
     } else if (name == "font") {
       options.font = value;
+    } else if (name == "today") {
+      options.reader.today = dating::parse_iso(value);
+      if (!options.reader.today) bad(name, "a date written YYYY-MM-DD", value);
+    } else if (name == "data-dir") {
+      options.reader.data_dir = value;
     } else {
       options.out = value;
     }

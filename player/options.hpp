@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "player/reader_options.hpp"
+
 namespace player {
 
 // A bad command line; what() is one line naming the option.
@@ -30,6 +32,10 @@ struct DrawOptions {
   int ad_interval_s = 60;
   // `guide open --timings`: print the stages of the start; a flag, without a value.
   bool timings = false;
+  // `guide layout --text`: each box's text after its place; a flag.
+  bool text = false;
+  // `--today` and `--data-dir`, which every command takes.
+  ReaderOptions reader;
 };
 
 inline constexpr int min_side = 120, max_side = 4096;
@@ -40,7 +46,7 @@ inline constexpr float min_text_scale = 1, max_text_scale = 2;
 
 // Reads `args`: options as `--name VALUE` or `--name=VALUE`, anything else positional. Only the
 // options named in `accepted` ("size", "scale", "text-scale", "font", "out", "ad-delay",
-// "ad-interval", "timings") are allowed.
+// "ad-interval", "timings", "text", "today", "data-dir") are allowed.
 DrawOptions parse_draw_options(const std::vector<std::string>& args,
                                std::initializer_list<std::string_view> accepted);
 

@@ -14,6 +14,7 @@ inline constexpr const char* usage =
     "                                   play the script, then print the screen's boxes\n"
     "       guide open [SCENE] [--size WxH] [--scale S] [--text-scale T] [--font FILE]\n"
     "                  [--ad-delay MS] [--ad-interval S] [--timings]\n"
-    "                                   show SCENE (the bundled guide when none) in a window\n";
+    "                                   show SCENE (the bundled guide when none) in a window\n"
+    "       every command also takes --today YYYY-MM-DD and --data-dir DIR; layout takes --text\n";
 
 }  // namespace player

@@ -87,6 +87,12 @@ void Engine::keep_across_scenes(const NodeRef& node) {
   scene_.keep_across_scenes(*handle);
 }
 
+void Engine::set_text(const NodeRef& ref, std::string text) {
+  scene_.set_text(ref.require(), std::move(text));
+}
+
+void Engine::clear_text(const NodeRef& ref) { scene_.clear_text(ref.require()); }
+
 template <class Operation>
 void Engine::guarded(std::string_view class_name, std::string_view operation, Operation&& run) {
   try {

@@ -12,7 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "scene/clock.hpp"
 #include "scene/controller.hpp"
+#include "scene/details_store.hpp"
 #include "scene/log.hpp"
 #include "scene/node_ref.hpp"
 #include "scene/registry.hpp"
@@ -67,6 +69,16 @@ class Engine {
   void quit() { quit_pending_ = true; }
   void cancel_quit() { quit_pending_ = false; }
   void keep_across_scenes(const NodeRef& node);
+  // Sets (or clears) the text that the node of `ref` shows in place of its look's.
+  void set_text(const NodeRef& ref, std::string text);
+  void clear_text(const NodeRef& ref);
+  const Clock& clock() const { return *clock_; }
+  DetailsStore& store() const { return *store_; }
+
+  // The front end's clock and store, which must outlive the engine; until they are given, the
+  // device's local date and a store that keeps details for the run only.
+  void set_clock(const Clock& clock) { clock_ = &clock; }
+  void set_store(DetailsStore& store) { store_ = &store; }
 
  private:
   struct Button {
@@ -88,6 +100,10 @@ class Engine {
   std::set<int> keys_down_;
   bool quit_pending_ = false;
   std::optional<int> exit_code_;
+  LocalClock local_clock_;
+  MemoryStore run_store_;
+  const Clock* clock_ = &local_clock_;
+  DetailsStore* store_ = &run_store_;
 };
 
 }  // namespace scene

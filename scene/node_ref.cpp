@@ -9,6 +9,11 @@ void NodeRef::set_shown(bool shown) const {
   scene_->set_shown(node_, shown);
 }
 
+NodeHandle NodeRef::require() const {
+  if (!live()) throw Failure::null_reference(name_, scene_ != nullptr);
+  return node_;
+}
+
 std::optional<NodeHandle> NodeRef::handle() const {
   if (!live()) return std::nullopt;
   return node_;

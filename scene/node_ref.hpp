@@ -30,6 +30,8 @@ class NodeRef {
   void set_name(std::string_view name) { name_ = name; }
   std::string_view name() const { return name_; }
   std::optional<NodeHandle> handle() const;
+  // The node, or the null-reference failure when the reference fails the live test.
+  NodeHandle require() const;
 
  private:
   Scene* scene_ = nullptr;

@@ -238,6 +238,25 @@ void Scene::unlink(std::uint32_t index) {
   if (n.parent != none) std::erase(slots_[n.parent].node.tagged_children, index);
 }
 
+void Scene::set_text(NodeHandle node, std::string text) {
+  assert(alive(node));
+  auto [it, added] = texts_.try_emplace(node, text);
+  if (!added) {
+    if (it->second == text) return;
+    it->second = std::move(text);
+  }
+  ++text_revision_;
+}
+
+void Scene::clear_text(NodeHandle node) {
+  if (texts_.erase(node) > 0) ++text_revision_;
+}
+
+const std::string* Scene::set_text_of(NodeHandle node) const {
+  auto it = texts_.find(node);
+  return it == texts_.end() ? nullptr : &it->second;
+}
+
 void Scene::release_subtree(std::uint32_t index) {
   std::vector<std::uint32_t> pending{index};
   while (!pending.empty()) {
@@ -249,6 +268,7 @@ void Scene::release_subtree(std::uint32_t index) {
       pending.push_back(c);
     }
     if (n.tag != none) shown_by_tag_[n.tag].erase({n.order, i});
+    if (!texts_.empty()) texts_.erase(handle(i));
     by_id_.remove(n.id, id_of());
     n = Node{};
     slot.alive = false;

@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "scene/id_index.hpp"
@@ -66,6 +67,14 @@ class Scene {
   bool shown(NodeHandle node) const;
   bool shown_in_hierarchy(NodeHandle node) const;
   void set_shown(NodeHandle node, bool shown);
+  // The text a controller set on a node (a week count, a date) in place of its look's: laid
+  // out, drawn and checked as that one is; a node's text goes with it when it is destroyed.
+  void set_text(NodeHandle node, std::string text);
+  void clear_text(NodeHandle node);
+  // The text set on the node, or nullptr.
+  const std::string* set_text_of(NodeHandle node) const;
+  // Grows by one at every change of a set text.
+  std::uint64_t text_revision() const { return text_revision_; }
 
   // Visits live nodes parents before children, roots in creation order.
   void visit(const std::function<void(NodeHandle)>& visitor) const;
@@ -132,6 +141,8 @@ class Scene {
   std::map<std::string, std::uint32_t, std::less<>> tag_ids_;
   std::vector<ShownSet> shown_by_tag_;
   std::uint64_t next_order_ = 0;
+  std::unordered_map<NodeHandle, std::string> texts_;
+  std::uint64_t text_revision_ = 0;
 };
 
 }  // namespace scene

@@ -22,10 +22,12 @@ screens=(
   "quit-prompt|back"
 )
 script=$(mktemp)
-trap 'rm -f "$script"' EXIT
+# A start screen without the reader's details: an empty folder of its own.
+data=$(mktemp -d)
+trap 'rm -f "$script"; rm -rf "$data"' EXIT
 for entry in "${screens[@]}"; do
   name=${entry%%|*}
   tr ';' '\n' <<<"${entry#*|}" >"$script"
-  "$guide" shot content/guide.yaml "$script" --out "$out/$name.png" --scale 2 >/dev/null
+  "$guide" shot content/guide.yaml "$script" --out "$out/$name.png" --scale 2 --data-dir "$data" >/dev/null
   echo "$out/$name.png"
 done

@@ -10,10 +10,12 @@
 #include <iostream>
 #include <memory>
 
+#include "web/idb_details.hpp"
 #include "window/app.hpp"
 
 namespace {
 
+std::unique_ptr<web::IdbDetails> details;
 std::unique_ptr<window::App> app;
 int reported_paints = 0;
 // Set by the browser when the page changes size (a phone turned, a window resized).
@@ -89,7 +91,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void guide_back() {
 }
 
 int main() {
+  web::load_details();
+  return 0;
+}
+
+// The reader's details are in place: the app starts.
+extern "C" EMSCRIPTEN_KEEPALIVE void guide_details_loaded() {
+  details = std::make_unique<web::IdbDetails>();
   window::AppOptions options;
+  options.store = details.get();
   options.scene = "/content/guide.yaml";
   options.viewport = page_viewport();
   options.renderer = window::RendererKind::accelerated_or_software;
@@ -101,14 +111,14 @@ int main() {
     std::cout.flush();
     if (status) {
       finish(*status);
-      return 0;
+      return;
     }
     report_paints(began);
   } catch (const std::exception& problem) {
     std::cerr << "guide: " << problem.what() << '\n';
     app.reset();
     EM_ASM({ guidePage.closed(2); });
-    return 0;
+    return;
   }
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false,
                                  [](int, const EmscriptenUiEvent*, void*) -> EM_BOOL {
@@ -116,5 +126,4 @@ int main() {
                                    return EM_FALSE;
                                  });
   emscripten_set_main_loop(frame_callback, 0, false);
-  return 0;
 }

@@ -60,6 +60,8 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock)
         static_cast<int>(std::min(viewport_.height, min_height) * viewport_.scale));
   }
   timings_.end_stage("SDL video, window and renderer");
+  if (options.clock) engine_.set_clock(*options.clock);
+  if (options.store) engine_.set_store(*options.store);
   scenefile::SceneDesc desc = scenefile::load_scene(options.scene, engine_);
   timings_.end_stage("scene load");
   drawing_ = std::make_unique<Drawing>(window_.renderer(), options.font, viewport_.scale);

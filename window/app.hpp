@@ -42,6 +42,10 @@ struct AppOptions {
   // Print the stages of the start once the first picture is presented, and the number of paints
   // at the end.
   bool timings = false;
+  // Today's date and the reader's details, which must outlive the app; the engine's own when
+  // unset.
+  const scene::Clock* clock = nullptr;
+  scene::DetailsStore* store = nullptr;
 };
 
 class App {

@@ -33,9 +33,15 @@ constexpr int week_pages = 39;
 constexpr std::size_t state_limit = 200000;
 constexpr std::size_t problems_shown = 20;
 
-// The own shown states of the nodes that the controllers hold, in a fixed order: only those
-// nodes ever change.
+// The own shown states of the nodes that the controllers hold, in a fixed order (only those
+// nodes ever change), and last whether the store holds the reader's details.
 using State = std::vector<bool>;
+
+// The walk's today and the details it restores: week 18 of a first pregnancy, whose page is the
+// 17th.
+const scene::Date walk_today{std::chrono::year{2027}, std::chrono::month{3}, std::chrono::day{5}};
+const scene::Details walk_details{
+    scene::Date{std::chrono::year{2027}, std::chrono::month{8}, std::chrono::day{4}}, true};
 
 // The states from which some path of taps reaches one of `targets`, given the states each state
 // is reached from.
@@ -53,6 +59,8 @@ std::unordered_set<State> leading_to(const std::vector<State>& targets,
 class GuideWalk : public testing_support::EngineFixture {
  protected:
   GuideWalk() {
+    engine.set_clock(clock_);
+    engine.set_store(store_);
     desc_ = scenefile::load_scene(GUIDE_SOURCE_DIR "/content/guide.yaml", engine);
     for (const auto& n : desc_.nodes) {
       looks_[n.id] = n.look.get();
@@ -71,9 +79,14 @@ class GuideWalk : public testing_support::EngineFixture {
   State capture() const {
     State s;
     for (NodeHandle h : held_) s.push_back(engine.scene().shown(h));
+    s.push_back(store_.details().has_value());
     return s;
   }
+  // The store first, and a frame for the controllers to write what it holds; then the nodes.
   void restore(const State& s) {
+    if (s.back() && store_.details() != walk_details) store_.save(walk_details);
+    if (!s.back() && store_.details()) store_.forget();
+    engine.run_frame();
     for (std::size_t i = 0; i < held_.size(); ++i) {
       if (engine.scene().shown(held_[i]) != s[i]) engine.scene().set_shown(held_[i], s[i]);
     }
@@ -132,6 +145,22 @@ class GuideWalk : public testing_support::EngineFixture {
       if (k <= week_pages) return only_week_page(k);
     }
     if (click == "weeks.BackButton") return only_week_page(0);
+    if (click == "today.ThisWeek") {
+      if (std::string open = topic_open("week_by_week", "home_menu", "categories", guide_topics);
+          !open.empty()) {
+        return open;
+      }
+      return only_week_page(17);  // restore() leaves the walk's details in the store
+    }
+    if (click == "picker.Open" && !visible("picker_page")) return "no picker";
+    if (click == "picker.Save" && !store_.details() && !visible("picker_page")) {
+      return "the picker neither saved nor stayed";
+    }
+    if (click == "today.OpenAppointments" && !visible("appointments_page")) return "no list";
+    if (click == "forget.Ask" && !visible("forget_prompt")) return "no confirmation";
+    if (click == "forget.Forget" && (store_.details() || visible("forget_prompt")))
+      return "the details are still held";
+    if (click == "forget.Keep" && visible("forget_prompt")) return "the confirmation stays";
     if (button == "home_button") return topic_closed("home_menu", "categories", guide_topics);
     if (button == "diet_back_button")
       return topic_closed("diet_menu", "diet_categories", diet_topics);
@@ -192,12 +221,18 @@ class GuideWalk : public testing_support::EngineFixture {
   std::unordered_map<std::string, const look::Look*> looks_;
   std::unordered_map<std::string, std::string> clicks_;
   std::vector<NodeHandle> held_;
+  scene::FixedClock clock_{walk_today};
+  // A notice, as of a details file set aside, so that its button is tapped too.
+  scene::MemoryStore store_{std::nullopt, "Your saved details could not be read."};
 };
 
 TEST_F(GuideWalk, LaunchShowsTheMainMenuAlone) {
   EXPECT_EQ(tappable_ids(),
-            (std::set<std::string>{"main_guide_button", "main_diet_button", "main_about_button"}));
-  for (const char* screen : {"guide_home", "diet_home", "side_menu_page", "quit_prompt"}) {
+            (std::set<std::string>{"main_guide_button", "main_diet_button", "main_about_button",
+                                   "pregnancy_add_button", "pregnancy_notice_button"}));
+  for (const char* screen :
+       {"guide_home", "diet_home", "side_menu_page", "quit_prompt", "picker_page",
+        "appointments_page", "forget_prompt", "pregnancy_summary"}) {
     EXPECT_FALSE(visible(screen)) << screen;
   }
   EXPECT_EQ(recorder.with_prefix("error:"), std::vector<std::string>{});

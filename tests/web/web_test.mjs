@@ -172,6 +172,8 @@ async function main() {
   await turned.goto(origin);
   await turned.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
   await turned.touchscreen.tap(guideButton.x, guideButton.y);
+  // The tap's frame first: a resize in the same frame would place the tap on the turned page.
+  await sleep(300);
   const side = { width: height, height: width };
   await turned.setViewport({ ...side, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
   await turned.waitForFunction((w, h) => Module.canvas.width === w && Module.canvas.height === h,

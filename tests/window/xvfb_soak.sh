@@ -42,16 +42,18 @@ fail() {
 
 start_xvfb "$work" || fail "no X server"
 export DISPLAY=$display
+# The reader's details of this run alone, never those of the machine's user.
+details=(--data-dir "$work/data")
 
 # The quit prompt's texts and leave button, as `guide layout` places them after a back key.
 printf 'back\n' >"$work/prompt.script"
-"$guide" layout "$scene" "$work/prompt.script" >"$work/prompt.layout"
+"$guide" layout "$scene" "$work/prompt.script" "${details[@]}" >"$work/prompt.layout"
 box() { awk -v id="$1" '$1 == id { print $2, $3, $4, $5 }' "$work/prompt.layout"; }
 read -r title_x title_y title_w _ < <(box quit_title)
 read -r _ text_y _ text_h < <(box quit_text)
 read -r leave_x leave_y leave_w leave_h < <(box quit_leave_button)
 [ -n "$leave_w" ] || fail "no quit_leave_button in the layout of $scene after a back key"
-"$guide" shot "$scene" "$work/prompt.script" --out "$work/prompt.png" >/dev/null
+"$guide" shot "$scene" "$work/prompt.script" --out "$work/prompt.png" "${details[@]}" >/dev/null
 # The title and the question: no focus ring reaches them, and the card is opaque behind them.
 crop="${title_w}x$((text_y + text_h - title_y))+${title_x}+${title_y}"
 convert "$work/prompt.png" -crop "$crop" +repage "$work/card-expected.png"
@@ -60,7 +62,7 @@ read -r win_w win_h < <(identify -format '%w %h\n' "$work/prompt.png")
 window=
 launches=0
 open_window() {
-  SDL_RENDER_DRIVER=software "$guide" open "$scene" >>"$work/out.txt" 2>>"$work/err.txt" &
+  SDL_RENDER_DRIVER=software "$guide" open "$scene" "${details[@]}" >>"$work/out.txt" 2>>"$work/err.txt" &
   guide_pid=$!
   launches=$((launches + 1))
   window=$(timeout 15 xdotool search --sync --pid "$guide_pid" --name '^Guide$' | head -1) ||

@@ -1,0 +1,159 @@
+#include "pregnancy/due_date_picker.hpp"
+
+#include "dating/calendar.hpp"
+#include "dating/pregnancy.hpp"
+#include "scene/engine.hpp"
+
+namespace {
+
+const scene::Registration<DueDatePicker> registration{"DueDatePicker"};
+
+namespace chr = std::chrono;
+
+const char* const not_kept =
+    "Your details could not be saved on this device, so the guide will forget them when it "
+    "closes.";
+
+}  // namespace
+
+void DueDatePicker::start() {
+  UndoBar.hide();
+  SaveProblem.hide();
+}
+
+void DueDatePicker::Open() {
+  const std::optional<scene::Details>& held = engine().store().details();
+  mode_ = Mode::due_date;
+  draft_ = held ? held->due_date : engine().clock().today();
+  first_baby_ = held ? held->first_baby : true;
+  show_draft();
+  PickerPage.show();
+}
+
+void DueDatePicker::Cancel() { PickerPage.hide(); }
+
+void DueDatePicker::UseDueDate() {
+  if (mode_ == Mode::period) draft_ = due();
+  mode_ = Mode::due_date;
+  show_draft();
+}
+
+void DueDatePicker::UsePeriod() {
+  if (mode_ == Mode::due_date) draft_ = dating::add_days(draft_, -dating::pregnancy_days);
+  mode_ = Mode::period;
+  show_draft();
+}
+
+void DueDatePicker::step_days(int days) {
+  draft_ = dating::add_days(draft_, days);
+  show_draft();
+}
+
+void DueDatePicker::step_months(int months) {
+  const chr::year_month moved =
+      chr::year_month{draft_.year(), draft_.month()} + chr::months{months};
+  const chr::day last =
+      chr::year_month_day_last{moved.year(), chr::month_day_last{moved.month()}}.day();
+  draft_ = scene::Date{moved.year(), moved.month(), std::min(draft_.day(), last)};
+  show_draft();
+}
+
+void DueDatePicker::set_first_baby(bool first) {
+  first_baby_ = first;
+  show_draft();
+}
+
+scene::Date DueDatePicker::due() const {
+  return mode_ == Mode::period ? dating::due_from_period(draft_) : draft_;
+}
+
+std::optional<std::string> DueDatePicker::refusal() const {
+  const scene::Date today = engine().clock().today();
+  return mode_ == Mode::period ? dating::period_refusal(draft_, today)
+                               : dating::refusal(draft_, today);
+}
+
+void DueDatePicker::show_draft() {
+  engine().set_text(ModeText,
+                    mode_ == Mode::period ? "The first day of your last period" : "Your due date");
+  engine().set_text(DayText, std::to_string(static_cast<unsigned>(draft_.day())));
+  engine().set_text(MonthText, dating::month_name(static_cast<unsigned>(draft_.month())));
+  engine().set_text(YearText, std::to_string(static_cast<int>(draft_.year())));
+  engine().set_text(FirstBabyText,
+                    first_baby_ ? "This is my first baby: yes" : "This is my first baby: no");
+  mark(DueDateButton, mode_ == Mode::due_date, "Due date");
+  mark(PeriodButton, mode_ == Mode::period, "Last period");
+  mark(FirstBabyButton, first_baby_, "First baby");
+  mark(LaterBabyButton, !first_baby_, "Not my first");
+  if (std::optional<std::string> why = refusal()) {
+    engine().set_text(AnswerText, *why);
+    return;
+  }
+  const dating::Progress today = dating::progress(due(), engine().clock().today());
+  std::string answer = "Due date: " + dating::in_words(due()) + ".";
+  if (today.days_pregnant >= 0) answer += " " + dating::weeks_line(today) + " today.";
+  engine().set_text(AnswerText, answer);
+}
+
+void DueDatePicker::mark(const scene::NodeRef& button, bool chosen, const char* text) {
+  engine().set_text(button, std::string(chosen ? "• " : "") + text);
+}
+
+void DueDatePicker::Save() {
+  if (refusal()) {
+    show_draft();
+    return;
+  }
+  scene::DetailsStore& store = engine().store();
+  before_ = store.details();
+  const scene::Details details{due(), first_baby_};
+  kept(store.save(details));
+  PickerPage.hide();
+  engine().set_text(UndoText, "Due date set to " + dating::in_words(details.due_date) + ".");
+  UndoBar.show();
+}
+
+void DueDatePicker::Undo() {
+  if (before_) {
+    scene::DetailsStore& store = engine().store();
+    kept(*before_ ? store.save(**before_) : store.forget());
+    before_.reset();
+  }
+  UndoBar.hide();
+}
+
+void DueDatePicker::kept(bool saved) {
+  engine().set_text(SaveProblem, not_kept);
+  SaveProblem.set_shown(!saved);
+}
+
+void DueDatePicker::describe(scene::ClassTable<DueDatePicker>& t) {
+  t.field("PickerPage", &DueDatePicker::PickerPage);
+  t.field("ModeText", &DueDatePicker::ModeText);
+  t.field("DayText", &DueDatePicker::DayText);
+  t.field("MonthText", &DueDatePicker::MonthText);
+  t.field("YearText", &DueDatePicker::YearText);
+  t.field("FirstBabyText", &DueDatePicker::FirstBabyText);
+  t.field("AnswerText", &DueDatePicker::AnswerText);
+  t.field("DueDateButton", &DueDatePicker::DueDateButton);
+  t.field("PeriodButton", &DueDatePicker::PeriodButton);
+  t.field("FirstBabyButton", &DueDatePicker::FirstBabyButton);
+  t.field("LaterBabyButton", &DueDatePicker::LaterBabyButton);
+  t.field("UndoBar", &DueDatePicker::UndoBar);
+  t.field("UndoText", &DueDatePicker::UndoText);
+  t.field("SaveProblem", &DueDatePicker::SaveProblem);
+  t.handler("Open", &DueDatePicker::Open);
+  t.handler("Cancel", &DueDatePicker::Cancel);
+  t.handler("UseDueDate", &DueDatePicker::UseDueDate);
+  t.handler("UsePeriod", &DueDatePicker::UsePeriod);
+  t.handler("DayUp", &DueDatePicker::DayUp);
+  t.handler("DayDown", &DueDatePicker::DayDown);
+  t.handler("MonthUp", &DueDatePicker::MonthUp);
+  t.handler("MonthDown", &DueDatePicker::MonthDown);
+  t.handler("YearUp", &DueDatePicker::YearUp);
+  t.handler("YearDown", &DueDatePicker::YearDown);
+  t.handler("FirstBaby", &DueDatePicker::FirstBaby);
+  t.handler("NotFirstBaby", &DueDatePicker::NotFirstBaby);
+  t.handler("Save", &DueDatePicker::Save);
+  t.handler("Undo", &DueDatePicker::Undo);
+}

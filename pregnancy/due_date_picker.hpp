@@ -1,0 +1,74 @@
+// Setting the due date with taps only: day, month and year steppers, either for the due date
+// itself or for the first day of the last period, a first-baby choice, and a live answer that
+// shows the due date worked out or, for a date that cannot be right, why. Saving keeps the
+// details in the engine's store; the last change can be undone from the start screen.
+#pragma once
+
+#include <optional>
+
+#include "scene/clock.hpp"
+#include "scene/controller.hpp"
+#include "scene/details_store.hpp"
+#include "scene/node_ref.hpp"
+#include "scene/registry.hpp"
+
+class DueDatePicker : public scene::Controller {
+ public:
+  // The picker's screen, and its texts.
+  scene::NodeRef PickerPage;
+  scene::NodeRef ModeText;
+  scene::NodeRef DayText;
+  scene::NodeRef MonthText;
+  scene::NodeRef YearText;
+  scene::NodeRef FirstBabyText;
+  scene::NodeRef AnswerText;
+  // The two choices of each pair; the chosen one is marked with a dot.
+  scene::NodeRef DueDateButton;
+  scene::NodeRef PeriodButton;
+  scene::NodeRef FirstBabyButton;
+  scene::NodeRef LaterBabyButton;
+  // On the start screen: what the last change was, with its undo button; and a save that failed.
+  scene::NodeRef UndoBar;
+  scene::NodeRef UndoText;
+  scene::NodeRef SaveProblem;
+
+  // Opens the picker on the details held (or today), in due-date mode.
+  void Open();
+  void Cancel();
+  void UseDueDate();
+  void UsePeriod();
+  void DayUp() { step_days(1); }
+  void DayDown() { step_days(-1); }
+  void MonthUp() { step_months(1); }
+  void MonthDown() { step_months(-1); }
+  void YearUp() { step_months(12); }
+  void YearDown() { step_months(-12); }
+  void FirstBaby() { set_first_baby(true); }
+  void NotFirstBaby() { set_first_baby(false); }
+  // Keeps the details when the date can be right; otherwise the answer says why.
+  void Save();
+  // Brings back the details held before the last save.
+  void Undo();
+
+  void start() override;
+  static void describe(scene::ClassTable<DueDatePicker>& t);
+
+ private:
+  enum class Mode { due_date, period };
+
+  void step_days(int days);
+  void step_months(int months);
+  void set_first_baby(bool first);
+  // The draft's due date, and why it cannot be right if so.
+  scene::Date due() const;
+  std::optional<std::string> refusal() const;
+  void show_draft();
+  void mark(const scene::NodeRef& button, bool chosen, const char* text);
+  void kept(bool saved);
+
+  Mode mode_ = Mode::due_date;
+  scene::Date draft_{};
+  bool first_baby_ = true;
+  // What the last save replaced: set after a save, until undone.
+  std::optional<std::optional<scene::Details>> before_;
+};

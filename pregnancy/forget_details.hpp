@@ -1,0 +1,20 @@
+// "Forget my details": a confirmation first, then the details removed from the device.
+#pragma once
+
+#include "scene/controller.hpp"
+#include "scene/node_ref.hpp"
+#include "scene/registry.hpp"
+
+class ForgetDetails : public scene::Controller {
+ public:
+  scene::NodeRef ConfirmPrompt;
+  // What became of the last removal.
+  scene::NodeRef DoneText;
+
+  void Ask() { ConfirmPrompt.show(); }
+  void Forget();
+  void Keep() { ConfirmPrompt.hide(); }
+
+  void start() override { DoneText.hide(); }
+  static void describe(scene::ClassTable<ForgetDetails>& t);
+};

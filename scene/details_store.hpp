@@ -1,0 +1,67 @@
+// Where the reader's own details (the due date, whether this is a first baby) are kept. Front
+// ends supply a store that keeps them on the device; tests supply one in memory. A store never
+// throws: a save or a removal that could not be done says so in its result.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "scene/clock.hpp"
+
+namespace scene {
+
+struct Details {
+  Date due_date;
+  bool first_baby = true;
+  friend bool operator==(const Details&, const Details&) = default;
+};
+
+class DetailsStore {
+ public:
+  virtual ~DetailsStore() = default;
+  // The details now held, if any.
+  virtual const std::optional<Details>& details() const = 0;
+  // Keeps `details` in place of what was held. False when they could not be written: they are
+  // still held for this run.
+  virtual bool save(const Details& details) = 0;
+  // Removes the details. False when a kept copy could not be removed.
+  virtual bool forget() = 0;
+  // What the reader should be told once about the store, in plain words: a file that could not
+  // be read and was set aside, or details that will not be kept. Empty when all is well.
+  virtual const std::string& notice() const = 0;
+  // Grows by one at every change of the details held.
+  virtual std::uint64_t revision() const = 0;
+};
+
+// Holds the details for the run only: the store of an engine that was given none, and of tests.
+class MemoryStore : public DetailsStore {
+ public:
+  MemoryStore() = default;
+  explicit MemoryStore(std::optional<Details> details, std::string notice = {})
+      : details_(details), notice_(std::move(notice)) {}
+
+  const std::optional<Details>& details() const override { return details_; }
+  bool save(const Details& details) override {
+    details_ = details;
+    ++revision_;
+    return accepts_saves;
+  }
+  bool forget() override {
+    details_.reset();
+    ++revision_;
+    return true;
+  }
+  const std::string& notice() const override { return notice_; }
+  std::uint64_t revision() const override { return revision_; }
+
+  // A test's way to make saves report failure.
+  bool accepts_saves = true;
+
+ private:
+  std::optional<Details> details_;
+  std::string notice_;
+  std::uint64_t revision_ = 0;
+};
+
+}  // namespace scene

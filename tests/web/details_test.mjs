@@ -1,0 +1,118 @@
+// The reader's details in the web build: a due date set with taps is kept in the browser's
+// IndexedDB, and the page opened again starts on the start screen that the native `guide shot`
+// draws from the same details; "Forget my details" removes them from IndexedDB.
+// Usage: node details_test.mjs GUIDE_BINARY SCENE SITE_DIR
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { height, launch, phoneView, scriptFile, serve, sleep, width } from './browser.mjs';
+
+const [guide, scene, site] = process.argv.slice(2);
+const work = mkdtempSync(join(tmpdir(), 'guide-web-details-'));
+const data = join(work, 'data');
+mkdirSync(data);
+const today = new Date();
+const iso = (d) => `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-` +
+  String(d.getDate()).padStart(2, '0');
+
+let failures = 0;
+function check(ok, what, detail = '') {
+  console.log(ok ? `ok: ${what}` : `FAIL: ${what}${detail ? `: ${detail}` : ''}`);
+  if (!ok) failures++;
+}
+
+// `guide layout --text` of the screen after `lines`, on the native side's own details folder.
+function layout(lines) {
+  const text = execFileSync(guide, ['layout', scene, scriptFile(work, 'layout', lines),
+    '--size', `${width}x${height}`, '--text', '--today', iso(today), '--data-dir', data],
+  { encoding: 'utf8' });
+  const boxes = new Map();
+  for (const line of text.split('\n')) {
+    const [place, words] = line.split('\t');
+    const [id, x, y, w, h] = place.split(' ');
+    boxes.set(id, { x: +x + +w / 2, y: +y + +h / 2, text: words });
+  }
+  return boxes;
+}
+
+async function tap(page, boxes, id) {
+  const box = boxes.get(id);
+  if (!box) throw new Error(`no ${id} on the screen`);
+  await page.mouse.click(box.x, box.y);
+  await sleep(150);
+}
+
+async function readDetails(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/data');
+    open.onsuccess = () => {
+      const db = open.result;
+      const names = Array.from(db.objectStoreNames);
+      const store = db.transaction(names[0]).objectStore(names[0]);
+      const get = store.get('/data/guide/details');
+      get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : null);
+      get.onerror = () => resolve(null);
+    };
+    open.onerror = () => resolve(null);
+  }));
+}
+
+const { server, origin } = await serve(site, join(work, 'server.log'));
+const browser = await launch(join(work, 'profile'));
+try {
+  let page = await browser.newPage();
+  await phoneView(page);
+  await page.goto(origin);
+  await sleep(2000);
+
+  // Add a due date: five months on from today, with the month's + button.
+  const start = layout([]);
+  await tap(page, start, 'pregnancy_add_button');
+  const picker = layout(['click pregnancy_add_button']);
+  for (let i = 0; i < 5; i++) await tap(page, picker, 'picker_month_up');
+  const kept = await readDetails(page);
+  check(kept === null, 'nothing is kept before the save', kept);
+
+  // Save, below the fold on a phone, by the keyboard's focus ring: Shift+Tab from no focus wraps
+  // to the last button.
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  await page.keyboard.press('Enter');
+  await sleep(1000);
+  const file = await readDetails(page);
+  check(file !== null && file.includes('version: 1\n') && file.includes(`first_baby: true\n`),
+    'the details file is in IndexedDB after the save', file);
+
+  // The page opened again starts from IndexedDB.
+  await page.close();
+  page = await browser.newPage();
+  await phoneView(page);
+  await page.goto(origin);
+  await sleep(2000);
+  writeFileSync(join(data, 'details'), file);
+  const expected = join(work, 'again-expected.png');
+  execFileSync(guide, ['shot', scene, scriptFile(work, 'frame', ['frame']), '--out', expected,
+    '--size', `${width}x${height}`, '--today', iso(today), '--data-dir', data]);
+  const actual = join(work, 'again.png');
+  await page.screenshot({ path: actual });
+  let differing = 0;
+  try {
+    execFileSync('compare', ['-metric', 'AE', '-fuzz', '5%', actual, expected, 'null:'],
+      { stdio: ['ignore', 'ignore', 'pipe'] });
+  } catch (problem) {
+    differing = parseFloat(String(problem.stderr));
+  }
+  check(differing < width * height * 0.02,
+    'the page opened again shows the start screen of the kept details', `${differing} pixels`);
+  const weeks = layout(['frame']).get('pregnancy_weeks');
+  check(weeks && weeks.text.startsWith('You are '), 'the native start screen says the week',
+    weeks && weeks.text);
+  console.log(`  the start screen: ${weeks && weeks.text}`);
+} finally {
+  await browser.close();
+  server.kill();
+}
+if (failures === 0) rmSync(work, { recursive: true, force: true });
+process.exit(failures === 0 ? 0 : 1);

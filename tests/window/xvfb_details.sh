@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Sets a due date with taps in a real window of the bundled guide on a private Xvfb display,
+# closes the window, opens it again days later and compares it with `guide shot` of the start
+# screen on those days: the details were kept and the week moved on.
+# Usage: xvfb_details.sh GUIDE_BINARY SCENE. Exit 77 (skipped) when Xvfb or xdotool is missing.
+set -euo pipefail
+guide=$1
+scene=$2
+
+for tool in Xvfb xdotool import compare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (bash scripts/setup.sh installs it)"
+    exit 77
+  fi
+done
+
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+work=$(mktemp -d)
+guide_pid=
+cleanup() {
+  [ -n "$guide_pid" ] && kill "$guide_pid" 2>/dev/null || true
+  stop_xvfb
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+start_xvfb "$work" || fail "no X server"
+export DISPLAY=$display
+
+# Tall enough that the picker's save button shows without scrolling.
+size=(--size 360x900)
+data=$work/data
+# The centre of a box in `guide layout`'s lines, on a details folder of its own.
+centre() {
+  "$guide" layout "$scene" "$work/$1.script" "${size[@]}" --today 2027-03-05 \
+    --data-dir "$work/layout-data" | awk -v id="$2" '$1 == id { printf "%d %d\n", $2 + $4 / 2, $3 + $5 / 2 }'
+}
+: >"$work/start.script"
+printf 'click pregnancy_add_button\n' >"$work/picker.script"
+read -r add_x add_y < <(centre start pregnancy_add_button)
+read -r month_x month_y < <(centre picker picker_month_up)
+read -r save_x save_y < <(centre picker picker_save_button)
+
+open_window() {
+  SDL_RENDER_DRIVER=software "$guide" open "$scene" "${size[@]}" --today "$1" --data-dir "$data" \
+    >>"$work/out.txt" 2>>"$work/err.txt" &
+  guide_pid=$!
+  window=$(timeout 15 xdotool search --sync --name '^Guide$' | head -1) || fail "no window appeared"
+}
+close_window() {
+  kill -TERM "$guide_pid"
+  wait "$guide_pid" || fail "the window exited with $? on being closed"
+  guide_pid=
+}
+
+open_window 2027-03-05
+sleep 0.5
+xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
+for _ in 1 2 3 4 5; do
+  sleep 0.2
+  xdotool mousemove --window "$window" "$month_x" "$month_y" click 1
+done
+sleep 0.2
+xdotool mousemove --window "$window" "$save_x" "$save_y" click 1
+for _ in $(seq 50); do
+  grep -qx 'due_date: 2027-08-05' "$data/details" 2>/dev/null && break
+  sleep 0.1
+done
+grep -qx 'due_date: 2027-08-05' "$data/details" || fail "no due date saved: $(cat "$data/details" 2>&1)"
+close_window
+
+printf 'frame\n' >"$work/again.script"
+"$guide" shot "$scene" "$work/again.script" --out "$work/again-expected.png" "${size[@]}" \
+  --today 2027-03-09 --data-dir "$data" >/dev/null
+open_window 2027-03-09
+differing=
+for _ in $(seq 50); do
+  import -window "$window" "$work/again-window.png" 2>/dev/null || true
+  differing=$(compare -metric AE -fuzz 2% "$work/again-window.png" "$work/again-expected.png" \
+    null: 2>&1 || true)
+  differing=$(printf '%s' "$differing" | awk '{ printf "%d", $1 }')
+  [ "${differing:-999999}" -le 100 ] && break
+  sleep 0.2
+done
+[ "${differing:-999999}" -le 100 ] ||
+  fail "the window opened again does not show the kept details: $differing pixels differ"
+"$guide" layout "$scene" "$work/again.script" "${size[@]}" --text --today 2027-03-09 \
+  --data-dir "$data" | grep -q $'^pregnancy_weeks .*\tYou are 18 weeks and 5 days pregnant$' ||
+  fail "the start screen does not say 18 weeks and 5 days"
+close_window
+echo "passed: a due date set in a real window is there when it opens again, four days on"

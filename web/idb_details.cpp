@@ -1,0 +1,54 @@
+#include "web/idb_details.hpp"
+
+#include <emscripten.h>
+
+namespace web {
+namespace {
+
+constexpr const char* folder = "/data/guide";
+
+// Writes the folder's changes to IndexedDB, in one transaction; a failure is said in the
+// console, as the page has no other place for it.
+void write_back() {
+  EM_ASM({
+    FS.syncfs(
+        false, function(error) {
+          if (error) console.warn('guide: your details were not written to the browser: ' + error);
+        });
+  });
+}
+
+}  // namespace
+
+void load_details() {
+  EM_ASM({
+    FS.mkdir('/data');
+    FS.mount(IDBFS, {}, '/data');
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist();
+    FS.syncfs(
+        true, function(error) {
+          if (error)
+            console.warn('guide: your details could not be read from the browser: ' + error);
+          _guide_details_loaded();
+        });
+  });
+}
+
+IdbDetails::IdbDetails() : file_(folder) {
+  // A file set aside at the start is a change to keep too.
+  if (!file_.notice().empty()) write_back();
+}
+
+bool IdbDetails::save(const scene::Details& details) {
+  const bool saved = file_.save(details);
+  write_back();
+  return saved;
+}
+
+bool IdbDetails::forget() {
+  const bool removed = file_.forget();
+  write_back();
+  return removed;
+}
+
+}  // namespace web
