@@ -35,6 +35,7 @@ class Controller : public std::enable_shared_from_this<Controller> {
 
  private:
   friend class Engine;
+  friend class Rehearsal;
 
   Engine* engine_ = nullptr;
   const ClassInfo* class_ = nullptr;

@@ -92,7 +92,7 @@ void Engine::guarded(std::string_view class_name, std::string_view operation, Op
   try {
     run();
   } catch (const Failure& failure) {
-    log_.error(class_name, operation, failure.what());
+    log_->error(class_name, operation, failure.what());
   }
 }
 

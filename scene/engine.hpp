@@ -25,7 +25,7 @@ class Engine {
   // The device back key, delivered as Escape.
   static constexpr int back_key = 27;
 
-  explicit Engine(LogSink& log) : log_(log) {}
+  explicit Engine(LogSink& log) : log_(&log) {}
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
@@ -62,13 +62,15 @@ class Engine {
   // The shown node that carries `tag` (the first created, when several do), or an unset
   // reference.
   NodeRef find_shown_with_tag(std::string_view tag);
-  void log_info(std::string_view text) { log_.info(text); }
+  void log_info(std::string_view text) { log_->info(text); }
   // Quits with exit code 0 at the end of the next frame, unless cancelled before then.
   void quit() { quit_pending_ = true; }
   void cancel_quit() { quit_pending_ = false; }
   void keep_across_scenes(const NodeRef& node);
 
  private:
+  friend class Rehearsal;
+
   struct Button {
     NodeHandle node;
     std::weak_ptr<Controller> target;
@@ -80,7 +82,8 @@ class Engine {
   void guarded(std::string_view class_name, std::string_view operation, Operation&& run);
   void drop_dead();
 
-  LogSink& log_;
+  // A pointer, so that a rehearsal can silence it for its length.
+  LogSink* log_;
   Scene scene_;
   std::vector<std::shared_ptr<Controller>> controllers_;
   std::unordered_map<std::uint32_t, Button> buttons_;
