@@ -4,9 +4,11 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "player/commands.hpp"
 #include "player/draw_exec.hpp"
+#include "player/search_command.hpp"
 #include "player/usage.hpp"
 
 int main(int argc, char** argv) {
@@ -20,8 +22,13 @@ int main(int argc, char** argv) {
     return player::check(argv[2], std::cout, std::cerr,
                          [argv] { return player::exec_draw_program(argv); });
   }
+  if (command == "search" && argc >= 3) {
+    return player::search(argv[2], std::vector<std::string>(argv + 3, argv + argc), std::cout,
+                          std::cerr);
+  }
   // Everything else draws: shot, layout, open, and `guide [SCENE] [OPTIONS]`, which opens.
-  if (command != "play" && command != "check") return player::exec_draw_program(argv);
+  if (command != "play" && command != "check" && command != "search")
+    return player::exec_draw_program(argv);
   std::cerr << player::usage;
   return 2;
 }
