@@ -1,5 +1,6 @@
 #include "search/fold.hpp"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -135,8 +136,14 @@ std::vector<Token> tokenize(std::string_view text) {
     ++compound_parts;
     tokens.push_back(current);
   };
+  // Numbers joined by a dash are a range ("1–2", "20–32"), not a word of their own.
+  auto all_digits = [](const std::string& w) {
+    return std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
   auto finish_compound = [&] {
-    if (compound_parts > 1) {
+    bool range = std::any_of(tokens.end() - static_cast<std::ptrdiff_t>(compound_parts),
+                             tokens.end(), [&](const Token& t) { return all_digits(t.surface); });
+    if (compound_parts > 1 && !range) {
       Token joined;
       joined.begin = tokens[compound_first].begin;
       joined.end = tokens.back().end;

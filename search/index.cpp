@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <map>
+#include <unordered_map>
 
 #include "search/distance.hpp"
 #include "search/fold.hpp"
@@ -52,14 +52,19 @@ struct Index::Concept {
 };
 
 Index::Index(std::vector<Page> pages) : pages_(std::move(pages)) {
-  std::map<std::string, std::vector<Posting>, std::less<>> found;
-  std::map<std::string, std::string, std::less<>> surfaces;
+  // Words by first sight, and each occurrence by word; sorted into place after.
+  std::unordered_map<std::string, std::uint32_t> first_seen;
+  std::vector<Word> seen_words;
+  std::vector<std::pair<std::uint32_t, Posting>> occurrences;
   auto add_text = [&](std::size_t page, bool title, std::string_view node, std::string_view text) {
     auto text_index = static_cast<std::uint32_t>(texts_.size());
     texts_.push_back({static_cast<std::uint32_t>(page), title, node, text});
-    for (const Token& t : tokenize(text)) {
-      found[t.word].push_back({text_index, static_cast<std::uint32_t>(t.position)});
-      surfaces.try_emplace(t.word, t.surface);
+    for (Token& t : tokenize(text)) {
+      auto [it, added] =
+          first_seen.try_emplace(t.word, static_cast<std::uint32_t>(seen_words.size()));
+      if (added) seen_words.push_back({std::move(t.word), std::move(t.surface), 0, 0});
+      ++seen_words[it->second].count;
+      occurrences.push_back({it->second, {text_index, t.position}});
     }
   };
   for (std::size_t p = 0; p < pages_.size(); ++p) {
@@ -68,13 +73,25 @@ Index::Index(std::vector<Page> pages) : pages_(std::move(pages)) {
     for (const PageText& t : pages_[p].texts) add_text(p, false, t.node, t.text);
   }
   page_first_text_.push_back(static_cast<std::uint32_t>(texts_.size()));
-  words_.reserve(found.size());
-  for (auto& [w, postings] : found) {
-    Word entry{w, surfaces[w], static_cast<std::uint32_t>(postings_.size()),
-               static_cast<std::uint32_t>(postings.size())};
-    postings_.insert(postings_.end(), postings.begin(), postings.end());
-    words_.push_back(std::move(entry));
+
+  std::vector<std::uint32_t> order(seen_words.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return seen_words[a].word < seen_words[b].word;
+  });
+  // Each word's postings in sorted word order; within a word, in text and position order.
+  std::vector<std::uint32_t> start(seen_words.size());
+  std::uint32_t next = 0;
+  words_.reserve(order.size());
+  for (std::uint32_t id : order) {
+    Word& w = seen_words[id];
+    w.first = next;
+    start[id] = next;
+    next += w.count;
+    words_.push_back(std::move(w));
   }
+  postings_.resize(occurrences.size());
+  for (const auto& [id, posting] : occurrences) postings_[start[id]++] = posting;
   word_ids_.reserve(words_.size());
   for (std::uint32_t i = 0; i < words_.size(); ++i) word_ids_.emplace(words_[i].word, i);
 }
@@ -141,9 +158,23 @@ std::vector<Index::Concept> Index::concepts(std::string_view query) const {
     own.words = {t.word};
     if (unfinished && i == tokens.size()) own.prefix = t.surface;
     c.terms.push_back(std::move(own));
+    bool grouped = false;
     for (const SynonymGroup& g : groups) {
       if (std::find(g.members.begin(), g.members.end(), t.word) != g.members.end()) {
         add_group(g, synonym);
+        grouped = true;
+      }
+    }
+    // A slip in typing a word of the table ("nausia") still finds what the word stands for, even
+    // where the guide never uses that word itself.
+    std::size_t edits = edits_allowed(t.word.size());
+    for (const SynonymGroup& g : groups) {
+      if (grouped || word(t.word) || edits == 0) break;
+      for (const std::string& member : g.members) {
+        if (member.find(' ') == std::string::npos && within_edits(t.word, member, edits)) {
+          add_group(g, near_spelling);
+          break;
+        }
       }
     }
     out.push_back(std::move(c));
@@ -158,6 +189,7 @@ class Index::Query {
       : index_(index),
         concepts_(concepts),
         best_(index.pages_.size() * concepts, 0),
+        best_in_title_(index.pages_.size() * concepts, 0),
         title_mask_(index.pages_.size(), 0),
         hits_(index.pages_.size(), 0),
         text_mask_(index.texts_.size(), 0),
@@ -201,6 +233,9 @@ class Index::Query {
   }
 
   std::uint8_t best(std::size_t page, std::size_t c) const { return best_[page * concepts_ + c]; }
+  std::uint8_t best_in_title(std::size_t page, std::size_t c) const {
+    return best_in_title_[page * concepts_ + c];
+  }
   std::uint32_t title_mask(std::size_t page) const { return title_mask_[page]; }
   std::uint32_t hits(std::size_t page) const { return hits_[page]; }
   std::uint32_t text_mask(std::size_t text) const { return text_mask_[text]; }
@@ -214,7 +249,11 @@ class Index::Query {
     const TextEntry& text = index_.texts_[p.text];
     std::uint8_t& best = best_[text.page * concepts_ + c];
     best = std::max<std::uint8_t>(best, q);
-    if (text.title) title_mask_[text.page] |= 1u << c;
+    if (text.title) {
+      title_mask_[text.page] |= 1u << c;
+      std::uint8_t& in_title = best_in_title_[text.page * concepts_ + c];
+      in_title = std::max<std::uint8_t>(in_title, q);
+    }
     ++hits_[text.page];
     text_mask_[p.text] |= 1u << c;
   }
@@ -222,6 +261,7 @@ class Index::Query {
   const Index& index_;
   std::size_t concepts_;
   std::vector<std::uint8_t> best_;
+  std::vector<std::uint8_t> best_in_title_;
   std::vector<std::uint32_t> title_mask_;
   std::vector<std::uint32_t> hits_;
   std::vector<std::uint32_t> text_mask_;
@@ -258,14 +298,15 @@ std::vector<Result> Index::find(std::string_view query, std::size_t limit) const
 
   struct Scored {
     std::size_t page;
-    int concepts, titles, quality;
+    int concepts, titles, title_quality, quality;
     std::uint32_t hits;
   };
   std::vector<Scored> scored;
   for (std::size_t p = 0; p < pages_.size(); ++p) {
-    Scored s{p, 0, std::popcount(q.title_mask(p)), 0, q.hits(p)};
+    Scored s{p, 0, std::popcount(q.title_mask(p)), 0, 0, q.hits(p)};
     for (std::size_t c = 0; c < cs.size(); ++c) {
       s.concepts += q.best(p, c) > 0;
+      s.title_quality += q.best_in_title(p, c);
       s.quality += q.best(p, c);
     }
     if (s.concepts > 0) scored.push_back(s);
@@ -273,6 +314,7 @@ std::vector<Result> Index::find(std::string_view query, std::size_t limit) const
   std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
     if (a.concepts != b.concepts) return a.concepts > b.concepts;
     if (a.titles != b.titles) return a.titles > b.titles;
+    if (a.title_quality != b.title_quality) return a.title_quality > b.title_quality;
     if (a.quality != b.quality) return a.quality > b.quality;
     return a.hits > b.hits;
   });

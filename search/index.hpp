@@ -4,8 +4,9 @@
 // pages come back with a snippet around their best text.
 //
 // Ranking: more of the query's concepts before fewer; then more of them in the title; then
-// better matches (the word itself, a synonym, a longer word that the last, unfinished word
-// begins, a near spelling); then the page that comes first in the guide.
+// better matches, in the title first (the word itself, a synonym, a longer word that the last,
+// unfinished word begins, a near spelling); then more occurrences; then the page that comes
+// first in the guide.
 #pragma once
 
 #include <cstdint>

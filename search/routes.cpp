@@ -78,31 +78,34 @@ std::vector<std::optional<Route>> find_routes(scene::Engine& engine, const Scene
   std::vector<Screen> screens = {capture()};
   std::vector<Step> steps = {{std::nullopt, ""}};
   std::unordered_map<Screen, std::size_t> seen = {{screens.front(), 0}};
-  // The texts shown on the screen a tap came from, for what it revealed.
-  std::vector<bool> before = visible_texts();
 
-  auto note_pages = [&](std::size_t screen) {
+  // Notes the pages that show on the screen the engine is on, reached by a tap from `from`;
+  // what the tap revealed is found only when a page is new, since it needs both screens' texts.
+  auto note_pages = [&](std::size_t screen, std::optional<std::size_t> from) {
+    std::vector<bool> now, before;
     for (std::size_t p = 0; p < routes.size(); ++p) {
       if (routes[p] || !scene.shown_in_hierarchy(pages.page_nodes[p])) continue;
       Route r;
       for (std::optional<std::size_t> at = screen; at && steps[*at].from; at = steps[*at].from) {
         r.taps.insert(r.taps.begin(), steps[*at].tap);
       }
-      if (!r.taps.empty()) {
-        std::vector<bool> now = visible_texts();
-        for (std::size_t t = 0; t < now.size(); ++t) {
-          if (now[t] && !before[t]) r.revealed.push_back(pages.texts[t].node);
-        }
+      if (from && now.empty()) {
+        now = visible_texts();
+        show(screens[*from]);
+        before = visible_texts();
+        show(screens[screen]);
+      }
+      for (std::size_t t = 0; t < now.size(); ++t) {
+        if (now[t] && !before[t]) r.revealed.push_back(pages.texts[t].node);
       }
       routes[p] = std::move(r);
       --unreached;
     }
   };
-  note_pages(0);
+  note_pages(0, std::nullopt);
 
   for (std::size_t at = 0; at < screens.size() && unreached > 0; ++at) {
     show(screens[at]);
-    const std::vector<bool> shown_here = visible_texts();
     std::vector<std::string> buttons;
     for (scene::NodeHandle b : tappable(engine)) buttons.push_back(scene.id(b));
     for (const std::string& id : buttons) {
@@ -116,10 +119,9 @@ std::vector<std::optional<Route>> find_routes(scene::Engine& engine, const Scene
       Screen next = capture();
       if (seen.contains(next) || screens.size() >= max_screens) continue;
       seen.emplace(next, screens.size());
-      screens.push_back(next);
+      screens.push_back(std::move(next));
       steps.push_back({at, id});
-      before = shown_here;
-      note_pages(screens.size() - 1);
+      note_pages(screens.size() - 1, at);
       if (unreached == 0) break;
     }
   }

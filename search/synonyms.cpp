@@ -34,7 +34,7 @@ const std::vector<std::vector<std::string_view>> table = {
     {"period", "menstrual", "menstruation"},
     {"breastfeeding", "breast feeding", "nursing"},
     {"low mood", "depression", "depressed", "baby blues"},
-    {"cot death", "sids", "sudden infant death"},
+    {"cot death", "sids", "sudden infant death", "safe sleep", "cot"},
     {"gp", "doctor"},
     {"due date", "due"},
     {"exercise", "workout", "sport"},

@@ -34,7 +34,8 @@ TEST(Fold, WordsAreFoldedAndMadeSingular) {
       {"hyphens: parts, then the joined word",
        "pre-eclampsia",
        {"pre", "eclampsia", "preeclampsia"}},
-      {"an en dash joins like a hyphen", "20\u201332", {"20", "32", "2032"}},
+      {"an en dash joins like a hyphen", "c\u2013section", {"c", "section", "csection"}},
+      {"numbers with a dash between are a range", "weeks 1\u20132", {"week", "1", "2"}},
       {"invalid bytes separate",
        std::string("ab\xff\xfe"
                    "cd"),
