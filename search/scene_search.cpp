@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "search/search_screen.hpp"
+
 namespace search {
 
 SceneSearch::SceneSearch(scene::Engine& engine, const LookOf& look_of, const Tappable& tappable) {
@@ -24,7 +26,7 @@ SceneSearch::SceneSearch(scene::Engine& engine, const LookOf& look_of, const Tap
   }
   std::vector<Page> reached;
   for (std::size_t p = 0; p < all.pages.size(); ++p) {
-    if (!found[p]) continue;
+    if (!found[p] || all.pages[p].id == search_page_id) continue;
     Page page = all.pages[p];
     page.title = std::move(own_titles[p]);
     reached.push_back(std::move(page));

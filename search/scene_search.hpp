@@ -16,7 +16,8 @@ namespace search {
 
 class SceneSearch {
  public:
-  // Walks the routes from the engine's current screen and gives the engine back as it was.
+  // Walks the routes from the engine's current screen and gives the engine back as it was. The
+  // search screen, when the scene has one, is left out of the pages.
   SceneSearch(scene::Engine& engine, const LookOf& look_of, const Tappable& tappable);
 
   const Index& index() const { return index_; }

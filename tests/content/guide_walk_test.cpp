@@ -195,9 +195,10 @@ class GuideWalk : public testing_support::EngineFixture {
 };
 
 TEST_F(GuideWalk, LaunchShowsTheMainMenuAlone) {
-  EXPECT_EQ(tappable_ids(),
-            (std::set<std::string>{"main_guide_button", "main_diet_button", "main_about_button"}));
-  for (const char* screen : {"guide_home", "diet_home", "side_menu_page", "quit_prompt"}) {
+  EXPECT_EQ(tappable_ids(), (std::set<std::string>{"main_search_button", "main_guide_button",
+                                                   "main_diet_button", "main_about_button"}));
+  for (const char* screen :
+       {"guide_home", "diet_home", "side_menu_page", "search_page", "quit_prompt"}) {
     EXPECT_FALSE(visible(screen)) << screen;
   }
   EXPECT_EQ(recorder.with_prefix("error:"), std::vector<std::string>{});
