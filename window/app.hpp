@@ -10,6 +10,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/console_log.hpp"
 #include "draw/layout.hpp"
@@ -20,6 +22,7 @@
 #include "window/gesture.hpp"
 #include "window/preview_bridge.hpp"
 #include "window/sdl_window.hpp"
+#include "window/search_field.hpp"
 #include "window/start_timings.hpp"
 
 namespace window {
@@ -72,6 +75,10 @@ class App {
   std::optional<std::size_t> focus() const { return focused_box(screen_, focus_); }
   // How many times the window has been painted.
   int paints() const { return paints_; }
+  // The buttons the engine was made to click since the last call, in order, each with a frame
+  // after it: one for an ordinary tap, the taps to its page for a search result, none for a tap
+  // that the search field takes itself.
+  std::vector<std::string> take_clicks() { return std::exchange(clicks_, {}); }
   // Entries in the drawing's wrap and texture caches, to watch them over a long run.
   struct CacheSizes {
     std::size_t wraps = 0, textures = 0;
@@ -86,6 +93,14 @@ class App {
   std::optional<int> move_focus(bool backward);
   // What a tap on the button `index` does.
   void tap(std::size_t index);
+  // The search field's keys while it is open: Backspace, Enter and Space; nullopt for the others,
+  // which go on as usual.
+  std::optional<std::optional<int>> search_key(SDL_Keycode key);
+  // The `/` key: the taps that bring the search up.
+  std::optional<int> open_search();
+  // Plays a search result's taps, a frame after each, and scrolls its text into view.
+  void jump(const SearchField::Jump& to);
+  void play(const search::Route& route);
   // One engine frame, then the screen brought up to date.
   std::optional<int> frame();
   // Lays out again and repaints when the picture changed, or always with `force`.
@@ -117,6 +132,11 @@ class App {
   std::optional<std::string> focus_;
   std::optional<std::string> painted_focus_;
   int paints_ = 0;
+  std::vector<std::string> clicks_;
+  // Made once the scene is loaded, whose nodes it finds.
+  std::unique_ptr<SearchField> search_;
+  // The `/` that opened the search also arrives as typed text, which the field does not take.
+  bool slash_opened_search_ = false;
 };
 
 }  // namespace window
