@@ -16,6 +16,8 @@ namespace window {
 namespace {
 
 constexpr int min_width = 320, min_height = 480;
+// Logical pixels of the page left above a search match scrolled to.
+constexpr float match_margin = 56;
 
 }  // namespace
 
@@ -205,9 +207,9 @@ void App::jump(const SearchField::Jump& to) {
   for (std::size_t i = 0; i < screen_.boxes.size(); ++i) {
     const draw::Box& box = screen_.boxes[i];
     if (box.id != to.match || !box.scroller) continue;
-    if (float delta = scroll_into_view(screen_, i); delta != 0) {
-      scroll_by(screen_, *box.scroller, delta, scroll_);
-    }
+    // The match near the top of the view, with room above it for the heading it sits under.
+    const draw::Box& view = screen_.boxes[*box.scroller];
+    scroll_by(screen_, *box.scroller, box.rect.y - view.clip.y - match_margin, scroll_);
     break;
   }
 }
