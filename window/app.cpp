@@ -74,6 +74,12 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock)
   drawing_->check_images(desc);
   timings_.end_stage("image check");
   search_ = std::make_unique<SearchField>(engine_, looks_);
+  text_field_ = options.text_field;
+}
+
+std::optional<int> App::search_text(std::string_view text, bool composing) {
+  search_->set(text, composing);
+  return frame();
 }
 
 App::~App() = default;
@@ -201,7 +207,10 @@ void App::tap(std::size_t index) {
 
 void App::jump(const SearchField::Jump& to) {
   play(to.route);
-  if (search_->after_frame()) SDL_StopTextInput();
+  if (search_->after_frame()) {
+    SDL_StopTextInput();
+    if (text_field_) text_field_(false);
+  }
   focus_.reset();
   refresh(false);
   for (std::size_t i = 0; i < screen_.boxes.size(); ++i) {
@@ -321,6 +330,7 @@ std::optional<int> App::frame() {
     } else {
       SDL_StopTextInput();
     }
+    if (text_field_) text_field_(search_->open());
   }
   forget_hidden(engine_.scene(), scroll_);
   refresh(false);

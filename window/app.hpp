@@ -6,10 +6,12 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,9 @@ struct AppOptions {
   // Software: a phone-sized window of flat shapes and text draws in a few milliseconds, and no GL
   // driver has to load before the first picture.
   RendererKind renderer = RendererKind::software;
+  // Called when a text field opens (true) or closes, for a platform that raises its own
+  // keyboard for one, such as a phone's browser.
+  std::function<void(bool)> text_field;
   // Whether the reader may resize the window. A browser's canvas is sized by its page instead,
   // which then calls resize_window().
   bool resizable = true;
@@ -66,6 +71,9 @@ class App {
   int run();
   // Makes the window `width` x `height` logical pixels, and lays the page out again at that size.
   void resize_window(int width, int height);
+  // The search field's whole text, from a platform's own text box (SearchField::set), and the
+  // frame after it.
+  std::optional<int> search_text(std::string_view text, bool composing);
 
   scene::Engine& engine() { return engine_; }
   PreviewAds& ads() { return ads_; }
@@ -133,6 +141,7 @@ class App {
   std::optional<std::string> painted_focus_;
   int paints_ = 0;
   std::vector<std::string> clicks_;
+  std::function<void(bool)> text_field_;
   // Made once the scene is loaded, whose nodes it finds.
   std::unique_ptr<SearchField> search_;
   // The `/` that opened the search also arrives as typed text, which the field does not take.

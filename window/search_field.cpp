@@ -89,6 +89,14 @@ void SearchField::erase() {
   show_results();
 }
 
+void SearchField::set(std::string_view text, bool composing) {
+  if (!open()) return;
+  // While composing, the words before the one being composed already search.
+  query_ = composing ? text.substr(0, text.rfind(' ') + 1) : text;
+  composing_ = composing ? text.substr(query_.size()) : std::string_view();
+  show_results();
+}
+
 void SearchField::set_text(std::string_view id, std::string text, bool muted) {
   const look::Look* from = original(id);
   std::optional<scene::NodeHandle> node = engine_.scene().find(id);

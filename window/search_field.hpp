@@ -33,6 +33,9 @@ class SearchField {
   void compose(std::string_view text);
   // Backspace: the last character typed.
   void erase();
+  // The whole text at once, as a platform's own text box holds it (which may change any part of
+  // it: a correction, a composition), `composing` while a composition is under way.
+  void set(std::string_view text, bool composing);
 
   // What the taps to a page are, and the text to scroll into view once there.
   struct Jump {

@@ -121,6 +121,19 @@ TEST_F(AppSearch, BackspaceCompositionQuestionsAndNoResults) {
   EXPECT_EQ(text_of(search::result_title_id(1)), "Antenatal care");
 }
 
+// A browser's text box sends its whole text at each change, a composition under way included.
+TEST_F(AppSearch, TheWholeTextFromAPlatformTextBox) {
+  open_with_slash();
+  app->search_text("week 1", false);
+  EXPECT_EQ(text_of(search::result_title_id(1)), "Weeks 1\u20132");
+  app->search_text("week 13", true);
+  EXPECT_EQ(text_of("search_field_text"), "week 13|");
+  // The word being composed does not search yet.
+  EXPECT_EQ(text_of(search::result_title_id(1)), "Week by week");
+  app->search_text("week 13", false);
+  EXPECT_EQ(text_of(search::result_title_id(1)), "Week 13");
+}
+
 TEST_F(AppSearch, KeyboardOnly) {
   open_with_slash();
   type("pre eclampsia");
