@@ -132,7 +132,10 @@ void SearchField::show_results() {
   } else {
     places_ = Places::suggestions;
     suggestions_ = index.closest_words(query_, place_count_);
-    status = "Nothing found for \u201c" + query_ + "\u201d.";
+    std::string_view words = query_;
+    words.remove_prefix(std::min(words.find_first_not_of(' '), words.size()));
+    words.remove_suffix(words.size() - (words.find_last_not_of(' ') + 1));
+    status = "Nothing found for \u201c" + std::string(words) + "\u201d.";
     if (!suggestions_.empty()) status += " Did you mean one of these?";
     // The reader may be searching because something feels wrong.
     status += " Worried? Call your midwife or GP, or 999 in an emergency.";

@@ -107,6 +107,7 @@ TEST_F(AppSearch, BackspaceCompositionQuestionsAndNoResults) {
   // A far miss suggests words that a tap searches for (a near one finds them itself).
   for (int i = 0; i < 3; ++i) key(SDLK_BACKSPACE);
   type("brestfedin ");
+  EXPECT_EQ(text_of("search_status").rfind("Nothing found for \u201cbrestfedin\u201d.", 0), 0u);
   ASSERT_TRUE(visible(search::result_place_id(1)));
   EXPECT_EQ(text_of(search::result_title_id(1)), "breastfeeding");
   tap(search::result_place_id(1));
