@@ -17,20 +17,20 @@ struct Step {
   std::string tap;
 };
 
-void collect_buttons(const scene::Engine& engine, const LookOf* look_of,
+void collect_buttons(const scene::Engine& engine, const LookOf& look_of,
                      const std::vector<scene::NodeHandle>& siblings, bool overlay,
                      std::vector<scene::NodeHandle>& out) {
   const scene::Scene& scene = engine.scene();
   std::size_t first = 0;
-  for (std::size_t i = 0; look_of && overlay && i < siblings.size(); ++i) {
-    const look::Look* l = (*look_of)(siblings[i]);
+  for (std::size_t i = 0; overlay && i < siblings.size(); ++i) {
+    const look::Look* l = look_of(siblings[i]);
     if (scene.shown(siblings[i]) && l && l->fill && !l->width && !l->height) first = i;
   }
   for (std::size_t i = first; i < siblings.size(); ++i) {
     scene::NodeHandle n = siblings[i];
     if (!scene.shown(n)) continue;
     if (engine.is_button(n)) out.push_back(n);
-    const look::Look* l = look_of ? (*look_of)(n) : nullptr;
+    const look::Look* l = look_of(n);
     collect_buttons(engine, look_of, scene.children(n), l && l->arrange == look::Arrange::overlay,
                     out);
   }
@@ -38,16 +38,10 @@ void collect_buttons(const scene::Engine& engine, const LookOf* look_of,
 
 }  // namespace
 
-std::vector<scene::NodeHandle> shown_buttons(const scene::Engine& engine) {
-  std::vector<scene::NodeHandle> out;
-  collect_buttons(engine, nullptr, engine.scene().roots(), false, out);
-  return out;
-}
-
 std::vector<scene::NodeHandle> uncovered_buttons(const scene::Engine& engine,
                                                  const LookOf& look_of) {
   std::vector<scene::NodeHandle> out;
-  collect_buttons(engine, &look_of, engine.scene().roots(), true, out);
+  collect_buttons(engine, look_of, engine.scene().roots(), true, out);
   return out;
 }
 

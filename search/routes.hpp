@@ -20,8 +20,6 @@ namespace search {
 // The buttons a tap can reach on the screen the engine shows now.
 using Tappable = std::function<std::vector<scene::NodeHandle>(const scene::Engine&)>;
 
-// Every button shown with all its ancestors: what a headless run may click.
-std::vector<scene::NodeHandle> shown_buttons(const scene::Engine& engine);
 // The shown buttons less those under a later shown sibling that covers an overlay with a fill
 // of its own, as a screen or a dialog's scrim does: what a reader can tap. Roots overlay.
 std::vector<scene::NodeHandle> uncovered_buttons(const scene::Engine& engine,

@@ -51,8 +51,6 @@ class SearchField {
   // The taps that bring the screen up from the one shown now, if any do.
   std::optional<search::Route> route_to_screen();
 
-  const std::string& query() const { return query_; }
-
  private:
   enum class Places { questions, results, suggestions };
 

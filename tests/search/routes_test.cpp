@@ -41,7 +41,7 @@ TEST_F(Routes, TheShortestTapsToEachPageAndTheSceneLeftAsItWas) {
   search::ScenePages pages = search::scene_pages(engine, look_of());
   const std::vector<bool> before = own_states();
   std::vector<std::optional<search::Route>> routes =
-      search::find_routes(engine, pages, search::shown_buttons);
+      search::find_routes(engine, pages, uncovered());
   EXPECT_EQ(own_states(), before);
   ASSERT_EQ(routes.size(), 2u);
   ASSERT_TRUE(routes[0] && routes[1]);
