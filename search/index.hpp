@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "search/snippet.hpp"
+
 namespace search {
 
 struct PageText {
@@ -29,12 +31,6 @@ struct Page {
   std::string id;
   std::string title;
   std::vector<PageText> texts;
-};
-
-// A piece of one text, with the byte ranges of the matched words in it.
-struct Snippet {
-  std::string text;
-  std::vector<std::pair<std::size_t, std::size_t>> marks;
 };
 
 struct Result {
@@ -100,9 +96,5 @@ class Index {
   std::unordered_map<std::string_view, std::uint32_t> word_ids_;
   std::vector<Posting> postings_;
 };
-
-// A snippet with its marks put in brackets: "… if your [waters] break …".
-std::string bracketed(const Snippet& snippet, std::string_view open = "[",
-                      std::string_view close = "]");
 
 }  // namespace search
