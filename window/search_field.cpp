@@ -30,15 +30,16 @@ SearchField::SearchField(scene::Engine& engine, draw::Looks& looks)
     std::optional<scene::NodeHandle> node = scene.find(id);
     if (!node) return false;
     const look::Look* l = looks_.find(*node);
-    if (!l) return false;
+    if (!l || !l->text) return false;
     originals_.emplace_back(id, std::make_shared<const look::Look>(*l));
     return true;
   };
-  if (!scene.find(search::search_page_id)) return;
-  keep(std::string(search::search_field_text_id));
-  keep(std::string(search::search_status_id));
-  while (keep(search::result_title_id(place_count_ + 1))) {
-    keep(search::result_snippet_id(place_count_ + 1));
+  // A scene whose search screen lacks a text the field writes to has no field.
+  usable_ = scene.find(search::search_page_id) && keep(std::string(search::search_field_text_id)) &&
+            keep(std::string(search::search_status_id));
+  while (usable_ && scene.find(search::result_place_id(place_count_ + 1)) &&
+         keep(search::result_title_id(place_count_ + 1)) &&
+         keep(search::result_snippet_id(place_count_ + 1))) {
     ++place_count_;
   }
 }
@@ -53,6 +54,7 @@ const look::Look* SearchField::original(std::string_view id) const {
 }
 
 bool SearchField::after_frame() {
+  if (!usable_) return false;
   std::optional<scene::NodeHandle> page = engine_.scene().find(search::search_page_id);
   bool shown = page && engine_.scene().shown_in_hierarchy(*page);
   if (shown == open()) return false;
@@ -199,7 +201,7 @@ SearchField::Jump SearchField::jump_to(const search::Result& result) const {
 
 std::optional<search::Route> SearchField::route_to_screen() {
   std::optional<scene::NodeHandle> page = engine_.scene().find(search::search_page_id);
-  if (!page || open()) return std::nullopt;
+  if (!usable_ || !page || open()) return std::nullopt;
   search::ScenePages screen;
   screen.pages.push_back({std::string(search::search_page_id), "", {}});
   screen.page_nodes.push_back(*page);

@@ -70,6 +70,7 @@ class SearchField {
   // The looks the scene file gives, by id, for the texts the field changes.
   std::vector<std::pair<std::string, std::shared_ptr<const look::Look>>> originals_;
   std::size_t place_count_ = 0;
+  bool usable_ = false;
 };
 
 }  // namespace window

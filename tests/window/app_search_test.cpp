@@ -6,6 +6,7 @@
 #include <string>
 
 #include "search/search_screen.hpp"
+#include "support/temp_dir.hpp"
 #include "window/app_fixture.hpp"
 
 namespace {
@@ -145,6 +146,54 @@ TEST_F(AppSearch, KeyboardOnly) {
   EXPECT_EQ(app->screen().boxes[*app->focus()].id, search::result_place_id(1));
   key(SDLK_RETURN);
   EXPECT_TRUE(visible("signs_symptoms_panel"));
+}
+
+// A search screen without the texts the field writes to: it opens and closes as any screen, and
+// typing into it does nothing.
+class AppHalfSearch : public AppSearch {
+ protected:
+  void SetUp() override {
+    window::AppOptions options;
+    options.scene = dir_.write("half.yaml", R"(nodes:
+  - id: menu
+    look: {fill: "#ffffff", padding: 16}
+    children:
+      - id: open
+        on_click: search.Button_Two
+        look: {text: "Search", height: 48}
+  - id: search_page
+    shown: false
+    look: {fill: "#ffffff"}
+    children:
+      - id: search_close_button
+        on_click: search.Button_One
+        look: {text: "Back", height: 48}
+  - id: search_closed
+controllers:
+  - class: SideMenu1
+    id: search
+    node: search_page
+    fields: {PannelOne: search_closed, PannelTwo: search_page, ButtonOne: search_close_button,
+             ButtonTwo: open}
+)");
+    options.renderer = window::RendererKind::software;
+    app = std::make_unique<window::App>(options, out, [this] { return now; });
+    ASSERT_EQ(app->start(), std::nullopt);
+  }
+  testing_support::TempDir dir_;
+};
+
+TEST_F(AppHalfSearch, HasNoFieldAndDoesNotBreak) {
+  tap("open");
+  EXPECT_TRUE(visible(search::search_page_id));
+  type("labour");
+  key(SDLK_BACKSPACE);
+  key(SDLK_RETURN);
+  tap("search_close_button");
+  EXPECT_FALSE(visible(search::search_page_id));
+  // Without a field, `/` has nothing to bring up.
+  key(SDLK_SLASH);
+  EXPECT_FALSE(visible(search::search_page_id));
 }
 
 }  // namespace
