@@ -11,6 +11,8 @@ const guidePage = {
   paints: 0,
   // The app's exit status once it has ended.
   exitStatus: null,
+  // Whether the app's search field shows, and so the hidden text box should have the keyboard.
+  fieldOpen: false,
 
   painted(count, workMs) {
     this.paints = count;
@@ -26,6 +28,7 @@ const guidePage = {
   // back to the canvas.
   textField(open) {
     const field = document.getElementById('text-field');
+    this.fieldOpen = open;
     field.value = '';
     if (open) {
       field.focus({ preventScroll: true });
@@ -74,6 +77,11 @@ window.addEventListener('popstate', onBack);
   field.addEventListener('compositionupdate', () => setTimeout(send));
   field.addEventListener('compositionend', () => { composing = false; send(); });
   field.addEventListener('input', send);
+  // A tap on the canvas takes the focus from the text box, and a phone its keyboard: while the
+  // field shows, the box takes it back, within the tap, as a phone asks.
+  document.getElementById('canvas').addEventListener('pointerup', () => {
+    if (guidePage.fieldOpen) field.focus({ preventScroll: true });
+  });
   const appKeys = ['Enter', 'Tab', 'Escape', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown'];
   for (const type of ['keydown', 'keypress', 'keyup']) {
     field.addEventListener(type, (event) => {

@@ -199,6 +199,12 @@ async function main() {
     { timeout: 5000 }).catch(() => {});
   check(await searching.evaluate(() => document.activeElement.id === 'text-field'),
     'the search field puts the focus on the hidden text box, for the phone\'s keyboard');
+  // A tap on the canvas, on the field, leaves the keyboard with the text box. A phone's tap
+  // moves the focus to the canvas first; headless Chromium's does not, so the test does.
+  await searching.evaluate(() => document.getElementById('canvas').focus());
+  await searching.touchscreen.tap(180, 100);
+  check(await searching.evaluate(() => document.activeElement.id === 'text-field'),
+    'a tap on the canvas keeps the keyboard with the text box while the field shows');
   await searching.keyboard.type('week 1');
   // An input method composes the last character before it is typed.
   await searching.evaluate(() => {
