@@ -8,9 +8,6 @@
 namespace window {
 namespace {
 
-// The colour of a hint, as the scene's muted texts.
-constexpr look::Colour typed_colour{0x1f, 0x29, 0x33, 255};
-
 // Where the bytes of the last UTF-8 character of `text` begin.
 std::size_t last_character(const std::string& text) {
   std::size_t at = text.size();
@@ -105,7 +102,8 @@ void SearchField::set_text(std::string_view id, std::string text, bool muted) {
   if (!from || !node) return;
   auto look = std::make_shared<look::Look>(*from);
   look->text = std::move(text);
-  if (!muted && id == search::search_field_text_id) look->style.colour = typed_colour;
+  // The hint's muted colour gives way to that of text, once there is some.
+  if (!muted && id == search::search_field_text_id) look->style.colour = look::TextStyle{}.colour;
   looks_.set(*node, std::move(look));
 }
 
