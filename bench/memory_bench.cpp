@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <string>
 
+#include "bench/bundled_guide.hpp"
 #include "bench/guide_scene.hpp"
 #include "bench/heap_counter.hpp"
 #include "scene/registry.hpp"
+#include "search/scene_search.hpp"
 
 namespace {
 
@@ -50,6 +52,24 @@ void controller(benchmark::State& state, const scene::ClassInfo* cls) {
     report(state, before, after, controllers_per_class);
   }
 }
+
+// The search index over the bundled guide, its own copy of the pages' texts included: the heap
+// it holds once built.
+void search_index(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::BundledGuide guide;
+    search::LookOf look_of = [&guide](scene::NodeHandle n) { return guide.looks.find(n); };
+    search::SceneSearch found(guide.engine, look_of, [&](const scene::Engine& e) {
+      return search::uncovered_buttons(e, look_of);
+    });
+    const bench::HeapUse before = bench::heap_use();
+    search::Index index(std::vector<search::Page>(found.index().pages()));
+    const bench::HeapUse after = bench::heap_use();
+    report(state, before, after, 1);
+    state.counters["counted_bytes"] = static_cast<double>(index.memory_bytes());
+  }
+}
+BENCHMARK(search_index)->Iterations(1);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "player/draw_exec.hpp"
 #include "player/guarded_main.hpp"
 #include "player/options.hpp"
+#include "player/search_command.hpp"
 #include "player/usage.hpp"
 
 int main(int argc, char** argv) {
@@ -42,6 +43,16 @@ int main(int argc, char** argv) {
     std::cerr << player::usage;
     return 2;
   }
+  if (command == "search" && argc >= 3) {
+    return player::guarded_main([&](std::istream&, std::ostream& out) {
+      return player::search(argv[2], std::vector<std::string>(argv + 3, argv + argc), out,
+                            std::cerr);
+    });
+  }
   // Everything else draws: shot, layout, open, and `guide [SCENE] [OPTIONS]`, which opens.
+  if (command == "search") {
+    std::cerr << player::usage;
+    return 2;
+  }
   return player::exec_draw_program(argv);
 }

@@ -32,6 +32,9 @@ class DueDatePicker : public scene::Controller {
   scene::NodeRef UndoText;
   scene::NodeRef SaveProblem;
 
+  // What the reader has set (and the undo of it) is no rehearsal's to change.
+  bool rehearsable() const override { return false; }
+
   // Opens the picker on the details held (or today), in due-date mode.
   void Open();
   void Cancel();

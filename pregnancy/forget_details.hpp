@@ -11,6 +11,8 @@ class ForgetDetails : public scene::Controller {
   // What became of the last removal.
   scene::NodeRef DoneText;
 
+  // The reader's details are no rehearsal's to remove.
+  bool rehearsable() const override { return false; }
   void Ask() { ConfirmPrompt.show(); }
   void Forget();
   void Keep() { ConfirmPrompt.hide(); }

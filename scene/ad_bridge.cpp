@@ -15,6 +15,7 @@ class NoAdBridge final : public AdBridge {
 struct BridgeState {
   AdBridgeFactory factory;
   std::unique_ptr<AdBridge> bridge;
+  int silences = 0;
 };
 
 BridgeState& state() {
@@ -26,6 +27,10 @@ BridgeState& state() {
 
 AdBridge& ad_bridge() {
   BridgeState& s = state();
+  if (s.silences > 0) {
+    static NoAdBridge silent;
+    return silent;
+  }
   if (!s.bridge) s.bridge = s.factory ? s.factory() : std::make_unique<NoAdBridge>();
   return *s.bridge;
 }
@@ -34,5 +39,9 @@ void install_ad_bridge(AdBridgeFactory factory) {
   state().factory = std::move(factory);
   state().bridge.reset();
 }
+
+AdBridgeSilence::AdBridgeSilence() { ++state().silences; }
+
+AdBridgeSilence::~AdBridgeSilence() { --state().silences; }
 
 }  // namespace scene

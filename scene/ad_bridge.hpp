@@ -47,6 +47,17 @@ AdBridge& ad_bridge();
 // a scene; tests call it for each case.
 void install_ad_bridge(AdBridgeFactory factory);
 
+// While one lives, ad_bridge() gives a bridge that does nothing and whose interstitial is never
+// ready, and the installed bridge is neither called nor dropped: the engine rehearses taps with
+// the real handlers and no ad is asked for.
+class AdBridgeSilence {
+ public:
+  AdBridgeSilence();
+  ~AdBridgeSilence();
+  AdBridgeSilence(const AdBridgeSilence&) = delete;
+  AdBridgeSilence& operator=(const AdBridgeSilence&) = delete;
+};
+
 // Installs a factory for as long as it lives, and the bridge that does nothing after.
 class AdBridgeInstall {
  public:

@@ -23,6 +23,9 @@ class Controller : public std::enable_shared_from_this<Controller> {
 
   virtual void start() {}
   virtual void frame() {}
+  // Whether a rehearsal (the search for the taps that lead to a page) may tap this controller's
+  // buttons: not one that keeps what the reader has entered, which a rehearsal cannot give back.
+  virtual bool rehearsable() const { return true; }
 
   std::string_view class_name() const;
   const std::string& id() const { return id_; }
@@ -35,6 +38,7 @@ class Controller : public std::enable_shared_from_this<Controller> {
 
  private:
   friend class Engine;
+  friend class Rehearsal;
 
   Engine* engine_ = nullptr;
   const ClassInfo* class_ = nullptr;

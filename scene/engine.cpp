@@ -26,6 +26,12 @@ bool Engine::is_button(NodeHandle node) const {
   return it != buttons_.end() && it->second.node == node && scene_.alive(node);
 }
 
+bool Engine::rehearsable(NodeHandle button) const {
+  if (!is_button(button)) return false;
+  std::shared_ptr<Controller> target = buttons_.at(button.index).target.lock();
+  return target && target->rehearsable();
+}
+
 Controller* Engine::find_controller(std::string_view id) const {
   for (const auto& c : controllers_) {
     if (c->id() == id) return c.get();
@@ -98,7 +104,7 @@ void Engine::guarded(std::string_view class_name, std::string_view operation, Op
   try {
     run();
   } catch (const Failure& failure) {
-    log_.error(class_name, operation, failure.what());
+    log_->error(class_name, operation, failure.what());
   }
 }
 

@@ -27,7 +27,7 @@ class Engine {
   // The device back key, delivered as Escape.
   static constexpr int back_key = 27;
 
-  explicit Engine(LogSink& log) : log_(log) {}
+  explicit Engine(LogSink& log) : log_(&log) {}
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
@@ -40,6 +40,8 @@ class Engine {
   // Makes `button` a button whose click runs `handler` of `target`.
   void bind_click(NodeHandle button, Controller& target, const HandlerInfo& handler);
   bool is_button(NodeHandle node) const;
+  // Whether a rehearsal may tap the button: its controller is there and rehearsable.
+  bool rehearsable(NodeHandle button) const;
   Controller* find_controller(std::string_view id) const;
   const std::vector<std::shared_ptr<Controller>>& controllers() const { return controllers_; }
 
@@ -64,7 +66,7 @@ class Engine {
   // The shown node that carries `tag` (the first created, when several do), or an unset
   // reference.
   NodeRef find_shown_with_tag(std::string_view tag);
-  void log_info(std::string_view text) { log_.info(text); }
+  void log_info(std::string_view text) { log_->info(text); }
   // Quits with exit code 0 at the end of the next frame, unless cancelled before then.
   void quit() { quit_pending_ = true; }
   void cancel_quit() { quit_pending_ = false; }
@@ -81,6 +83,8 @@ class Engine {
   void set_store(DetailsStore& store) { store_ = &store; }
 
  private:
+  friend class Rehearsal;
+
   struct Button {
     NodeHandle node;
     std::weak_ptr<Controller> target;
@@ -92,7 +96,8 @@ class Engine {
   void guarded(std::string_view class_name, std::string_view operation, Operation&& run);
   void drop_dead();
 
-  LogSink& log_;
+  // A pointer, so that a rehearsal can silence it for its length.
+  LogSink* log_;
   Scene scene_;
   std::vector<std::shared_ptr<Controller>> controllers_;
   std::unordered_map<std::uint32_t, Button> buttons_;

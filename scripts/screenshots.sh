@@ -19,6 +19,7 @@ screens=(
   "diet-guide|click main_diet_button"
   "foods-to-avoid|click main_diet_button;click diet_foods_to_avoid_button"
   "about|click main_about_button"
+  "search|click main_guide_button;click home_search_button"
   "quit-prompt|back"
 )
 script=$(mktemp)

@@ -90,6 +90,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void guide_back() {
   SDL_PushEvent(&event);
 }
 
+// The search field's text from the page's hidden input element, whole, at each change;
+// `composing` while a composition (an accent, a phone's suggestion) is under way.
+extern "C" EMSCRIPTEN_KEEPALIVE void guide_search_text(const char* text, int composing) {
+  if (!app) return;
+  try {
+    if (std::optional<int> status = app->search_text(text, composing != 0)) finish(*status);
+  } catch (const std::exception& problem) {
+    std::cerr << "guide: " << problem.what() << '\n';
+    finish(2);
+  }
+}
+
 int main() {
   web::load_details();
   return 0;
@@ -100,6 +112,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void guide_details_loaded() {
   details = std::make_unique<web::IdbDetails>();
   window::AppOptions options;
   options.store = details.get();
+  // The phone's keyboard comes up for a real input element, which the page keeps out of sight.
+  options.text_field = [](bool open) { EM_ASM({ guidePage.textField($0); }, open); };
   options.scene = "/content/guide.yaml";
   options.viewport = page_viewport();
   options.renderer = window::RendererKind::accelerated_or_software;

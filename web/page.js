@@ -11,6 +11,8 @@ const guidePage = {
   paints: 0,
   // The app's exit status once it has ended.
   exitStatus: null,
+  // Whether the app's search field shows, and so the hidden text box should have the keyboard.
+  fieldOpen: false,
 
   painted(count, workMs) {
     this.paints = count;
@@ -20,6 +22,20 @@ const guidePage = {
     this.firstFrameAt = this.lastPaintAt;
     document.getElementById('loading').hidden = true;
     console.log('guide: first frame');
+  },
+
+  // The app's search field opened or closed: the hidden text box takes the keyboard, or gives it
+  // back to the canvas.
+  textField(open) {
+    const field = document.getElementById('text-field');
+    this.fieldOpen = open;
+    field.value = '';
+    if (open) {
+      field.focus({ preventScroll: true });
+    } else {
+      field.blur();
+      document.getElementById('canvas').focus({ preventScroll: true });
+    }
   },
 
   // A page cannot close its own tab: it says so instead.
@@ -46,6 +62,34 @@ function onBack() {
 history.replaceState({ guide: 'page' }, '');
 history.pushState({ guide: 'app' }, '');
 window.addEventListener('popstate', onBack);
+
+// The text box sends its whole text at each change, with whether a composition is under way.
+// Its keys stay its own, except those the app acts on: Enter opens the best result, Tab moves the
+// focus over the results, Escape is the back key.
+(() => {
+  const field = document.getElementById('text-field');
+  let composing = false;
+  const send = () => {
+    if (!Module.calledRun) return;
+    Module.ccall('guide_search_text', null, ['string', 'number'], [field.value, composing ? 1 : 0]);
+  };
+  field.addEventListener('compositionstart', () => { composing = true; });
+  field.addEventListener('compositionupdate', () => setTimeout(send));
+  field.addEventListener('compositionend', () => { composing = false; send(); });
+  field.addEventListener('input', send);
+  // A tap on the canvas takes the focus from the text box, and a phone its keyboard: while the
+  // field shows, the box takes it back, within the tap, as a phone asks.
+  document.getElementById('canvas').addEventListener('pointerup', () => {
+    if (guidePage.fieldOpen) field.focus({ preventScroll: true });
+  });
+  const appKeys = ['Enter', 'Tab', 'Escape', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown'];
+  for (const type of ['keydown', 'keypress', 'keyup']) {
+    field.addEventListener(type, (event) => {
+      if (!appKeys.includes(event.key) || event.isComposing) event.stopPropagation();
+      if (event.key === 'Tab') event.preventDefault();
+    });
+  }
+})();
 
 var Module = {
   canvas: document.getElementById('canvas'),

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
 #include "scenefile/scene_load.hpp"
+#include "search/routes.hpp"
 #include "window/damage.hpp"
 #include "window/scrolling.hpp"
 
@@ -14,6 +17,8 @@ namespace window {
 namespace {
 
 constexpr int min_width = 320, min_height = 480;
+// Logical pixels of the page left above a search match scrolled to.
+constexpr float match_margin = 56;
 
 }  // namespace
 
@@ -68,6 +73,13 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock)
   timings_.end_stage("font load");
   front::add_looks(desc, engine_.scene(), drawing_->images(), looks_);
   timings_.end_stage("image check");
+  search_ = std::make_unique<SearchField>(engine_, looks_);
+  text_field_ = options.text_field;
+}
+
+std::optional<int> App::search_text(std::string_view text, bool composing) {
+  search_->set(text, composing);
+  return frame();
 }
 
 App::~App() = default;
@@ -138,6 +150,17 @@ std::optional<int> App::handle(const SDL_Event& event) {
       if (scroller) scroll_by(screen_, *scroller, -notches * scroll_step, scroll_);
       return frame();
     }
+    case SDL_TEXTINPUT:
+      if (std::exchange(slash_opened_search_, false) && std::string_view(event.text.text) == "/") {
+        return std::nullopt;
+      }
+      if (!search_->open()) return std::nullopt;
+      search_->type(event.text.text);
+      return frame();
+    case SDL_TEXTEDITING:
+      if (!search_->open()) return std::nullopt;
+      search_->compose(event.edit.text);
+      return frame();
     case SDL_KEYDOWN: {
       // A held key repeats scrolling and Tab, but not the back key nor a tap.
       SDL_Keycode sym = event.key.keysym.sym;
@@ -171,7 +194,68 @@ void App::tap(std::size_t index) {
   if (ads_.preview().interstitial) {
     if (box.ad == draw::AdPart::close) ads_.close_interstitial();
   } else if (box.node) {
-    engine_.click(*box.node);
+    bool handled = false;
+    std::optional<SearchField::Jump> to = search_->tap(*box.node, handled);
+    if (to) {
+      jump(*to);
+    } else if (!handled) {
+      clicks_.push_back(box.id);
+      engine_.click(*box.node);
+    }
+  }
+}
+
+void App::jump(const SearchField::Jump& to) {
+  play(to.route);
+  if (search_->after_frame()) {
+    SDL_StopTextInput();
+    if (text_field_) text_field_(false);
+  }
+  focus_.reset();
+  refresh(false);
+  for (std::size_t i = 0; i < screen_.boxes.size(); ++i) {
+    const draw::Box& box = screen_.boxes[i];
+    if (box.id != to.match || !box.scroller) continue;
+    // The match near the top of the view, with room above it for the heading it sits under.
+    const draw::Box& view = screen_.boxes[*box.scroller];
+    scroll_by(screen_, *box.scroller, box.rect.y - view.clip.y - match_margin, scroll_);
+    break;
+  }
+}
+
+std::optional<int> App::open_search() {
+  std::optional<search::Route> route = search_->route_to_screen();
+  if (!route || ads_.preview().interstitial) return std::nullopt;
+  slash_opened_search_ = true;
+  play(*route);
+  return frame();
+}
+
+void App::play(const search::Route& route) {
+  clicks_.insert(clicks_.end(), route.taps.begin(), route.taps.end());
+  search::play_route(engine_, route);
+}
+
+// While the field is open, Space is typed rather than tapping the focus, and Enter with nothing
+// in focus opens the best result.
+std::optional<std::optional<int>> App::search_key(SDL_Keycode key) {
+  if (!search_->open() || ads_.preview().interstitial) return std::nullopt;
+  switch (key) {
+    case SDLK_BACKSPACE:
+      search_->erase();
+      return frame();
+    case SDLK_SPACE:
+      return std::optional<int>();
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: {
+      if (focus()) return std::nullopt;
+      std::optional<SearchField::Jump> to = search_->first_result();
+      if (!to) return std::optional<int>();
+      jump(*to);
+      return frame();
+    }
+    default:
+      return std::nullopt;
   }
 }
 
@@ -189,7 +273,11 @@ std::optional<int> App::move_focus(bool backward) {
 // The back key closes an interstitial that is up, as a phone's back key does, and reaches the
 // app otherwise. Enter and Space tap the focused button.
 std::optional<int> App::key_down(SDL_Keycode key, Uint16 modifiers) {
+  if (std::optional<std::optional<int>> searched = search_key(key)) return *searched;
   switch (key) {
+    case SDLK_SLASH:
+      if (search_->open()) return std::nullopt;
+      return open_search();
     case SDLK_TAB:
       return move_focus((modifiers & KMOD_SHIFT) != 0);
     case SDLK_RETURN:
@@ -233,6 +321,16 @@ std::optional<int> App::frame() {
   if (std::optional<int> code = engine_.exit_code()) {
     out_ << "quit " << *code << '\n';
     return 0;
+  }
+  // The field takes typed text while it shows; a phone raises its keyboard for it.
+  if (search_->after_frame()) {
+    focus_.reset();
+    if (search_->open()) {
+      SDL_StartTextInput();
+    } else {
+      SDL_StopTextInput();
+    }
+    if (text_field_) text_field_(search_->open());
   }
   forget_hidden(engine_.scene(), scroll_);
   refresh(false);

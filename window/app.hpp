@@ -6,10 +6,14 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "console/console_log.hpp"
 #include "draw/layout.hpp"
@@ -20,6 +24,7 @@
 #include "window/gesture.hpp"
 #include "window/preview_bridge.hpp"
 #include "window/sdl_window.hpp"
+#include "window/search_field.hpp"
 #include "window/start_timings.hpp"
 
 namespace window {
@@ -36,6 +41,9 @@ struct AppOptions {
   // Software: a phone-sized window of flat shapes and text draws in a few milliseconds, and no GL
   // driver has to load before the first picture.
   RendererKind renderer = RendererKind::software;
+  // Called when a text field opens (true) or closes, for a platform that raises its own
+  // keyboard for one, such as a phone's browser.
+  std::function<void(bool)> text_field;
   // Whether the reader may resize the window. A browser's canvas is sized by its page instead,
   // which then calls resize_window().
   bool resizable = true;
@@ -67,6 +75,9 @@ class App {
   int run();
   // Makes the window `width` x `height` logical pixels, and lays the page out again at that size.
   void resize_window(int width, int height);
+  // The search field's whole text, from a platform's own text box (SearchField::set), and the
+  // frame after it.
+  std::optional<int> search_text(std::string_view text, bool composing);
 
   scene::Engine& engine() { return engine_; }
   PreviewAds& ads() { return ads_; }
@@ -76,6 +87,10 @@ class App {
   std::optional<std::size_t> focus() const { return focused_box(screen_, focus_); }
   // How many times the window has been painted.
   int paints() const { return paints_; }
+  // The buttons the engine was made to click since the last call, in order, each with a frame
+  // after it: one for an ordinary tap, the taps to its page for a search result, none for a tap
+  // that the search field takes itself.
+  std::vector<std::string> take_clicks() { return std::exchange(clicks_, {}); }
   // Entries in the drawing's wrap and texture caches, to watch them over a long run.
   struct CacheSizes {
     std::size_t wraps = 0, textures = 0;
@@ -90,6 +105,14 @@ class App {
   std::optional<int> move_focus(bool backward);
   // What a tap on the button `index` does.
   void tap(std::size_t index);
+  // The search field's keys while it is open: Backspace, Enter and Space; nullopt for the others,
+  // which go on as usual.
+  std::optional<std::optional<int>> search_key(SDL_Keycode key);
+  // The `/` key: the taps that bring the search up.
+  std::optional<int> open_search();
+  // Plays a search result's taps, a frame after each, and scrolls its text into view.
+  void jump(const SearchField::Jump& to);
+  void play(const search::Route& route);
   // One engine frame, then the screen brought up to date.
   std::optional<int> frame();
   // Lays out again and repaints when the picture changed, or always with `force`.
@@ -121,6 +144,12 @@ class App {
   std::optional<std::string> focus_;
   std::optional<std::string> painted_focus_;
   int paints_ = 0;
+  std::vector<std::string> clicks_;
+  std::function<void(bool)> text_field_;
+  // Made once the scene is loaded, whose nodes it finds.
+  std::unique_ptr<SearchField> search_;
+  // The `/` that opened the search also arrives as typed text, which the field does not take.
+  bool slash_opened_search_ = false;
 };
 
 }  // namespace window

@@ -17,6 +17,7 @@
 #include "player/scripted_bridge.hpp"
 #include "scene/engine.hpp"
 #include "scenefile/scene_load.hpp"
+#include "search/search_screen.hpp"
 #include "window/scrolling.hpp"
 #include "window_soak/bridge_switch.hpp"
 
@@ -139,6 +140,19 @@ class Run {
     mouse(SDL_MOUSEBUTTONUP, x, y, status);
     return step;
   }
+  // The search field takes some taps itself, and a tap on a result plays the taps to its page:
+  // the steps of a tap or a key are the clicks the window made, when they differ from the one
+  // expected of the button.
+  // `framed`: whether the event runs a frame even when it clicks nothing.
+  void push_clicks(Step expected, std::vector<Step>& steps, bool framed = true) {
+    std::vector<std::string> made = app_.take_clicks();
+    if (made.size() == 1 && expected.click == made.front()) {
+      steps.push_back(expected);
+      return;
+    }
+    if (made.empty() && framed) steps.push_back(Step{});
+    for (std::string& click : made) steps.push_back(Step{std::move(click)});
+  }
 
   std::optional<std::pair<int, int>> centre_of_some_button() {
     std::vector<const draw::Box*> buttons;
@@ -165,7 +179,7 @@ class Run {
     if (pick < 28) {
       int x = uniform(0, width() - 1), y = uniform(0, height() - 1);
       said << "tap " << x << ',' << y;
-      steps.push_back(tap(x, y, status));
+      push_clicks(tap(x, y, status), steps);
     } else if (pick < 50) {
       const draw::Box* close = app_.screen().find("ads.close");
       std::optional<std::pair<int, int>> at;
@@ -177,7 +191,7 @@ class Run {
       }
       if (!at) at = {0, 0};
       said << "tap a button at " << at->first << ',' << at->second;
-      steps.push_back(tap(at->first, at->second, status));
+      push_clicks(tap(at->first, at->second, status), steps);
     } else if (pick < 58) {
       int x = uniform(0, width() - 1), y = uniform(0, height() - 1);
       int dy = uniform(20, 400) * (uniform(0, 1) ? 1 : -1);
@@ -217,13 +231,14 @@ class Run {
     } else if (pick < 82) {
       SDL_Keycode code = uniform(0, 3) == 0 ? SDLK_SPACE : SDLK_RETURN;
       said << (code == SDLK_SPACE ? "Space" : "Enter");
-      if (std::optional<std::size_t> focus = app_.focus()) {
-        Step step;
+      Step step;
+      std::optional<std::size_t> focus = app_.focus();
+      if (focus) {
         const draw::Box& box = app_.screen().boxes[*focus];
         if (!interstitial() && box.node) step.click = box.id;
-        steps.push_back(step);
       }
       key(code, 0, status);
+      push_clicks(step, steps, focus.has_value());
     } else if (pick < 92) {
       const SDL_Keycode keys[] = {SDLK_DOWN, SDLK_UP, SDLK_PAGEDOWN, SDLK_PAGEUP};
       SDL_Keycode code = keys[uniform(0, 3)];
@@ -308,6 +323,9 @@ class Run {
     headless.visit([&](scene::NodeHandle node) {
       if (problem) return;
       const std::string& id = headless.id(node);
+      // The window's search field shows as many result places as it has results; the replay
+      // has no field.
+      if (search::is_result_place(id)) return;
       std::optional<scene::NodeHandle> same = window.find(id);
       if (!same) {
         problem = "node " + id + " is gone from the window's scene";

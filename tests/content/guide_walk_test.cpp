@@ -228,10 +228,11 @@ class GuideWalk : public testing_support::EngineFixture {
 
 TEST_F(GuideWalk, LaunchShowsTheMainMenuAlone) {
   EXPECT_EQ(tappable_ids(),
-            (std::set<std::string>{"main_guide_button", "main_diet_button", "main_about_button",
-                                   "pregnancy_add_button", "pregnancy_notice_button"}));
+            (std::set<std::string>{"main_search_button", "main_guide_button", "main_diet_button",
+                                   "main_about_button", "pregnancy_add_button",
+                                   "pregnancy_notice_button"}));
   for (const char* screen :
-       {"guide_home", "diet_home", "side_menu_page", "quit_prompt", "picker_page",
+       {"guide_home", "diet_home", "side_menu_page", "search_page", "quit_prompt", "picker_page",
         "appointments_page", "forget_prompt", "pregnancy_summary"}) {
     EXPECT_FALSE(visible(screen)) << screen;
   }

@@ -1,7 +1,8 @@
 // The web build in headless Chromium at 360x640: the first frame, a touch tap and a mouse click,
 // the browser's Back and the quit prompt, each compared with `guide shot` of the same steps; a
 // touch drag that scrolls; leaving shows the closing notice; a page turned on its side is laid
-// out again at its new size; the app starts again from its
+// out again at its new size; the search field takes typed and composed text through a hidden text
+// box; the app starts again from its
 // service worker's cache with the server gone; it is installable; and no request leaves the
 // server.
 // Usage: node web_test.mjs GUIDE_BINARY SCENE SITE_DIR
@@ -183,6 +184,46 @@ async function main() {
     'a turned page backs its canvas at the new size', turnedBacking.join('x'));
   await shows(turned, 'hub-turned', expectedShot('hub-turned', hub, 1, side), 1, side);
   await turned.close();
+
+  // The search field raises the keyboard through the hidden text box: typed text and a
+  // composition reach the app, and Enter opens the best result.
+  const searching = await browser.newPage();
+  await phoneView(searching);
+  searching.on('pageerror', (problem) => check(false, 'search runs without errors',
+    problem.message));
+  await searching.goto(origin);
+  await searching.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
+  await searching.touchscreen.tap(guideButton.x, guideButton.y);
+  const searchButton = centre(hub, 'home_search_button');
+  await sleep(200);
+  await searching.touchscreen.tap(searchButton.x, searchButton.y);
+  await searching.waitForFunction(() => document.activeElement.id === 'text-field',
+    { timeout: 5000 }).catch(() => {});
+  check(await searching.evaluate(() => document.activeElement.id === 'text-field'),
+    'the search field puts the focus on the hidden text box, for the phone\'s keyboard');
+  // A tap on the canvas, on the field, leaves the keyboard with the text box. A phone's tap
+  // moves the focus to the canvas first; headless Chromium's does not, so the test does.
+  await searching.evaluate(() => document.getElementById('canvas').focus());
+  await searching.touchscreen.tap(180, 100);
+  check(await searching.evaluate(() => document.activeElement.id === 'text-field'),
+    'a tap on the canvas keeps the keyboard with the text box while the field shows');
+  await searching.keyboard.type('week 1');
+  // An input method composes the last character before it is typed.
+  await searching.evaluate(() => {
+    const field = document.getElementById('text-field');
+    field.dispatchEvent(new CompositionEvent('compositionstart', { data: '' }));
+    field.value = 'week 13';
+    field.dispatchEvent(new CompositionEvent('compositionupdate', { data: '3' }));
+    field.dispatchEvent(new InputEvent('input', { data: '3', isComposing: true }));
+    field.dispatchEvent(new CompositionEvent('compositionend', { data: '3' }));
+  });
+  await sleep(200);
+  await searching.keyboard.press('Enter');
+  await shows(searching, 'search-week-13',
+    expectedShot('search-week-13', [...weeks, 'click week_button_12']));
+  check(await searching.evaluate(() => document.activeElement.id !== 'text-field'),
+    'the text box gives the keyboard back once the search closes');
+  await searching.close();
 
   // Once its service worker is ready, the app starts again with the server gone.
   await page.evaluate(() => navigator.serviceWorker.ready);

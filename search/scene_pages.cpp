@@ -1,0 +1,79 @@
+#include "search/scene_pages.hpp"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace search {
+namespace {
+
+// A page's list of its sources names bodies and guidelines, not answers: a query's words there
+// would pull the page up for the wrong reason.
+bool lists_sources(const std::string& text) { return text.starts_with("Sources:"); }
+
+}  // namespace
+
+std::vector<scene::NodeHandle> held_nodes(const scene::Engine& engine) {
+  std::vector<scene::NodeHandle> out;
+  std::unordered_set<std::uint32_t> seen;
+  for (const auto& c : engine.controllers()) {
+    for (const scene::FieldInfo& f : c->class_info().fields) {
+      std::optional<scene::NodeHandle> h = f.ref(*c).handle();
+      if (h && engine.scene().alive(*h) && seen.insert(h->index).second) out.push_back(*h);
+    }
+  }
+  return out;
+}
+
+ScenePages scene_pages(const scene::Engine& engine, const LookOf& look_of) {
+  const scene::Scene& scene = engine.scene();
+  std::unordered_set<std::uint32_t> held;
+  for (scene::NodeHandle h : held_nodes(engine)) held.insert(h.index);
+
+  ScenePages all;
+  std::function<void(scene::NodeHandle, std::optional<std::size_t>)> walk =
+      [&](scene::NodeHandle node, std::optional<std::size_t> page) {
+        const look::Look* look = look_of(node);
+        bool has_text = look && look->text && !look->text->empty();
+        bool is_held = held.contains(node.index);
+        if (engine.is_button(node) || (!is_held && !scene.shown(node))) return;
+        if (is_held && has_text) {
+          all.texts.push_back({node, std::nullopt});
+          return;
+        }
+        if (is_held) {
+          all.pages.push_back({scene.id(node), "", {}});
+          all.page_nodes.push_back(node);
+          all.parents.push_back(page);
+          page = all.pages.size() - 1;
+        }
+        if (has_text) {
+          all.texts.push_back({node, page});
+          if (page && !lists_sources(*look->text)) {
+            const bool heading = look->style.weight != look::Weight::regular;
+            all.pages[*page].texts.push_back({scene.id(node), *look->text, heading});
+          }
+        }
+        for (scene::NodeHandle child : scene.children(node)) walk(child, page);
+      };
+  for (scene::NodeHandle root : scene.roots()) walk(root, std::nullopt);
+
+  // Pages without text of their own (a screen that only holds others) are dropped.
+  ScenePages out;
+  std::vector<std::optional<std::size_t>> renumbered(all.pages.size());
+  for (std::size_t p = 0; p < all.pages.size(); ++p) {
+    if (all.pages[p].texts.empty()) continue;
+    renumbered[p] = out.pages.size();
+    all.pages[p].title = all.pages[p].texts.front().text;
+    out.pages.push_back(std::move(all.pages[p]));
+    out.page_nodes.push_back(all.page_nodes[p]);
+    std::optional<std::size_t> parent = all.parents[p];
+    while (parent && !renumbered[*parent]) parent = all.parents[*parent];
+    out.parents.push_back(parent ? renumbered[*parent] : std::nullopt);
+  }
+  for (const SceneText& t : all.texts) {
+    out.texts.push_back({t.node, t.page ? renumbered[*t.page] : std::nullopt});
+  }
+  return out;
+}
+
+}  // namespace search

@@ -1,0 +1,30 @@
+// A snippet: the piece of a text around its first matched word, on one line, with the byte
+// ranges of the matched words in it, so that a front end can mark them its own way.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "search/fold.hpp"
+
+namespace search {
+
+struct Snippet {
+  std::string text;
+  std::vector<std::pair<std::size_t, std::size_t>> marks;
+};
+
+// Some 140 bytes of `text` from a few words before the first token that `marked` picks, its
+// line breaks and runs of spaces made single spaces, "…" where it is cut; the whole text's
+// start when nothing is marked.
+Snippet make_snippet(std::string_view text, const std::function<bool(const Token&)>& marked);
+
+// A snippet with its marks put in brackets: "… if your [waters] break …".
+std::string bracketed(const Snippet& snippet, std::string_view open = "[",
+                      std::string_view close = "]");
+
+}  // namespace search

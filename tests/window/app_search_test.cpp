@@ -1,0 +1,199 @@
+// The search field in the window, on the bundled guide: `/` brings it up, typed and composed text
+// updates the results, a tap or Enter plays the taps to the page and scrolls to the match.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "search/search_screen.hpp"
+#include "support/temp_dir.hpp"
+#include "window/app_fixture.hpp"
+
+namespace {
+
+class AppSearch : public testing_support::AppFixture {
+ protected:
+  void SetUp() override {
+    window::AppOptions options;
+    options.scene = GUIDE_SOURCE_DIR "/content/guide.yaml";
+    options.renderer = window::RendererKind::software;
+    app = std::make_unique<window::App>(options, out, [this] { return now; });
+    ASSERT_EQ(app->start(), std::nullopt);
+  }
+  std::optional<int> text(const std::string& typed, Uint32 type = SDL_TEXTINPUT) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_TEXTINPUT) {
+      std::strncpy(e.text.text, typed.c_str(), sizeof(e.text.text) - 1);
+    } else {
+      std::strncpy(e.edit.text, typed.c_str(), sizeof(e.edit.text) - 1);
+    }
+    return send(e);
+  }
+  void type(const std::string& typed) {
+    for (char c : typed) text(std::string(1, c));
+  }
+  bool visible(std::string_view id) {
+    return app->engine().scene().shown_in_hierarchy(*app->engine().scene().find(id));
+  }
+  std::string text_of(std::string_view id) {
+    const draw::Box* box = app->screen().find(id);
+    if (!box || !box->look || !box->look->text) return "(none)";
+    return *box->look->text;
+  }
+  void open_with_slash() {
+    key(SDLK_SLASH);
+    text("/");  // the same key, as text: not typed into the field
+    ASSERT_TRUE(visible(search::search_page_id));
+  }
+};
+
+TEST_F(AppSearch, TypingFindsAndEnterOpensTheBestPageAtItsMatch) {
+  open_with_slash();
+  EXPECT_EQ(text_of("search_field_text"), "Type a word or a question");
+  EXPECT_EQ(text_of("search_status"), "Common questions");
+  type("whooping cough jab");
+  EXPECT_EQ(text_of("search_field_text"), "whooping cough jab|");
+  EXPECT_EQ(text_of(search::result_title_id(1)), "Antenatal care");
+  EXPECT_NE(text_of(search::result_snippet_id(1)).find("\u00abWhooping\u00bb"), std::string::npos)
+      << text_of(search::result_snippet_id(1));
+  EXPECT_NE(text_of("search_status").find("pages found"), std::string::npos);
+
+  key(SDLK_RETURN);
+  EXPECT_FALSE(visible(search::search_page_id));
+  EXPECT_TRUE(visible("antenatal_care_panel"));
+  EXPECT_TRUE(visible("antenatal_care_title"));
+  // The text that matched is on the screen, scrolled into view.
+  const draw::Box* body = nullptr;
+  for (const draw::Box& b : app->screen().boxes) {
+    if (b.look && b.look->text &&
+        b.look->text->find("Whooping cough: offered from 16 weeks") != std::string::npos) {
+      body = &b;
+    }
+  }
+  ASSERT_NE(body, nullptr);
+  EXPECT_GT(body->clip.h, 0);
+  EXPECT_EQ(out.str().find("error:"), std::string::npos) << out.str();
+}
+
+TEST_F(AppSearch, ATapOnAResultPlaysTheTapsFromTheTopicList) {
+  tap("main_guide_button");
+  tap("home_search_button");
+  ASSERT_TRUE(visible(search::search_page_id));
+  type("week 13 ");
+  EXPECT_EQ(text_of(search::result_title_id(1)), "Week 13");
+  tap(search::result_place_id(1));
+  EXPECT_TRUE(visible("week_page_12"));
+  EXPECT_FALSE(visible(search::search_page_id));
+}
+
+TEST_F(AppSearch, BackspaceCompositionQuestionsAndNoResults) {
+  open_with_slash();
+  type("xqzv");
+  EXPECT_EQ(text_of("search_status").rfind("Nothing found for \u201cxqzv\u201d.", 0), 0u)
+      << text_of("search_status");
+  EXPECT_NE(text_of("search_status").find("999"), std::string::npos);
+  for (int i = 0; i < 4; ++i) key(SDLK_BACKSPACE);
+  key(SDLK_BACKSPACE);  // on an empty field: nothing
+  EXPECT_EQ(text_of("search_status"), "Common questions");
+
+  // A composition shows in the field before it is typed, and counts once typed.
+  type("caf");
+  text("\u00e9", SDL_TEXTEDITING);
+  EXPECT_EQ(text_of("search_field_text"), "caf\u00e9|");
+  text("\u00e9");
+  key(SDLK_BACKSPACE);
+  EXPECT_EQ(text_of("search_field_text"), "caf|");
+
+  // A far miss suggests words that a tap searches for (a near one finds them itself).
+  for (int i = 0; i < 3; ++i) key(SDLK_BACKSPACE);
+  type("brestfedin ");
+  EXPECT_EQ(text_of("search_status").rfind("Nothing found for \u201cbrestfedin\u201d.", 0), 0u);
+  ASSERT_TRUE(visible(search::result_place_id(1)));
+  EXPECT_EQ(text_of(search::result_title_id(1)), "breastfeeding");
+  tap(search::result_place_id(1));
+  EXPECT_TRUE(visible(search::search_page_id));
+  EXPECT_EQ(text_of("search_field_text"), "breastfeeding |");
+
+  // Emptied again, the places show the common questions; a tap on one searches for it.
+  for (int i = 0; i < 14; ++i) key(SDLK_BACKSPACE);
+  EXPECT_EQ(text_of("search_status"), "Common questions");
+  tap(search::result_place_id(2));
+  EXPECT_EQ(text_of("search_field_text"), "When is the whooping cough jab?|");
+  EXPECT_EQ(text_of(search::result_title_id(1)), "Antenatal care");
+}
+
+// A browser's text box sends its whole text at each change, a composition under way included.
+TEST_F(AppSearch, TheWholeTextFromAPlatformTextBox) {
+  open_with_slash();
+  app->search_text("week 1", false);
+  EXPECT_EQ(text_of(search::result_title_id(1)), "Weeks 1\u20132");
+  app->search_text("week 13", true);
+  EXPECT_EQ(text_of("search_field_text"), "week 13|");
+  // The word being composed does not search yet.
+  EXPECT_EQ(text_of(search::result_title_id(1)), "Week by week");
+  app->search_text("week 13", false);
+  EXPECT_EQ(text_of(search::result_title_id(1)), "Week 13");
+}
+
+TEST_F(AppSearch, KeyboardOnly) {
+  open_with_slash();
+  type("pre eclampsia");
+  // Space types, and Tab then Enter opens the focused result.
+  key(SDLK_TAB);  // the back button
+  key(SDLK_TAB);  // the first result
+  ASSERT_TRUE(app->focus());
+  EXPECT_EQ(app->screen().boxes[*app->focus()].id, search::result_place_id(1));
+  key(SDLK_RETURN);
+  EXPECT_TRUE(visible("signs_symptoms_panel"));
+}
+
+// A search screen without the texts the field writes to: it opens and closes as any screen, and
+// typing into it does nothing.
+class AppHalfSearch : public AppSearch {
+ protected:
+  void SetUp() override {
+    window::AppOptions options;
+    options.scene = dir_.write("half.yaml", R"(nodes:
+  - id: menu
+    look: {fill: "#ffffff", padding: 16}
+    children:
+      - id: open
+        on_click: search.Button_Two
+        look: {text: "Search", height: 48}
+  - id: search_page
+    shown: false
+    look: {fill: "#ffffff"}
+    children:
+      - id: search_close_button
+        on_click: search.Button_One
+        look: {text: "Back", height: 48}
+  - id: search_closed
+controllers:
+  - class: SideMenu1
+    id: search
+    node: search_page
+    fields: {PannelOne: search_closed, PannelTwo: search_page, ButtonOne: search_close_button,
+             ButtonTwo: open}
+)");
+    options.renderer = window::RendererKind::software;
+    app = std::make_unique<window::App>(options, out, [this] { return now; });
+    ASSERT_EQ(app->start(), std::nullopt);
+  }
+  testing_support::TempDir dir_;
+};
+
+TEST_F(AppHalfSearch, HasNoFieldAndDoesNotBreak) {
+  tap("open");
+  EXPECT_TRUE(visible(search::search_page_id));
+  type("labour");
+  key(SDLK_BACKSPACE);
+  key(SDLK_RETURN);
+  tap("search_close_button");
+  EXPECT_FALSE(visible(search::search_page_id));
+  // Without a field, `/` has nothing to bring up.
+  key(SDLK_SLASH);
+  EXPECT_FALSE(visible(search::search_page_id));
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include "window/search_field.hpp"
+
+#include <algorithm>
+
+#include "search/routes.hpp"
+#include "search/search_screen.hpp"
+
+namespace window {
+namespace {
+
+// Where the bytes of the last UTF-8 character of `text` begin.
+std::size_t last_character(const std::string& text) {
+  std::size_t at = text.size();
+  while (at > 0) {
+    --at;
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) break;
+  }
+  return at;
+}
+
+}  // namespace
+
+SearchField::SearchField(scene::Engine& engine, draw::Looks& looks)
+    : engine_(engine), looks_(looks) {
+  const scene::Scene& scene = engine_.scene();
+  auto keep = [&](const std::string& id) {
+    std::optional<scene::NodeHandle> node = scene.find(id);
+    if (!node) return false;
+    const look::Look* l = looks_.find(*node);
+    if (!l || !l->text) return false;
+    originals_.emplace_back(id, std::make_shared<const look::Look>(*l));
+    return true;
+  };
+  // A scene whose search screen lacks a text the field writes to has no field.
+  usable_ = scene.find(search::search_page_id) && keep(std::string(search::search_field_text_id)) &&
+            keep(std::string(search::search_status_id));
+  while (usable_ && scene.find(search::result_place_id(place_count_ + 1)) &&
+         keep(search::result_title_id(place_count_ + 1)) &&
+         keep(search::result_snippet_id(place_count_ + 1))) {
+    ++place_count_;
+  }
+}
+
+SearchField::~SearchField() = default;
+
+const look::Look* SearchField::original(std::string_view id) const {
+  for (const auto& [name, look] : originals_) {
+    if (name == id) return look.get();
+  }
+  return nullptr;
+}
+
+bool SearchField::after_frame() {
+  if (!usable_) return false;
+  std::optional<scene::NodeHandle> page = engine_.scene().find(search::search_page_id);
+  bool shown = page && engine_.scene().shown_in_hierarchy(*page);
+  if (shown == open()) return false;
+  if (!shown) {
+    search_.reset();
+    return true;
+  }
+  search::LookOf look_of = [this](scene::NodeHandle n) { return looks_.find(n); };
+  search_ = std::make_unique<search::SceneSearch>(
+      engine_, look_of,
+      [look_of](const scene::Engine& e) { return search::uncovered_buttons(e, look_of); });
+  query_.clear();
+  composing_.clear();
+  show_results();
+  return true;
+}
+
+void SearchField::type(std::string_view text) {
+  if (!open()) return;
+  query_ += text;
+  composing_.clear();
+  show_results();
+}
+
+void SearchField::compose(std::string_view text) {
+  if (!open()) return;
+  composing_ = text;
+  show_results();
+}
+
+void SearchField::erase() {
+  if (!open() || query_.empty()) return;
+  query_.resize(last_character(query_));
+  show_results();
+}
+
+void SearchField::set(std::string_view text, bool composing) {
+  if (!open()) return;
+  // While composing, the words before the one being composed already search.
+  query_ = composing ? text.substr(0, text.rfind(' ') + 1) : text;
+  composing_ = composing ? text.substr(query_.size()) : std::string_view();
+  show_results();
+}
+
+void SearchField::set_text(std::string_view id, std::string text, bool muted) {
+  const look::Look* from = original(id);
+  std::optional<scene::NodeHandle> node = engine_.scene().find(id);
+  if (!from || !node) return;
+  auto look = std::make_shared<look::Look>(*from);
+  look->text = std::move(text);
+  // The hint's muted colour gives way to that of text, once there is some.
+  if (!muted && id == search::search_field_text_id) look->style.colour = look::TextStyle{}.colour;
+  looks_.set(*node, std::move(look));
+}
+
+void SearchField::show_results() {
+  const search::Index& index = search_->index();
+  std::string shown_query = query_ + composing_;
+  if (shown_query.empty()) {
+    set_text(search::search_field_text_id, *original(search::search_field_text_id)->text, true);
+  } else {
+    set_text(search::search_field_text_id, shown_query + "|");
+  }
+
+  results_ = index.find(query_, place_count_);
+  suggestions_.clear();
+  std::size_t total = results_.size();
+  if (results_.size() == place_count_) total = index.find(query_).size();
+  std::string status;
+  bool has_words = std::any_of(query_.begin(), query_.end(), [](char c) { return c != ' '; });
+  if (!has_words) {
+    places_ = Places::questions;
+    status = *original(search::search_status_id)->text;
+  } else if (!results_.empty()) {
+    places_ = Places::results;
+    status = std::to_string(total) + (total == 1 ? " page found" : " pages found");
+    if (total > results_.size()) status += "; the best " + std::to_string(results_.size());
+  } else {
+    places_ = Places::suggestions;
+    suggestions_ = index.closest_words(query_, place_count_);
+    std::string_view words = query_;
+    words.remove_prefix(std::min(words.find_first_not_of(' '), words.size()));
+    words.remove_suffix(words.size() - (words.find_last_not_of(' ') + 1));
+    status = "Nothing found for \u201c" + std::string(words) + "\u201d.";
+    if (!suggestions_.empty()) status += " Did you mean one of these?";
+    // The reader may be searching because something feels wrong.
+    status += " Worried? Call your midwife or GP, or 999 in an emergency.";
+  }
+  set_text(search::search_status_id, status);
+
+  scene::Scene& scene = engine_.scene();
+  for (std::size_t n = 1; n <= place_count_; ++n) {
+    std::optional<scene::NodeHandle> place = scene.find(search::result_place_id(n));
+    if (!place) continue;
+    bool used = true;
+    if (places_ == Places::questions) {
+      set_text(search::result_title_id(n), *original(search::result_title_id(n))->text);
+      set_text(search::result_snippet_id(n), *original(search::result_snippet_id(n))->text);
+    } else if (places_ == Places::results && n <= results_.size()) {
+      const search::Result& r = results_[n - 1];
+      set_text(search::result_title_id(n), index.pages()[r.page].title);
+      set_text(search::result_snippet_id(n), search::bracketed(r.snippet, "\u00ab", "\u00bb"));
+    } else if (places_ == Places::suggestions && n <= suggestions_.size()) {
+      set_text(search::result_title_id(n), suggestions_[n - 1]);
+      set_text(search::result_snippet_id(n), "Search for this word");
+    } else {
+      used = false;
+    }
+    if (scene.shown(*place) != used) scene.set_shown(*place, used);
+  }
+}
+
+std::optional<SearchField::Jump> SearchField::tap(scene::NodeHandle node, bool& handled) {
+  handled = false;
+  if (!open()) return std::nullopt;
+  const std::string& id = engine_.scene().id(node);
+  for (std::size_t n = 1; n <= place_count_; ++n) {
+    if (id != search::result_place_id(n)) continue;
+    handled = true;
+    if (places_ == Places::results && n <= results_.size()) return jump_to(results_[n - 1]);
+    if (places_ == Places::questions) {
+      query_ = *original(search::result_title_id(n))->text;
+    } else if (n <= suggestions_.size()) {
+      query_ = suggestions_[n - 1] + " ";
+    }
+    composing_.clear();
+    show_results();
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<SearchField::Jump> SearchField::first_result() const {
+  if (!open() || places_ != Places::results || results_.empty()) return std::nullopt;
+  return jump_to(results_.front());
+}
+
+// The routes start from the screen with the search over it: a page that shows under it needs
+// only the search closed.
+SearchField::Jump SearchField::jump_to(const search::Result& result) const {
+  Jump jump{search_->route(result.page), result.node};
+  if (jump.route.taps.empty()) jump.route.taps.emplace_back(search::search_close_id);
+  return jump;
+}
+
+std::optional<search::Route> SearchField::route_to_screen() {
+  std::optional<scene::NodeHandle> page = engine_.scene().find(search::search_page_id);
+  if (!usable_ || !page || open()) return std::nullopt;
+  search::ScenePages screen;
+  screen.pages.push_back({std::string(search::search_page_id), "", {}});
+  screen.page_nodes.push_back(*page);
+  screen.parents.emplace_back();
+  search::LookOf look_of = [this](scene::NodeHandle n) { return looks_.find(n); };
+  std::vector<std::optional<search::Route>> found = search::find_routes(
+      engine_, screen,
+      [look_of](const scene::Engine& e) { return search::uncovered_buttons(e, look_of); });
+  return found.front();
+}
+
+}  // namespace window

@@ -1,0 +1,76 @@
+// The search screen's field in a front end: the text typed and being composed, the results of
+// each keystroke in the screen's result places, and what a tap on one of them does. It finds the
+// screen by its ids (search/search_screen.hpp) and does nothing in a scene without one. The
+// search over the scene is built once each time the screen opens, from the screen as it is then,
+// so that no keystroke waits on the walk of the routes.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "draw/looks.hpp"
+#include "scene/engine.hpp"
+#include "search/scene_search.hpp"
+
+namespace window {
+
+class SearchField {
+ public:
+  SearchField(scene::Engine& engine, draw::Looks& looks);
+  ~SearchField();
+
+  // After every frame: notices the screen opening (a fresh field, the search built anew) or
+  // closing. True when it opened or closed in this frame.
+  bool after_frame();
+  bool open() const { return search_ != nullptr; }
+
+  // Text typed, as the platform's text input gives it (composed characters included).
+  void type(std::string_view text);
+  // Text being composed, not yet typed; empty when the composition ends.
+  void compose(std::string_view text);
+  // Backspace: the last character typed.
+  void erase();
+  // The whole text at once, as a platform's own text box holds it (which may change any part of
+  // it: a correction, a composition), `composing` while a composition is under way.
+  void set(std::string_view text, bool composing);
+
+  // What the taps to a page are, and the text to scroll into view once there.
+  struct Jump {
+    search::Route route;
+    std::string match;
+  };
+  // A tap on `node` while the screen is open: a result's jump; a question or a suggested word is
+  // typed into the field instead, and nothing more happens (nullopt, `handled` set). Other nodes
+  // are ordinary taps (nullopt, `handled` unset).
+  std::optional<Jump> tap(scene::NodeHandle node, bool& handled);
+  // Enter with no button in focus: the best result's jump.
+  std::optional<Jump> first_result() const;
+  // The taps that bring the screen up from the one shown now, if any do.
+  std::optional<search::Route> route_to_screen();
+
+ private:
+  enum class Places { questions, results, suggestions };
+
+  void show_results();
+  Jump jump_to(const search::Result& result) const;
+  void set_text(std::string_view id, std::string text, bool muted = false);
+  const look::Look* original(std::string_view id) const;
+
+  scene::Engine& engine_;
+  draw::Looks& looks_;
+  std::unique_ptr<search::SceneSearch> search_;
+  std::string query_;
+  std::string composing_;
+  Places places_ = Places::questions;
+  std::vector<search::Result> results_;
+  std::vector<std::string> suggestions_;
+  // The looks the scene file gives, by id, for the texts the field changes.
+  std::vector<std::pair<std::string, std::shared_ptr<const look::Look>>> originals_;
+  std::size_t place_count_ = 0;
+  bool usable_ = false;
+};
+
+}  // namespace window
