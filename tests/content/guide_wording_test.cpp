@@ -80,11 +80,12 @@ TEST(GuideWording, TitlesMatchTheButtonsThatOpenThem) {
       {"main_about_button", "side_menu_title"}};
   for (const auto& t : topics) pairs.emplace_back(t + "_button", t + "_title");
   for (const auto& [button_id, title_id] : pairs) {
-    const auto* button = guide_texts::node(button_id);
+    // A button's name is its first text: its own, or that of the first box inside it.
+    const std::vector<guide_texts::Text> on_button = guide_texts::texts_in(button_id);
     const auto* title = guide_texts::node(title_id);
-    ASSERT_TRUE(button && button->look && button->look->text) << button_id;
+    ASSERT_FALSE(on_button.empty()) << button_id;
     ASSERT_TRUE(title && title->look && title->look->text) << title_id;
-    const std::string& name = *button->look->text;
+    const std::string& name = on_button.front().text;
     const std::string& heading = *title->look->text;
     EXPECT_TRUE(name == heading || name.starts_with(heading + " ("))
         << button_id << " says \"" << name << "\", " << title_id << " \"" << heading << "\"";
