@@ -215,13 +215,13 @@ void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
   if (value.kind == Kind::null) return;
   using look::Align;
   using look::Arrange;
-  Entries e = entries(value, "a look",
-                      {"layout",     "columns",       "padding",   "gap",           "width",
-                       "height",     "content_width", "grow",      "align",         "justify",
-                       "scroll",     "fill",          "border",    "border_colour", "radius",
-                       "text",       "style",         "text_size", "text_weight",   "text_colour",
-                       "text_align", "line_spacing",  "image",     "chart",         "label",
-                       "text_max_scale", "full_screen"});
+  Entries e = entries(
+      value, "a look",
+      {"layout",        "columns",        "padding",    "gap",          "width",  "height",
+       "content_width", "grow",           "align",      "justify",      "scroll", "fill",
+       "border",        "border_colour",  "radius",     "text",         "style",  "text_size",
+       "text_weight",   "text_colour",    "text_align", "line_spacing", "image",  "chart",
+       "label",         "text_max_scale", "full_screen"});
   const YamlValue* content_key = nullptr;
   for (const auto& [key, v] : e.list()) {
     if (key->text() != "text" && key->text() != "image" && key->text() != "chart") continue;
@@ -270,7 +270,8 @@ void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
                     {{"start", Align::start}, {"center", Align::center}, {"end", Align::end}});
   }
   if (const YamlValue* v = e.find("scroll")) look->scroll = flag(*this, *v, "scroll");
-  if (const YamlValue* v = e.find("full_screen")) look->full_screen = flag(*this, *v, "full_screen");
+  if (const YamlValue* v = e.find("full_screen"))
+    look->full_screen = flag(*this, *v, "full_screen");
   if (const YamlValue* v = e.find("fill")) look->fill = colour(*v, "fill");
   if (const YamlValue* v = e.find("border")) {
     look->border = static_cast<float>(number(*this, *v, "border", length));
@@ -291,7 +292,8 @@ void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
     look->style = named->second;
   }
   read_text_style(
-      e, {"text_size", "text_weight", "text_colour", "text_align", "line_spacing", "text_max_scale"},
+      e,
+      {"text_size", "text_weight", "text_colour", "text_align", "line_spacing", "text_max_scale"},
       look->style);
   if (const YamlValue* v = e.find("image")) {
     look->image = read_image(*v);

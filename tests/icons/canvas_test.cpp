@@ -12,8 +12,8 @@ int alpha(const std::vector<std::uint8_t>& rgba, int size, int x, int y) {
 
 TEST(IconCanvas, CoversInsideClearsOutsideAndBlendsTheEdge) {
   icons::Canvas c(16);
-  c.rounded({0, 0}, {8, 16}, 0);      // the left half
-  c.circle({4, 8}, 2, false);         // a hole in it
+  c.rounded({0, 0}, {8, 16}, 0);           // the left half
+  c.circle({4, 8}, 2, false);              // a hole in it
   c.polygon({{8, 0}, {16, 0}, {16, 16}});  // the upper right triangle
   const auto px = c.rgba(10, 20, 30);
   EXPECT_EQ(px[0], 10);

@@ -28,13 +28,12 @@ std::string describe(const Look& l) {
       << l.gap << "\nalign " << int(l.align) << "\njustify " << int(l.justify) << "\nwidth "
       << l.width.value_or(-1) << "\nheight " << l.height.value_or(-1) << "\ncontent_width "
       << l.content_width.value_or(-1) << "\ngrow " << l.grow << "\nscroll " << l.scroll
-      << "\nfull_screen " << l.full_screen << "\nfill "
-      << (l.fill ? colour(*l.fill) : "none") << "\nborder " << l.border << " "
-      << colour(l.border_colour) << "\nradius " << l.radius << "\ntext "
-      << l.text.value_or("<none>") << "\nstyle " << l.style.size << " " << int(l.style.weight)
-      << " " << colour(l.style.colour) << " " << int(l.style.align) << " " << l.style.line_spacing
-      << " " << l.style.max_scale << "\nimage " << l.image.value_or("<none>") << "\nlabel " << l.label.value_or("<none>")
-      << "\n";
+      << "\nfull_screen " << l.full_screen << "\nfill " << (l.fill ? colour(*l.fill) : "none")
+      << "\nborder " << l.border << " " << colour(l.border_colour) << "\nradius " << l.radius
+      << "\ntext " << l.text.value_or("<none>") << "\nstyle " << l.style.size << " "
+      << int(l.style.weight) << " " << colour(l.style.colour) << " " << int(l.style.align) << " "
+      << l.style.line_spacing << " " << l.style.max_scale << "\nimage "
+      << l.image.value_or("<none>") << "\nlabel " << l.label.value_or("<none>") << "\n";
   if (l.chart) {
     const look::Chart& c = *l.chart;
     out << "chart " << int(c.kind) << " values";
