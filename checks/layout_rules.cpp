@@ -33,33 +33,45 @@ SceneShape::SceneShape(const scene::Scene& scene, const draw::Looks& looks) {
     todo.pop_back();
     const look::Look* look = looks.find(node);
     const std::string& id = scene.id(node);
-    nodes_[id] = {parent, look && look->arrange == look::Arrange::overlay};
+    nodes_[id] = {parent, look && look->arrange == look::Arrange::overlay,
+                  look && look->full_screen};
     for (scene::NodeHandle child : scene.children(node)) todo.emplace_back(child, id);
   }
 }
 
 bool SceneShape::may_overlap(const std::string& a, const std::string& b) const {
-  // The path of `a` up to its root, each with the child it came through.
-  std::unordered_map<std::string, std::string> up_from_a;
+  // The path of `a` up to its root, each with the child it came through and whether a
+  // full-screen box lies on the way there.
+  struct Step {
+    std::string child;
+    bool full_screen = false;
+  };
+  std::unordered_map<std::string, Step> up_from_a;
   std::string child, at = a;
+  bool full_screen = false;
   for (;;) {
-    up_from_a[at] = child;
+    up_from_a[at] = {child, full_screen};
     auto it = nodes_.find(at);
     if (it == nodes_.end() || it->second.parent.empty()) break;
+    full_screen = full_screen || it->second.full_screen;
     child = at;
     at = it->second.parent;
   }
   child.clear();
   at = b;
+  full_screen = false;
   for (;;) {
     if (auto hit = up_from_a.find(at); hit != up_from_a.end()) {
-      // The lowest common ancestor: one holds the other, or an overlay stacks them.
-      if (hit->second.empty() || child.empty()) return true;
+      // The lowest common ancestor: one holds the other, an overlay stacks them, or a
+      // full-screen box below it covers the other.
+      if (hit->second.child.empty() || child.empty()) return true;
+      if (hit->second.full_screen || full_screen) return true;
       auto it = nodes_.find(at);
       return it != nodes_.end() && it->second.overlay;
     }
     auto it = nodes_.find(at);
     if (it == nodes_.end() || it->second.parent.empty()) return true;  // different roots
+    full_screen = full_screen || it->second.full_screen;
     child = at;
     at = it->second.parent;
   }

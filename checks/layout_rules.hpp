@@ -1,9 +1,9 @@
 // What every laid-out screen of the window must hold: no scrolling box too short to drag
 // (checks/screen_rules.hpp), each box's visible part inside the window, a box that nothing
 // scrolls wholly inside it, a box in a scroller inside the scroller's visible part, and no two
-// buttons overlapping unless the scene stacks them (an ancestor of the one holds the other, or
-// they lie in different children of an overlay or in different roots). The window soak fails on
-// the first it finds.
+// buttons overlapping unless the scene stacks them (an ancestor of the one holds the other, they
+// lie in different children of an overlay or in different roots, or one lies in a full-screen
+// box that the other is not in). The window soak fails on the first it finds.
 #pragma once
 
 #include <string>
@@ -27,6 +27,7 @@ class SceneShape {
   struct Node {
     std::string parent;  // empty for a root
     bool overlay = false;
+    bool full_screen = false;
   };
   std::unordered_map<std::string, Node> nodes_;
 };

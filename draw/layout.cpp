@@ -26,6 +26,8 @@ struct Frame {
   float natural_h = 0;
   bool scrolls = false;
   std::vector<Frame> children;
+  // The shown `full_screen` children, laid out at the page's size and drawn after the others.
+  std::vector<Frame> covers;
 };
 
 float offset_for(look::Align align, float free) {
@@ -37,8 +39,9 @@ float offset_for(look::Align align, float free) {
 
 class Layout {
  public:
-  Layout(const scene::Scene& scene, const Looks& looks, const Viewport& viewport, Measure& measure)
-      : scene_(scene), looks_(looks), viewport_(viewport), measure_(measure) {}
+  Layout(const scene::Scene& scene, const Looks& looks, const Viewport& viewport, Measure& measure,
+         const Rect& page)
+      : scene_(scene), looks_(looks), viewport_(viewport), measure_(measure), page_(page) {}
 
   Frame frame(scene::NodeHandle node, float width, std::optional<float> height) {
     Frame f;
@@ -59,7 +62,12 @@ class Layout {
     content(f, inner_w);
 
     for (scene::NodeHandle child : scene_.children(node)) {
-      if (scene_.shown(child)) f.children.emplace_back().node = child;
+      if (!scene_.shown(child)) continue;
+      if (look_of(child).full_screen) {
+        f.covers.push_back(frame(child, page_.w, page_.h));
+      } else {
+        f.children.emplace_back().node = child;
+      }
     }
     float head = f.content_h + (f.content_h > 0 && !f.children.empty() ? lk.gap : 0);
     std::optional<float> inner_h;
@@ -106,7 +114,7 @@ class Layout {
   void content(Frame& f, float inner_w) {
     const look::Look& lk = *f.look;
     if (const std::string* text = drawn_text(scene_, f.node, lk)) {
-      f.text_size = lk.style.size * viewport_.text_scale;
+      f.text_size = lk.style.size * std::min(viewport_.text_scale, lk.style.max_scale);
       f.text = wrap_cached(*text, inner_w, f.text_size, lk.style.weight, measure_);
       // A word too wide for its box would be broken mid-word: the text then shrinks as far as
       // that word needs, but never below its style's own size, so that a larger text size never
@@ -254,6 +262,7 @@ class Layout {
   const Looks& looks_;
   const Viewport& viewport_;
   Measure& measure_;
+  const Rect page_;
 };
 
 bool draws(const look::Look& lk) {
@@ -264,8 +273,13 @@ bool draws(const look::Look& lk) {
 class Emitter {
  public:
   Emitter(const scene::Scene& scene, const ButtonTest& is_button, const ScrollOffsets& scroll,
-          Screen& screen)
-      : scene_(scene), is_button_(is_button), scroll_(scroll), screen_(screen) {}
+          const Rect& window, const Rect& page, Screen& screen)
+      : scene_(scene),
+        is_button_(is_button),
+        scroll_(scroll),
+        window_(window),
+        page_(page),
+        screen_(screen) {}
 
   void emit(const Frame& f, float x, float y, const Rect& clip_in,
             std::optional<std::size_t> button, std::optional<std::size_t> scroller) {
@@ -311,12 +325,17 @@ class Emitter {
     for (const Frame& child : f.children) {
       emit(child, x + child.x, y + child.y - offset, child_clip, button, scroller);
     }
+    for (const Frame& cover : f.covers) {
+      emit(cover, page_.x, page_.y, window_, std::nullopt, std::nullopt);
+    }
   }
 
  private:
   const scene::Scene& scene_;
   const ButtonTest& is_button_;
   const ScrollOffsets& scroll_;
+  const Rect window_;
+  const Rect page_;
   Screen& screen_;
 };
 
@@ -337,8 +356,8 @@ Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Loo
   screen.height = static_cast<float>(viewport.height);
   const Rect window{0, 0, screen.width, screen.height};
   const Rect page = page_area(ads, window);
-  Layout layout(scene, looks, viewport, measure);
-  Emitter emitter(scene, is_button, scroll, screen);
+  Layout layout(scene, looks, viewport, measure, page);
+  Emitter emitter(scene, is_button, scroll, window, page, screen);
   for (scene::NodeHandle root : scene.roots()) {
     if (!scene.shown(root)) continue;
     // As the children of an overlay: the page's size, or the root's own size at its top left.

@@ -43,6 +43,9 @@ struct TextStyle {
   Colour colour{0x1f, 0x29, 0x33, 255};
   TextAlign align = TextAlign::left;
   float line_spacing = 1.4f;  // times the font's line height
+  // The most the reader's text scale enlarges it: a header that keeps to a modest size leaves a
+  // small screen's room to the page when the reader asks for large text.
+  float max_scale = 2;
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
@@ -81,6 +84,9 @@ struct Look {
   // In a column or row of definite size, takes the space its siblings leave.
   bool grow = false;
   bool scroll = false;
+  // Laid out as a root is, over the whole page wherever it sits in the tree: a screen that a
+  // controller shows inside another one covers that one's header too.
+  bool full_screen = false;
 
   std::optional<Colour> fill;
   float border = 0;

@@ -46,6 +46,7 @@ constexpr Range size{1, 10000, false, "a number from 1 to 10000"};
 constexpr Range columns{1, 12, true, "a whole number from 1 to 12"};
 constexpr Range text_size{6, 96, false, "a number from 6 to 96"};
 constexpr Range line_spacing{1, 3, false, "a number from 1.0 to 3.0"};
+constexpr Range max_scale{1, 2, false, "a number from 1.0 to 2.0"};
 
 // A plain scalar that is a finite number; a quoted one is a text.
 std::optional<double> number_in(const YamlValue& value) {
@@ -157,9 +158,10 @@ void LookReader::read_tables(const YamlValue* colours, const YamlValue* styles) 
     const Entries table = entries(*styles, "styles");
     for (const auto& [key, value] : table.list()) {
       check_name(*this, *key, "style name");
-      Entries e = entries(*value, "a style", {"size", "weight", "colour", "align", "line_spacing"});
+      Entries e = entries(*value, "a style",
+                          {"size", "weight", "colour", "align", "line_spacing", "max_scale"});
       look::TextStyle style;
-      read_text_style(e, {"size", "weight", "colour", "align", "line_spacing"}, style);
+      read_text_style(e, {"size", "weight", "colour", "align", "line_spacing", "max_scale"}, style);
       styles_.emplace(key->text(), style);
     }
   }
@@ -186,6 +188,9 @@ void LookReader::read_text_style(const Entries& e, const TextKeys& keys,
   if (const YamlValue* v = e.find(keys.line_spacing)) {
     style.line_spacing = static_cast<float>(number(*this, *v, keys.line_spacing, line_spacing));
   }
+  if (const YamlValue* v = e.find(keys.max_scale)) {
+    style.max_scale = static_cast<float>(number(*this, *v, keys.max_scale, max_scale));
+  }
 }
 
 look::Colour LookReader::colour(const YamlValue& value, std::string_view key) const {
@@ -210,12 +215,13 @@ void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
   if (value.kind == Kind::null) return;
   using look::Align;
   using look::Arrange;
-  Entries e = entries(value, "a look",
-                      {"layout",     "columns",       "padding",   "gap",           "width",
-                       "height",     "content_width", "grow",      "align",         "justify",
-                       "scroll",     "fill",          "border",    "border_colour", "radius",
-                       "text",       "style",         "text_size", "text_weight",   "text_colour",
-                       "text_align", "line_spacing",  "image",     "chart",         "label"});
+  Entries e = entries(
+      value, "a look",
+      {"layout",        "columns",        "padding",    "gap",          "width",  "height",
+       "content_width", "grow",           "align",      "justify",      "scroll", "fill",
+       "border",        "border_colour",  "radius",     "text",         "style",  "text_size",
+       "text_weight",   "text_colour",    "text_align", "line_spacing", "image",  "chart",
+       "label",         "text_max_scale", "full_screen"});
   const YamlValue* content_key = nullptr;
   for (const auto& [key, v] : e.list()) {
     if (key->text() != "text" && key->text() != "image" && key->text() != "chart") continue;
@@ -264,6 +270,8 @@ void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
                     {{"start", Align::start}, {"center", Align::center}, {"end", Align::end}});
   }
   if (const YamlValue* v = e.find("scroll")) look->scroll = flag(*this, *v, "scroll");
+  if (const YamlValue* v = e.find("full_screen"))
+    look->full_screen = flag(*this, *v, "full_screen");
   if (const YamlValue* v = e.find("fill")) look->fill = colour(*v, "fill");
   if (const YamlValue* v = e.find("border")) {
     look->border = static_cast<float>(number(*this, *v, "border", length));
@@ -283,8 +291,10 @@ void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
     }
     look->style = named->second;
   }
-  read_text_style(e, {"text_size", "text_weight", "text_colour", "text_align", "line_spacing"},
-                  look->style);
+  read_text_style(
+      e,
+      {"text_size", "text_weight", "text_colour", "text_align", "line_spacing", "text_max_scale"},
+      look->style);
   if (const YamlValue* v = e.find("image")) {
     look->image = read_image(*v);
     node.image_mark = v->mark;

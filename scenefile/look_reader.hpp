@@ -25,7 +25,7 @@ class LookReader : public YamlReader {
 
  private:
   struct TextKeys {
-    std::string_view size, weight, colour, align, line_spacing;
+    std::string_view size, weight, colour, align, line_spacing, max_scale;
   };
   void read_text_style(const Entries& e, const TextKeys& keys, look::TextStyle& style) const;
   look::Chart read_chart(const YamlValue& value) const;

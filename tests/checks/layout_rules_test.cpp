@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,13 @@ TEST(LayoutRules, EachBrokenRuleIsFoundWithItsMessage) {
   scene.create("left", true, "", row);
   scene.create("right", true, "", row);
   scene.create("dialog", true, "", std::nullopt);
-  const draw::Looks looks;
+  // A page that covers the whole screen from inside the row, its own back button in it.
+  const scene::NodeHandle page = scene.create("page", true, "", row);
+  scene.create("page_back", true, "", page);
+  draw::Looks looks;
+  auto full_screen = std::make_shared<look::Look>();
+  full_screen->full_screen = true;
+  looks.set(page, full_screen);
   const checks::SceneShape shape(scene, looks);
   struct Case {
     std::string name;
@@ -63,6 +70,9 @@ TEST(LayoutRules, EachBrokenRuleIsFoundWithItsMessage) {
        [](draw::Screen& s) { buttons(s, "left", "right"); },
        {"buttons left {0, 0, 100, 48} and right {0, 0, 100, 48} overlap"}},
       {"a root stacked over another", [](draw::Screen& s) { buttons(s, "left", "dialog"); }, {}},
+      {"a full-screen box over its parent's row",
+       [](draw::Screen& s) { buttons(s, "left", "page_back"); },
+       {}},
   };
   for (const Case& c : cases) {
     draw::Screen screen;

@@ -102,7 +102,8 @@ class GuideWalk : public testing_support::EngineFixture {
   const std::string& id(NodeHandle h) const { return engine.scene().id(h); }
 
   // The buttons a tap can reach: shown in the hierarchy and not under a later sibling that fills
-  // an overlay with a fill of its own, as a screen or a dialog's scrim does. Roots overlay.
+  // an overlay with a fill of its own, as a screen or a dialog's scrim does, nor under a later
+  // full-screen box. Roots overlay.
   std::vector<NodeHandle> tappable() const {
     std::vector<NodeHandle> out;
     collect(engine.scene().roots(), true, out);
@@ -118,8 +119,10 @@ class GuideWalk : public testing_support::EngineFixture {
     for (std::size_t i = first; i < siblings.size(); ++i) {
       NodeHandle n = siblings[i];
       if (!engine.scene().shown(n)) continue;
-      if (engine.is_button(n)) out.push_back(n);
       const look::Look* l = looks_.at(id(n));
+      // A full-screen box with a fill covers every button drawn before it.
+      if (l && l->full_screen && l->fill) out.clear();
+      if (engine.is_button(n)) out.push_back(n);
       collect(engine.scene().children(n), l && l->arrange == look::Arrange::overlay, out);
     }
   }

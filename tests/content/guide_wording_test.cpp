@@ -80,13 +80,56 @@ TEST(GuideWording, TitlesMatchTheButtonsThatOpenThem) {
       {"main_about_button", "side_menu_title"}};
   for (const auto& t : topics) pairs.emplace_back(t + "_button", t + "_title");
   for (const auto& [button_id, title_id] : pairs) {
-    const auto* button = guide_texts::node(button_id);
+    // A button's name is its first text: its own, or that of the first box inside it.
+    const std::vector<guide_texts::Text> on_button = guide_texts::texts_in(button_id);
     const auto* title = guide_texts::node(title_id);
-    ASSERT_TRUE(button && button->look && button->look->text) << button_id;
+    ASSERT_FALSE(on_button.empty()) << button_id;
     ASSERT_TRUE(title && title->look && title->look->text) << title_id;
-    const std::string& name = *button->look->text;
+    const std::string& name = on_button.front().text;
     const std::string& heading = *title->look->text;
     EXPECT_TRUE(name == heading || name.starts_with(heading + " ("))
         << button_id << " says \"" << name << "\", " << title_id << " \"" << heading << "\"";
   }
+}
+
+// A back button names the screen it leads to, after its arrow and a no-break space.
+TEST(GuideWording, BackButtonsNameTheScreenTheyLeadTo) {
+  std::vector<std::pair<std::string, std::string>> backs = {
+      {"home_button", "home_menu_title"}, {"diet_back_button", "diet_menu_title"}};
+  for (int k = 1; k <= guide_texts::week_page_count; ++k) {
+    backs.emplace_back(guide_texts::week_page_id(k) + "_back", "week_by_week_title");
+  }
+  for (const auto& [back_id, title_id] : backs) {
+    const auto* back = guide_texts::node(back_id);
+    const auto* title = guide_texts::node(title_id);
+    ASSERT_TRUE(back && back->look && back->look->text) << back_id;
+    ASSERT_TRUE(title && title->look && title->look->text) << title_id;
+    EXPECT_EQ(*back->look->text, "‹\u00a0" + *title->look->text) << back_id;
+  }
+  // The first screen carries the guide's name, so its way back is called by what it is.
+  for (const char* to_main : {"guide_menu_button", "diet_menu_button", "side_close_button"}) {
+    const auto* back = guide_texts::node(to_main);
+    ASSERT_TRUE(back && back->look && back->look->text) << to_main;
+    EXPECT_EQ(*back->look->text, "‹\u00a0Main menu") << to_main;
+  }
+}
+
+// Each week's button, and each arrow to it, says the title of the page it opens.
+TEST(GuideWording, WeekButtonsAndArrowsNameThePageTheyOpen) {
+  const std::regex week_handler("Week([0-9]+)Button");
+  int checked = 0;
+  for (const auto& n : guide_texts::scene().nodes) {
+    std::smatch m;
+    if (!n.on_click || !std::regex_match(n.on_click->handler, m, week_handler)) continue;
+    const int page = std::stoi(m[1]);
+    const auto* title = guide_texts::node(guide_texts::week_page_id(page) + "_title");
+    ASSERT_TRUE(title && title->look && title->look->text) << n.id;
+    ASSERT_TRUE(n.look && n.look->label) << n.id;
+    const std::string& label = *n.look->label;
+    const std::string& heading = *title->look->text;
+    EXPECT_TRUE(label == heading || label == "Previous: " + heading || label == "Next: " + heading)
+        << n.id << " says \"" << label << "\", page " << page << " \"" << heading << "\"";
+    ++checked;
+  }
+  EXPECT_EQ(checked, 39 + 38 + 38);
 }

@@ -279,6 +279,37 @@ TEST_F(LayoutTest, ScrollWithoutADefiniteHeightIsAsTallAsItsContent) {
   EXPECT_EQ(loose.scroller, index(screen, "page"));
 }
 
+// A full-screen box deep in a scrolled column covers the whole page above the banner's strip,
+// its parent's header included, takes no room in its parent and catches the taps over it.
+TEST_F(LayoutTest, AFullScreenBoxCoversThePageWhereverItSits) {
+  load(R"(
+nodes:
+  - id: root
+    look: {fill: "#ffffff"}
+    children:
+      - {id: header, on_click: ads.ShowInstantiate, look: {fill: "#000000", height: 56}}
+      - id: body
+        look: {fill: "#ffffff", grow: true, scroll: true, padding: 10}
+        children:
+          - {id: index, look: {fill: "#000000", height: 900}}
+          - id: page
+            look: {fill: "#eeeeee", full_screen: true, padding: 8}
+            children:
+              - {id: page_header, look: {fill: "#000000", height: 40}}
+controllers:
+  - {class: admob_mannager, id: ads, node: root}
+)");
+  draw::AdPreview ads;
+  ads.banner = scene::BannerPlacement{320, 50, 8, 5};
+  draw::Screen screen = lay({{node("body"), 100}}, ads);
+  EXPECT_EQ(box(screen, "page").rect, (Rect{0, 0, 360, 585}));
+  EXPECT_EQ(box(screen, "page").clip, (Rect{0, 0, 360, 585}));
+  EXPECT_EQ(box(screen, "page_header").rect, (Rect{8, 8, 344, 40}));
+  EXPECT_EQ(box(screen, "body").scroll_max, 900 + 20 - (585 - 56)) << "the page takes no room";
+  EXPECT_GT(index(screen, "page"), index(screen, "index")) << "drawn over its siblings";
+  EXPECT_EQ(screen.button_at(10, 20), std::nullopt) << "the header's button lies under it";
+}
+
 TEST_F(LayoutTest, BannerReservesItsStripAndSitsByItsPositionsColumn) {
   load("nodes:\n  - {id: root, look: {fill: \"#ffffff\"}}\n");
   struct {

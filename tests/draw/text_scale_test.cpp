@@ -68,6 +68,28 @@ TEST_F(LayoutTest, AFixedHeightGrowsToHoldScaledTextUnlessItScrolls) {
   }
 }
 
+// A text with a most scale grows with the reader's text scale up to it, and no further.
+TEST_F(LayoutTest, ATextGrowsNoFurtherThanItsMostScale) {
+  load(R"(
+nodes:
+  - id: root
+    look: {fill: "#ffffff"}
+    children:
+      - {id: header, look: {fill: "#000000", text: "Title", text_size: 20, text_max_scale: 1.25}}
+      - {id: body, look: {fill: "#000000", text: "Text", text_size: 20}}
+)");
+  const struct {
+    float text_scale, header_size, body_size;
+  } cases[] = {{1, 20, 20}, {1.2f, 24, 24}, {2, 25, 40}};
+  for (const auto& c : cases) {
+    viewport.text_scale = c.text_scale;
+    draw::Screen screen = lay();
+    EXPECT_FLOAT_EQ(box(screen, "header").text_size, c.header_size) << c.text_scale;
+    EXPECT_FLOAT_EQ(box(screen, "header").rect.h, c.header_size * 1.4f) << c.text_scale;
+    EXPECT_FLOAT_EQ(box(screen, "body").text_size, c.body_size) << c.text_scale;
+  }
+}
+
 // A word wider than its box at a larger text size: the text shrinks as far as the word needs,
 // never below its style's size, below which the word breaks as it would at the usual size.
 TEST_F(LayoutTest, ALargerTextSizeShrinksToKeepAWordWholeButNeverBelowItsOwnSize) {

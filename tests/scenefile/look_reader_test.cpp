@@ -27,13 +27,13 @@ std::string describe(const Look& l) {
       << " " << l.padding.right << " " << l.padding.bottom << " " << l.padding.left << "\ngap "
       << l.gap << "\nalign " << int(l.align) << "\njustify " << int(l.justify) << "\nwidth "
       << l.width.value_or(-1) << "\nheight " << l.height.value_or(-1) << "\ncontent_width "
-      << l.content_width.value_or(-1) << "\ngrow " << l.grow << "\nscroll " << l.scroll << "\nfill "
-      << (l.fill ? colour(*l.fill) : "none") << "\nborder " << l.border << " "
-      << colour(l.border_colour) << "\nradius " << l.radius << "\ntext "
-      << l.text.value_or("<none>") << "\nstyle " << l.style.size << " " << int(l.style.weight)
-      << " " << colour(l.style.colour) << " " << int(l.style.align) << " " << l.style.line_spacing
-      << "\nimage " << l.image.value_or("<none>") << "\nlabel " << l.label.value_or("<none>")
-      << "\n";
+      << l.content_width.value_or(-1) << "\ngrow " << l.grow << "\nscroll " << l.scroll
+      << "\nfull_screen " << l.full_screen << "\nfill " << (l.fill ? colour(*l.fill) : "none")
+      << "\nborder " << l.border << " " << colour(l.border_colour) << "\nradius " << l.radius
+      << "\ntext " << l.text.value_or("<none>") << "\nstyle " << l.style.size << " "
+      << int(l.style.weight) << " " << colour(l.style.colour) << " " << int(l.style.align) << " "
+      << l.style.line_spacing << " " << l.style.max_scale << "\nimage "
+      << l.image.value_or("<none>") << "\nlabel " << l.label.value_or("<none>") << "\n";
   if (l.chart) {
     const look::Chart& c = *l.chart;
     out << "chart " << int(c.kind) << " values";
@@ -84,6 +84,7 @@ const GoodLook good_looks[] = {
        l.grow = true;
        l.scroll = true;
      }},
+    {"{full_screen: true}", [](Look& l) { l.full_screen = true; }},
     {"{padding: 7}",
      [](Look& l) {
        l.padding = {7, 7, 7, 7};
@@ -120,6 +121,11 @@ const GoodLook good_looks[] = {
      [](Look& l) {
        l.text = "Hi";
        l.style = {6, look::Weight::medium, {0, 0, 0, 255}, look::TextAlign::right, 3};
+     }},
+    {"{text: Hi, style: heading, text_max_scale: 1.25}",
+     [](Look& l) {
+       l.text = "Hi";
+       l.style = {24, look::Weight::bold, accent, look::TextAlign::left, 1.25f, 1.25f};
      }},
     {"{text: Hi, text_align: center, text_size: 96}",
      [](Look& l) {
@@ -207,7 +213,8 @@ const BadLook bad_looks[] = {
      "unknown key 'colour' in a look (keys: layout, columns, padding, gap, width, height, "
      "content_width, grow, "
      "align, justify, scroll, fill, border, border_colour, radius, text, style, text_size, "
-     "text_weight, text_colour, text_align, line_spacing, image, chart, label)"},
+     "text_weight, text_colour, text_align, line_spacing, image, chart, label, text_max_scale, "
+     "full_screen)"},
     {"[row]", 11, "a look must be a map"},
     {"{columns: 13}", 21, "columns takes a whole number from 1 to 12, not '13'"},
     {"{columns: 1.5}", 21, "columns takes a whole number from 1 to 12, not '1.5'"},
@@ -241,6 +248,8 @@ const BadLook bad_looks[] = {
     {"{text_weight: heavy}", 25, "text_weight takes regular, medium or bold, not 'heavy'"},
     {"{text_align: justify}", 24, "text_align takes left, center or right, not 'justify'"},
     {"{line_spacing: 0.9}", 26, "line_spacing takes a number from 1.0 to 3.0, not '0.9'"},
+    {"{text_max_scale: 2.5}", 28, "text_max_scale takes a number from 1.0 to 2.0, not '2.5'"},
+    {"{full_screen: 1}", 25, "full_screen takes true or false, not '1'"},
     {"{text: a, chart: {type: bars, values: [1]}}", 21,
      "a look has at most one of text, image and chart, not both text and chart"},
     {"{chart: {values: [1]}}", 19, "a chart needs a type: bars or line"},
@@ -300,7 +309,7 @@ const BadTable bad_tables[] = {
     {"style not a map", "styles: {body: 16}\n", "s.yaml:1:16: a style must be a map"},
     {"unknown style key", "styles: {body: {font: x}}\n",
      "s.yaml:1:17: unknown key 'font' in a style (keys: size, weight, colour, align, "
-     "line_spacing)"},
+     "line_spacing, max_scale)"},
     {"style size out of range", "styles: {body: {size: 97}}\n",
      "s.yaml:1:23: size takes a number from 6 to 96, not '97'"},
     {"style with an unknown colour", "styles: {body: {colour: ink}}\n",
