@@ -328,6 +328,8 @@ Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Loo
   Screen screen;
   screen.width = static_cast<float>(viewport.width);
   screen.height = static_cast<float>(viewport.height);
+  screen.window = looks.window();
+  screen.theme = looks.theme();
   const Rect window{0, 0, screen.width, screen.height};
   const Rect page = page_area(ads, window);
   Layout layout(scene, looks, viewport, measure);
@@ -341,7 +343,7 @@ Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Loo
     Frame f = layout.frame(root, w, h);
     emitter.emit(f, page.x, page.y, window, std::nullopt, std::nullopt);
   }
-  add_ad_boxes(ads, window, screen);
+  add_ad_boxes(ads, window, screen, page_scrim(screen, page));
   return screen;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "front/system_theme.hpp"
 #include "player/commands.hpp"
 #include "player/drawn_commands.hpp"
 #include "player/guarded_main.hpp"
@@ -26,9 +27,9 @@ int drawn(const std::string& command, const std::vector<std::string>& args, std:
   try {
     if (command == "shot") {
       run.options =
-          player::parse_draw_options(args, {"out", "size", "scale", "text-scale", "font"});
+          player::parse_draw_options(args, {"out", "size", "scale", "text-scale", "font", "theme"});
     } else {
-      run.options = player::parse_draw_options(args, {"size", "text-scale", "font"});
+      run.options = player::parse_draw_options(args, {"size", "text-scale", "font", "theme"});
     }
   } catch (const player::OptionError& problem) {
     std::cerr << problem.what() << '\n';
@@ -50,8 +51,8 @@ int drawn(const std::string& command, const std::vector<std::string>& args, std:
 int open(const std::vector<std::string>& args, std::ostream& out) {
   player::DrawOptions options;
   try {
-    options = player::parse_draw_options(
-        args, {"size", "scale", "text-scale", "font", "ad-delay", "ad-interval", "timings"});
+    options = player::parse_draw_options(args, {"size", "scale", "text-scale", "font", "theme",
+                                                "ad-delay", "ad-interval", "timings"});
   } catch (const player::OptionError& problem) {
     std::cerr << problem.what() << '\n';
     return 2;
@@ -64,6 +65,7 @@ int open(const std::vector<std::string>& args, std::ostream& out) {
   app.viewport.scale = options.scale;
   app.viewport.text_scale = options.text_scale;
   app.font = options.font;
+  app.theme = front::resolve(options.theme.value_or(look::ThemeChoice::system));
   app.ads.load_delay_ms = options.ad_delay_ms;
   app.ads.show_interval_ms = std::int64_t{options.ad_interval_s} * 1000;
   app.timings = options.timings;

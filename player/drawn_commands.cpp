@@ -12,6 +12,7 @@
 #include "draw/offscreen.hpp"
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
+#include "front/system_theme.hpp"
 #include "player/commands.hpp"
 #include "player/script.hpp"
 #include "player/script_runner.hpp"
@@ -34,6 +35,7 @@ int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out
   console::ConsoleLog log(out);
   scene::Engine engine(log);
   draw::Looks looks;
+  looks.set_theme(front::resolve(run.options.theme.value_or(look::ThemeChoice::light)));
   draw::Viewport viewport{run.options.width, run.options.height, run.options.scale,
                           run.options.text_scale};
   try {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "look/theme.hpp"
+
 namespace player {
 
 // A bad command line; what() is one line naming the option.
@@ -25,6 +27,8 @@ struct DrawOptions {
   float text_scale = 1;
   std::optional<std::string> font;
   std::optional<std::string> out;
+  // `--theme`: unset leaves each command its own default.
+  std::optional<look::ThemeChoice> theme;
   // `guide open`'s ad preview: how long a load takes, how often an interstitial may show.
   int ad_delay_ms = 1000;
   int ad_interval_s = 60;
@@ -39,8 +43,8 @@ inline constexpr float min_scale = 1, max_scale = 4;
 inline constexpr float min_text_scale = 1, max_text_scale = 2;
 
 // Reads `args`: options as `--name VALUE` or `--name=VALUE`, anything else positional. Only the
-// options named in `accepted` ("size", "scale", "text-scale", "font", "out", "ad-delay",
-// "ad-interval", "timings") are allowed.
+// options named in `accepted` ("size", "scale", "text-scale", "font", "out", "theme",
+// "ad-delay", "ad-interval", "timings") are allowed.
 DrawOptions parse_draw_options(const std::vector<std::string>& args,
                                std::initializer_list<std::string_view> accepted);
 

@@ -8,12 +8,13 @@ inline constexpr const char* usage =
     "standard input\n"
     "       guide check SCENE           validate SCENE and print its warnings\n"
     "       guide shot SCENE [SCRIPT] --out FILE.png [--size WxH] [--scale S] [--text-scale T]\n"
-    "                  [--font FILE]\n"
+    "                  [--font FILE] [--theme light|dark|system]\n"
     "                                   play the script, then draw the screen into FILE.png\n"
     "       guide layout SCENE [SCRIPT] [--size WxH] [--text-scale T] [--font FILE]\n"
+    "                  [--theme light|dark|system]\n"
     "                                   play the script, then print the screen's boxes\n"
     "       guide open [SCENE] [--size WxH] [--scale S] [--text-scale T] [--font FILE]\n"
-    "                  [--ad-delay MS] [--ad-interval S] [--timings]\n"
+    "                  [--theme light|dark|system] [--ad-delay MS] [--ad-interval S] [--timings]\n"
     "                                   show SCENE (the bundled guide when none) in a window\n";
 
 }  // namespace player

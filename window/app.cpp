@@ -65,6 +65,7 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock)
   drawing_ = std::make_unique<Drawing>(window_.renderer(), options.font, viewport_.scale);
   timings_.end_stage("font load");
   front::add_looks(desc, engine_.scene(), drawing_->images(), looks_);
+  looks_.set_theme(options.theme);
   timings_.end_stage("image check");
 }
 
@@ -253,6 +254,12 @@ void App::resize_window(int width, int height) {
   const int pixel_height = static_cast<int>(std::lround(height * viewport_.scale));
   SDL_SetWindowSize(window_.window(), pixel_width, pixel_height);
   resize(pixel_width, pixel_height);
+}
+
+void App::set_theme(look::Theme theme) {
+  if (theme == looks_.theme()) return;
+  looks_.set_theme(theme);
+  if (paints_ > 0) refresh(false);
 }
 
 void App::refresh(bool force) {

@@ -32,6 +32,8 @@ struct AppOptions {
   draw::Viewport viewport;
   // The font file; the system's sans-serif when unset.
   std::optional<std::string> font;
+  // The colours the scene is drawn in; set_theme() changes them while it runs.
+  look::Theme theme = look::Theme::light;
   PreviewTimings ads;
   // Software: a phone-sized window of flat shapes and text draws in a few milliseconds, and no GL
   // driver has to load before the first picture.
@@ -63,6 +65,8 @@ class App {
   int run();
   // Makes the window `width` x `height` logical pixels, and lays the page out again at that size.
   void resize_window(int width, int height);
+  // Draws the scene in `theme` from now on (the phone's setting changed).
+  void set_theme(look::Theme theme);
 
   scene::Engine& engine() { return engine_; }
   PreviewAds& ads() { return ads_; }

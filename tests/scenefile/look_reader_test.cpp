@@ -307,6 +307,13 @@ const BadTable bad_tables[] = {
      "s.yaml:1:25: unknown colour 'ink': colour takes \"#rrggbb\", \"#rrggbbaa\" or a name from "
      "colours:"},
     {"unknown top-level key", "colors: {}\n", "s.yaml:1:1: unknown key 'colors' in the scene file"},
+    {"dark: a name that colours: lacks", "colours: {a: \"#000000\"}\ndark: {b: \"#ffffff\"}\n",
+     "s.yaml:2:8: dark: takes names from colours: and \"#rrggbb\" forms, and 'b' is neither"},
+    {"dark: a name for a value", "colours: {a: \"#000000\", b: \"#111111\"}\ndark: {a: b}\n",
+     "s.yaml:2:11: a colour under dark: takes \"#rrggbb\" or \"#rrggbbaa\", not 'b'"},
+    {"dark: a literal that is no colour", "dark: {\"#12345\": \"#ffffff\"}\n",
+     "s.yaml:1:8: dark: takes names from colours: and \"#rrggbb\" forms, and '#12345' is neither"},
+    {"dark: a list", "dark: [a]\n", "s.yaml:1:7: dark must be a map"},
 };
 
 TEST(LookReader, RejectsBadTables) {

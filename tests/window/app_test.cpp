@@ -186,6 +186,31 @@ TEST_F(AppTest, NothingIsRepaintedWhileNothingChanges) {
   EXPECT_EQ(app->paints(), painted + 3) << "pressed, then the opened panel";
 }
 
+// The phone's setting changed: one repaint in the new theme, none for the theme it has.
+TEST_F(AppTest, ANewThemeRepaintsOnce) {
+  int painted = app->paints();
+  app->set_theme(look::Theme::dark);
+  EXPECT_EQ(app->screen().theme, look::Theme::dark);
+  EXPECT_EQ(app->paints(), painted + 1);
+  app->set_theme(look::Theme::dark);
+  EXPECT_EQ(app->paints(), painted + 1);
+}
+
+// Under a dialog the banner's strip dims with the page, and a tap on the banner reaches nothing.
+TEST_F(AppTest, TheBannerDimsUnderTheQuitPrompt) {
+  EXPECT_EQ(app->screen().find("ads.scrim"), nullptr);
+  key(SDLK_ESCAPE);
+  ASSERT_TRUE(shown("quit_prompt"));
+  const draw::Box* dim = app->screen().find("ads.scrim");
+  ASSERT_NE(dim, nullptr);
+  EXPECT_EQ(dim->rect, (draw::Rect{0, 640 - 55, 360, 55}));
+  ASSERT_TRUE(dim->look && dim->look->fill);
+  EXPECT_EQ(dim->look->fill->a, 0x99) << "the scrim's own colour";
+  EXPECT_EQ(app->screen().button_at(180, 610), std::nullopt);
+  tap("quit_no");
+  EXPECT_EQ(app->screen().find("ads.scrim"), nullptr);
+}
+
 TEST_F(AppTest, ClosingTheWindowEnds) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
