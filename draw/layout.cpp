@@ -271,7 +271,8 @@ class Emitter {
             std::optional<std::size_t> button, std::optional<std::size_t> scroller) {
     Rect rect{x, y, f.w, f.h};
     Rect clip = rect.intersect(clip_in);
-    bool is_button = is_button_(f.node);
+    // A link is tapped as a button is, with or without a handler.
+    bool is_button = is_button_(f.node) || (f.has_look && f.look->link);
     float offset = 0;
     if (f.scrolls) {
       auto it = scroll_.find(f.node);

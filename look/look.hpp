@@ -100,6 +100,9 @@ struct Look {
 
   // What a button or an image says to a reader who cannot see it.
   std::optional<std::string> label;
+  // A number to dial or a page to open when the box is tapped (look/link.hpp): it makes the box
+  // a button.
+  std::optional<std::string> link;
 };
 
 }  // namespace look

@@ -40,9 +40,11 @@ int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out
                           run.options.text_scale};
   try {
     draw::Resources resources(viewport.scale, run.options.font);
-    front::load_with_looks(run.scene, engine, resources.images(), looks);
+    scenefile::SceneDesc desc =
+        front::load_with_looks(run.scene, engine, resources.images(), looks);
     ScriptReader script = ScriptReader::open(run.script, stdin_script);
     ScriptRunner runner(engine, ads, out, err);
+    runner.add_links(desc);
     runner.on_scene_loaded([&](const scenefile::SceneDesc& desc) {
       front::add_looks(desc, engine.scene(), resources.images(), looks);
     });

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "look/link.hpp"
 #include "scenefile/scene_file.hpp"
 
 namespace scenefile {
@@ -284,12 +285,13 @@ std::shared_ptr<const look::Look> LookReader::build_look(const YamlValue& value,
                                                          NodeDesc& node) const {
   using look::Align;
   using look::Arrange;
-  Entries e = entries(value, "a look",
-                      {"layout",     "columns",       "padding",   "gap",           "width",
-                       "height",     "content_width", "grow",      "align",         "justify",
-                       "scroll",     "fill",          "border",    "border_colour", "radius",
-                       "text",       "style",         "text_size", "text_weight",   "text_colour",
-                       "text_align", "line_spacing",  "image",     "chart",         "label"});
+  Entries e = entries(
+      value, "a look",
+      {"layout",        "columns",       "padding",    "gap",          "width",  "height",
+       "content_width", "grow",          "align",      "justify",      "scroll", "fill",
+       "border",        "border_colour", "radius",     "text",         "style",  "text_size",
+       "text_weight",   "text_colour",   "text_align", "line_spacing", "image",  "chart",
+       "label",         "link"});
   const YamlValue* content_key = nullptr;
   for (const auto& [key, v] : e.list()) {
     if (key->text() != "text" && key->text() != "image" && key->text() != "chart") continue;
@@ -369,6 +371,13 @@ std::shared_ptr<const look::Look> LookReader::build_look(const YamlValue& value,
   }
   if (const YamlValue* v = e.find("chart")) look->chart = read_chart(*v);
   if (const YamlValue* v = e.find("label")) look->label = text(*this, *v, "label");
+  if (const YamlValue* v = e.find("link")) {
+    if (v->kind != Kind::scalar) reject(*this, *v, "link", "a tel: or https:// link");
+    if (std::optional<std::string> fault = look::link_fault(v->text())) {
+      fail(*v, *fault + ", not '" + excerpt(v->text()) + "'");
+    }
+    look->link = std::string(v->text());
+  }
 
   return look;
 }

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 
+#include "look/link.hpp"
 #include "window/app.hpp"
 
 namespace {
@@ -88,12 +89,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE void guide_back() {
   SDL_PushEvent(&event);
 }
 
+// The phone's light or dark setting, on each change of it; called by the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void guide_theme(int dark) {
+  if (app) app->set_theme(dark ? look::Theme::dark : look::Theme::light);
+}
+
 int main() {
   window::AppOptions options;
+  options.theme =
+      EM_ASM_INT({ return guidePage.prefersDark(); }) ? look::Theme::dark : look::Theme::light;
   options.scene = "/content/guide.yaml";
   options.viewport = page_viewport();
   options.renderer = window::RendererKind::accelerated_or_software;
   options.resizable = false;
+  // The page opens the dialer for a tel: link and a new tab for a web page.
+  options.open_link = [](const std::string& link) {
+    if (!look::link_fault(link)) EM_ASM({ guidePage.openLink(UTF8ToString($0)); }, link.c_str());
+  };
   const double began = emscripten_get_now();
   try {
     app = std::make_unique<window::App>(options, std::cout, steady_milliseconds);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/link_line.hpp"
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
@@ -42,6 +43,7 @@ class Drawing {
 
 App::App(const AppOptions& options, std::ostream& out, Clock clock)
     : print_timings_(options.timings),
+      open_link_(options.open_link),
       out_(out),
       clock_(clock),
       log_(out),
@@ -170,7 +172,13 @@ void App::tap(std::size_t index) {
   if (ads_.preview().interstitial) {
     if (box.ad == draw::AdPart::close) ads_.close_interstitial();
   } else if (box.node) {
-    engine_.click(*box.node);
+    // Its handler first, then its link, as `guide play` does.
+    std::optional<std::string> link = box.look ? box.look->link : std::nullopt;
+    if (engine_.is_button(*box.node)) engine_.click(*box.node);
+    if (link) {
+      console::print_link(out_, *link);
+      if (open_link_) open_link_(*link);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -44,6 +45,8 @@ struct AppOptions {
   // Print the stages of the start once the first picture is presented, and the number of paints
   // at the end.
   bool timings = false;
+  // Opens a link that a tap reached, after its `link:` line is printed; none only prints.
+  std::function<void(const std::string&)> open_link;
 };
 
 class App {
@@ -100,6 +103,7 @@ class App {
   // First, so that it times the members' construction too.
   StartTimings timings_;
   bool print_timings_;
+  std::function<void(const std::string&)> open_link_;
   std::ostream& out_;
   Clock clock_;
   console::ConsoleLog log_;

@@ -132,7 +132,8 @@ class Run {
     std::optional<std::size_t> under = screen.button_at(x / scale_, y / scale_);
     if (under && !interstitial()) {
       const draw::Box& box = screen.boxes[*under];
-      if (box.node) step.click = box.id;
+      // A link without a handler opens its link and clicks nothing.
+      if (box.node && app_.engine().is_button(*box.node)) step.click = box.id;
     }
     if (under && interstitial() && screen.boxes[*under].ad == draw::AdPart::close) ++counts_.closes;
     mouse(SDL_MOUSEBUTTONDOWN, x, y, status);
@@ -220,7 +221,7 @@ class Run {
       if (std::optional<std::size_t> focus = app_.focus()) {
         Step step;
         const draw::Box& box = app_.screen().boxes[*focus];
-        if (!interstitial() && box.node) step.click = box.id;
+        if (!interstitial() && box.node && app_.engine().is_button(*box.node)) step.click = box.id;
         steps.push_back(step);
       }
       key(code, 0, status);
