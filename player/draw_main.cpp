@@ -52,7 +52,7 @@ int open(const std::vector<std::string>& args, std::ostream& out) {
   player::DrawOptions options;
   try {
     options = player::parse_draw_options(args, {"size", "scale", "text-scale", "font", "theme",
-                                                "ad-delay", "ad-interval", "timings"});
+                                                "ad-delay", "ad-interval", "ad-grace", "timings"});
   } catch (const player::OptionError& problem) {
     std::cerr << problem.what() << '\n';
     return 2;
@@ -68,6 +68,7 @@ int open(const std::vector<std::string>& args, std::ostream& out) {
   app.theme = front::resolve(options.theme.value_or(look::ThemeChoice::system));
   app.ads.load_delay_ms = options.ad_delay_ms;
   app.ads.show_interval_ms = std::int64_t{options.ad_interval_s} * 1000;
+  app.ads.first_show_after_ms = std::int64_t{options.ad_grace_s} * 1000;
   app.timings = options.timings;
   return window::open(app, out, std::cerr);
 }

@@ -104,6 +104,8 @@ DrawOptions parse_draw_options(const std::vector<std::string>& args,
       options.ad_delay_ms = read_duration(name, "milliseconds", value);
     } else if (name == "ad-interval") {
       options.ad_interval_s = read_duration(name, "seconds", value);
+    } else if (name == "ad-grace") {
+      options.ad_grace_s = read_duration(name, "seconds", value);
     } else if (name == "theme") {
       options.theme = read_theme(value);
     } else if (value.empty()) {

@@ -29,9 +29,11 @@ struct DrawOptions {
   std::optional<std::string> out;
   // `--theme`: unset leaves each command its own default.
   std::optional<look::ThemeChoice> theme;
-  // `guide open`'s ad preview: how long a load takes, how often an interstitial may show.
+  // `guide open`'s ad preview: how long a load takes, how often an interstitial may show, and
+  // how long after the start the first may.
   int ad_delay_ms = 1000;
-  int ad_interval_s = 60;
+  int ad_interval_s = 180;
+  int ad_grace_s = 120;
   // `guide open --timings`: print the stages of the start; a flag, without a value.
   bool timings = false;
 };
@@ -44,7 +46,7 @@ inline constexpr float min_text_scale = 1, max_text_scale = 2;
 
 // Reads `args`: options as `--name VALUE` or `--name=VALUE`, anything else positional. Only the
 // options named in `accepted` ("size", "scale", "text-scale", "font", "out", "theme",
-// "ad-delay", "ad-interval", "timings") are allowed.
+// "ad-delay", "ad-interval", "ad-grace", "timings") are allowed.
 DrawOptions parse_draw_options(const std::vector<std::string>& args,
                                std::initializer_list<std::string_view> accepted);
 

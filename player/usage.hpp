@@ -14,7 +14,8 @@ inline constexpr const char* usage =
     "                  [--theme light|dark|system]\n"
     "                                   play the script, then print the screen's boxes\n"
     "       guide open [SCENE] [--size WxH] [--scale S] [--text-scale T] [--font FILE]\n"
-    "                  [--theme light|dark|system] [--ad-delay MS] [--ad-interval S] [--timings]\n"
+    "                  [--theme light|dark|system] [--ad-delay MS] [--ad-interval S]\n"
+    "                  [--ad-grace S] [--timings]\n"
     "                                   show SCENE (the bundled guide when none) in a window\n";
 
 }  // namespace player

@@ -142,8 +142,11 @@ TEST_F(AppTest, AResizedWindowLaysThePageOutAgainAtItsSize) {
 
 TEST_F(AppTest, TheInterstitialTakesTapsAndTheBackKeyUntilClosed) {
   tap("show_ad");
-  EXPECT_EQ(app->screen().find("ads.interstitial"), nullptr) << "not loaded yet";
   now += 1000;
+  tap("show_ad");
+  EXPECT_EQ(app->screen().find("ads.interstitial"), nullptr)
+      << "loaded, but too soon after the start";
+  now += 120'000;
   out.str("");
   tap("show_ad");
   EXPECT_EQ(out.str(), "ads: load\nads: ready? yes\nads: show\n");
@@ -156,12 +159,15 @@ TEST_F(AppTest, TheInterstitialTakesTapsAndTheBackKeyUntilClosed) {
   EXPECT_EQ(app->screen().find("ads.interstitial"), nullptr);
   EXPECT_FALSE(shown("quit_prompt")) << "the back key closed the ad and went no further";
 
-  // Loaded again, but within the minute since the last one: the show is declined.
+  // Loaded again, but within three minutes of the last one: the show is declined.
   tap("show_ad");
   now += 1000;
   tap("show_ad");
   EXPECT_EQ(app->screen().find("ads.interstitial"), nullptr);
-  now += 60000;
+  now += 178'999;
+  tap("show_ad");
+  EXPECT_EQ(app->screen().find("ads.interstitial"), nullptr);
+  now += 1;
   tap("show_ad");
   ASSERT_NE(app->screen().find("ads.interstitial"), nullptr);
   tap("ads.close");
