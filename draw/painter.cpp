@@ -12,7 +12,10 @@
 namespace draw {
 namespace {
 
+// A held button darkens by day; on the dark theme's dark cards it lightens instead, or it
+// would not show.
 constexpr SDL_Color pressed_shade{0, 0, 0, 31};
+constexpr SDL_Color dark_pressed_shade{255, 255, 255, 26};
 // The ring is two rings, dark inside and white outside, so that it shows on light and dark
 // backgrounds alike (a dark button on a dark header, say).
 constexpr SDL_Color focus_colour{0x1d, 0x5f, 0x8c, 255};
@@ -68,7 +71,10 @@ void Painter::box(const Box& b, bool pressed) {
   if (lk.text) text_lines(b);
   if (lk.image) image(b);
   if (lk.chart) chart(b);
-  if (pressed) fill_rounded(renderer_, rect, radius, pressed_shade);
+  if (pressed) {
+    fill_rounded(renderer_, rect, radius,
+                 theme_ == look::Theme::dark ? dark_pressed_shade : pressed_shade);
+  }
 }
 
 void Painter::text_lines(const Box& b) {

@@ -210,6 +210,12 @@ TEST_F(Offscreen, PressedBoxIsDarkerAndTheFocusRingSitsOutsideIt) {
   EXPECT_TRUE(near(pixel(pressed.get(), 5, 5), 0xfb, 0xfa, 0xf7)) << "only the card darkens";
   EXPECT_TRUE(near(pixel(focused.get(), 180, 18), 0x1d, 0x5f, 0x8c)) << "ring above the card";
   EXPECT_TRUE(near(pixel(plain.get(), 180, 18), 0xfb, 0xfa, 0xf7));
+  // In the dark theme a held button lightens: a darker shade would not show on a dark card.
+  Surface dark = render(1, false, false, look::Theme::dark);
+  Surface dark_pressed = render(1, true, false, look::Theme::dark);
+  ASSERT_TRUE(dark && dark_pressed);
+  SDL_Color night = pixel(dark.get(), 180, 60), held = pixel(dark_pressed.get(), 180, 60);
+  EXPECT_GT(held.r + held.g + held.b, night.r + night.g + night.b + 20);
 }
 
 }  // namespace
