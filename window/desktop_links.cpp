@@ -30,6 +30,10 @@ bool DesktopLinks::open(const std::string& link) {
     posix_spawn_file_actions_addopen(&files, fd, "/dev/null",
                                      fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
   }
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+  // Nor does it inherit the window's connection to the display, or any other file of ours.
+  posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+#endif
   std::string program = program_;
   std::string argument = link;
   char* argv[] = {program.data(), argument.data(), nullptr};

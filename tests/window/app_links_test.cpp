@@ -1,6 +1,8 @@
 // Links in the window: a tap or Enter on one prints its line and hands it to the opener, after
 // the handler of a button that has one too; and the desktop's opener, started without a shell.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -44,13 +46,18 @@ TEST_F(AppLinks, EnterOnTheFocusedLinkOpensIt) {
   EXPECT_EQ(opened, std::vector<std::string>{"tel:999"});
 }
 
-// The fake handler writes the arguments it was given, one a line, as a shell would not keep them.
+// The fake handler writes the arguments it was given, one a line, as a shell would not keep them,
+// and whether a file that the program holds open reached it.
 TEST(DesktopLinks, StartsTheHandlerWithTheLinkAsItsOneArgument) {
   testing_support::TempDir dir;
   const std::filesystem::path got = dir.path() / "got.txt";
-  const std::string handler = dir.write(
-      "opener.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " + got.string() +
-                       ".part && mv " + got.string() + ".part " + got.string() + "\n");
+  const int held = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(held, 3);
+  const std::string handler =
+      dir.write("opener.sh",
+                "#!/bin/sh\n{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; [ -e /proc/$$/fd/" +
+                    std::to_string(held) + " ] && echo inherited; } > " + got.string() +
+                    ".part; mv " + got.string() + ".part " + got.string() + "\n");
   std::filesystem::permissions(handler, std::filesystem::perms::owner_all);
   std::ostringstream err;
   window::DesktopLinks links(err, handler);
@@ -62,6 +69,7 @@ TEST(DesktopLinks, StartsTheHandlerWithTheLinkAsItsOneArgument) {
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "https://www.nhs.uk/a?b=1&c=2#d\n");
   EXPECT_EQ(err.str(), "");
+  ::close(held);
 }
 
 TEST(DesktopLinks, RefusesABadLinkAndSaysWhenThereIsNoHandler) {
