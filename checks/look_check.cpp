@@ -1,5 +1,6 @@
 #include "checks/look_check.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <unordered_map>
@@ -18,7 +19,6 @@ namespace {
 constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
 // The window's default size.
 constexpr int check_width = 360, check_height = 640;
-constexpr look::Colour window_white{255, 255, 255, 255};
 const float text_scales[] = {1, 2};
 
 class LookChecker {
@@ -98,7 +98,10 @@ class LookChecker {
     const std::string& id = desc_.nodes[i].id;
     bool has_text = box.look && box.look->text && !box.lines.empty();
     if (scale == 1) {
-      if (has_text) add(i, low_contrast(box, id, ground(i)));
+      for (look::Theme theme : {look::Theme::light, look::Theme::dark}) {
+        if (theme == look::Theme::dark && !has_dark_) continue;
+        check_colours(box, i, theme, has_text);
+      }
       if (box.button == k) {
         add(i, small_button(box, id));
         add(i, nothing_to_read(screen, k, id));
@@ -111,6 +114,30 @@ class LookChecker {
     if (!squeezed_[i]) squeezed_[i] = add(i, squeezed_scroller(box, id, scale));
   }
 
+  // The contrast of the box's text and chart in `theme`, whose look it may not have been laid
+  // out with: layouts do not depend on colours.
+  void check_colours(const draw::Box& laid_out, std::size_t i, look::Theme theme, bool has_text) {
+    const look::Look* themed = look_of(i, theme);
+    if (!themed) return;
+    draw::Box box = laid_out;
+    box.look = themed;
+    const std::string& id = desc_.nodes[i].id;
+    const std::string where = theme == look::Theme::dark ? " in the dark theme" : "";
+    look::Colour under = ground(i, theme);
+    std::optional<std::string> text = has_text ? low_contrast(box, id, under) : std::nullopt;
+    if (text) add(i, *text + where);
+    if (box.look->chart) {
+      if (std::optional<std::string> chart = low_chart_contrast(box, id, under))
+        add(i, *chart + where);
+    }
+  }
+
+  const look::Look* look_of(std::size_t i, look::Theme theme) const {
+    const scenefile::NodeDesc& node = desc_.nodes[i];
+    if (theme == look::Theme::dark && node.dark_look) return node.dark_look.get();
+    return node.look.get();
+  }
+
   // Whether there was a warning to add.
   bool add(std::size_t i, std::optional<std::string> warning) {
     if (!warning) return false;
@@ -118,11 +145,14 @@ class LookChecker {
     return true;
   }
 
-  // The colour under node `i`'s text: its own fill over its ancestors' fills, over the window.
-  look::Colour ground(std::size_t i) const {
+  // The colour under node `i`'s text in `theme`: its own fill over its ancestors' fills, over the
+  // window.
+  look::Colour ground(std::size_t i, look::Theme theme) const {
     const scenefile::NodeDesc& node = desc_.nodes[i];
-    look::Colour under = node.parent ? ground(*node.parent) : window_white;
-    return node.look && node.look->fill ? blend(*node.look->fill, under) : under;
+    look::Colour window = theme == look::Theme::dark ? desc_.dark_window : desc_.window;
+    look::Colour under = node.parent ? ground(*node.parent, theme) : window;
+    const look::Look* own = look_of(i, theme);
+    return own && own->fill ? blend(*own->fill, under) : under;
   }
 
   // The preview with the banner that the ad manager requests, whose strip the guide keeps free
@@ -131,6 +161,12 @@ class LookChecker {
   const draw::Rect page = draw::page_area(with_banner, {0, 0, check_width, check_height});
 
   const scenefile::SceneDesc& desc_;
+  // Whether the dark theme differs from the light one anywhere: without a dark set it would
+  // repeat every warning of the light one.
+  const bool has_dark_ =
+      desc_.dark_window != desc_.window ||
+      std::any_of(desc_.nodes.begin(), desc_.nodes.end(),
+                  [](const scenefile::NodeDesc& node) { return node.dark_look != nullptr; });
   scene::Engine& engine_;
   draw::Resources resources_;
   draw::Looks looks_;

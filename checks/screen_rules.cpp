@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "checks/contrast.hpp"
 #include "console/printable.hpp"
@@ -64,6 +65,31 @@ std::optional<std::string> low_contrast(const draw::Box& box, const std::string&
   std::snprintf(figures, sizeof figures, "%.2f:1 (%s on %s), under %.1f:1",
                 std::floor(ratio * 100) / 100, hex(ink).c_str(), hex(under).c_str(), least);
   return "text of '" + id + "' has a contrast of " + figures + (large ? " for large text" : "");
+}
+
+std::optional<std::string> low_chart_contrast(const draw::Box& box, const std::string& id,
+                                              look::Colour under) {
+  const look::Chart& chart = *box.look->chart;
+  const char* marks = chart.kind == look::Chart::Kind::bars ? "bars" : "line";
+  struct Part {
+    const char* what;
+    look::Colour colour;
+    double least;
+  };
+  std::vector<Part> parts{{marks, chart.colour, min_graphic_contrast}};
+  if (chart.highlight)
+    parts.push_back({"highlighted value", chart.highlight_colour, min_graphic_contrast});
+  parts.push_back({"labels", chart.text_colour, min_contrast});
+  for (const Part& part : parts) {
+    look::Colour ink = blend(part.colour, under);
+    double ratio = contrast_ratio(ink, under);
+    if (ratio >= part.least) continue;
+    char figures[64];
+    std::snprintf(figures, sizeof figures, "%.2f:1 (%s on %s), under %.1f:1",
+                  std::floor(ratio * 100) / 100, hex(ink).c_str(), hex(under).c_str(), part.least);
+    return "chart of '" + id + "' has " + part.what + " with a contrast of " + figures;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> unfit_text(const draw::Screen& screen, const draw::Box& box,

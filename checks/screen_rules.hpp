@@ -19,6 +19,8 @@ namespace checks {
 // finger can drag.
 inline constexpr float min_target = 48;
 inline constexpr double min_contrast = 4.5, min_large_contrast = 3;
+// Bars, lines and dots that carry meaning (WCAG 2.2's non-text contrast).
+inline constexpr double min_graphic_contrast = 3;
 inline constexpr float large_text = 24, large_bold_text = 18.66f;
 
 // "12" or "12.5"
@@ -37,6 +39,10 @@ std::optional<std::string> squeezed_scroller(const draw::Box& box, const std::st
 // The box's text, blended over `under` (the opaque colour below it), against that colour.
 std::optional<std::string> low_contrast(const draw::Box& box, const std::string& id,
                                         look::Colour under);
+// The box's chart, on `under`: its bars or line and its highlighted point under the graphics'
+// least contrast, or its labels and numbers under the text's; the first that is.
+std::optional<std::string> low_chart_contrast(const draw::Box& box, const std::string& id,
+                                              look::Colour under);
 // The box's text (`text`, as it draws it) with a word wider than its box, or running past what
 // its scrolling box (or `page`, the part of the window that the page may use) can show.
 std::optional<std::string> unfit_text(const draw::Screen& screen, const draw::Box& box,

@@ -15,7 +15,19 @@ Rect page_area(const AdPreview& ads, const Rect& window) {
   return page;
 }
 
-void add_ad_boxes(const AdPreview& ads, const Rect& window, Screen& screen) {
+const look::Look* page_scrim(const Screen& screen, const Rect& page) {
+  for (std::size_t i = screen.boxes.size(); i-- > 0;) {
+    const Box& box = screen.boxes[i];
+    if (!box.look || !box.look->fill) continue;
+    if (box.rect.intersect(page) != page) continue;
+    // An opaque page over the whole of it: whatever dimmed below is hidden.
+    return box.look->fill->a < 255 ? box.look : nullptr;
+  }
+  return nullptr;
+}
+
+void add_ad_boxes(const AdPreview& ads, const Rect& window, Screen& screen,
+                  const look::Look* scrim) {
   if (ads.banner) {
     const scene::BannerPlacement& b = *ads.banner;
     int column = (std::clamp(b.position, 1, 9) - 1) % 3;
@@ -29,6 +41,18 @@ void add_ad_boxes(const AdPreview& ads, const Rect& window, Screen& screen) {
     box.content = box.rect;
     box.ad = AdPart::banner;
     box.opaque = true;
+    if (scrim) {
+      const Rect page = page_area(ads, window);
+      Box& dim = screen.boxes.emplace_back();
+      dim.id = "ads.scrim";
+      // The strip: the window less the page, above or below it.
+      dim.rect =
+          page.y > 0 ? Rect{0, 0, window.w, page.y} : Rect{0, page.h, window.w, window.h - page.h};
+      dim.clip = dim.content = dim.rect;
+      dim.look = scrim;
+      dim.ad = AdPart::scrim;
+      dim.opaque = true;
+    }
   }
   if (ads.interstitial) {
     Box& panel = screen.boxes.emplace_back();

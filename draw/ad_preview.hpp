@@ -18,8 +18,14 @@ struct AdPreview {
 
 // The part of `window` left to the page: all of it less the banner's strip, above or below.
 Rect page_area(const AdPreview& ads, const Rect& window);
-// Adds the banner, the interstitial and its close button, topmost, in that order.
-void add_ad_boxes(const AdPreview& ads, const Rect& window, Screen& screen);
+// Adds the banner, the interstitial and its close button, topmost, in that order. With `scrim`,
+// the look of a dialog's scrim that covers the page, the banner's strip is dimmed with the page
+// and takes no taps: the scrim box comes after the banner.
+void add_ad_boxes(const AdPreview& ads, const Rect& window, Screen& screen,
+                  const look::Look* scrim = nullptr);
+// The look of the topmost box of `screen` that dims the whole of `page`: a semi-transparent fill
+// over all of it, as a dialog's scrim; null when there is none.
+const look::Look* page_scrim(const Screen& screen, const Rect& page);
 // The text painted on a banner box, naming its size.
 std::string banner_label(const Box& banner);
 

@@ -285,7 +285,8 @@ class Emitter {
             std::optional<std::size_t> button, std::optional<std::size_t> scroller) {
     Rect rect{x, y, f.w, f.h};
     Rect clip = rect.intersect(clip_in);
-    bool is_button = is_button_(f.node);
+    // A link is tapped as a button is, with or without a handler.
+    bool is_button = is_button_(f.node) || (f.has_look && f.look->link);
     float offset = 0;
     if (f.scrolls) {
       auto it = scroll_.find(f.node);
@@ -354,6 +355,8 @@ Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Loo
   Screen screen;
   screen.width = static_cast<float>(viewport.width);
   screen.height = static_cast<float>(viewport.height);
+  screen.window = looks.window();
+  screen.theme = looks.theme();
   const Rect window{0, 0, screen.width, screen.height};
   const Rect page = page_area(ads, window);
   Layout layout(scene, looks, viewport, measure, page);
@@ -367,7 +370,7 @@ Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Loo
     Frame f = layout.frame(root, w, h);
     emitter.emit(f, page.x, page.y, window, std::nullopt, std::nullopt);
   }
-  add_ad_boxes(ads, window, screen);
+  add_ad_boxes(ads, window, screen, page_scrim(screen, page));
   return screen;
 }
 

@@ -1,13 +1,16 @@
 #include "draw/looks.hpp"
 
 namespace draw {
-void Looks::set(scene::NodeHandle node, std::shared_ptr<const look::Look> look) {
-  by_node_[node] = std::move(look);
+void Looks::set(scene::NodeHandle node, std::shared_ptr<const look::Look> look,
+                std::shared_ptr<const look::Look> dark) {
+  by_node_[node] = {std::move(look), std::move(dark)};
 }
 
 const look::Look* Looks::find(scene::NodeHandle node) const {
   auto it = by_node_.find(node);
-  return it == by_node_.end() ? nullptr : it->second.get();
+  if (it == by_node_.end()) return nullptr;
+  if (theme_ == look::Theme::dark && it->second.dark) return it->second.dark.get();
+  return it->second.light.get();
 }
 
 void Looks::forget_dead(const scene::Scene& scene) {

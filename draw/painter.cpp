@@ -12,7 +12,10 @@
 namespace draw {
 namespace {
 
+// A held button darkens by day; on the dark theme's dark cards it lightens instead, or it
+// would not show.
 constexpr SDL_Color pressed_shade{0, 0, 0, 31};
+constexpr SDL_Color dark_pressed_shade{255, 255, 255, 26};
 // The ring is two rings, dark inside and white outside, so that it shows on light and dark
 // backgrounds alike (a dark button on a dark header, say).
 constexpr SDL_Color focus_colour{0x1d, 0x5f, 0x8c, 255};
@@ -21,6 +24,15 @@ constexpr float focus_width = 3, halo_width = 2;
 
 SDL_Color sdl(look::Colour c) { return {c.r, c.g, c.b, c.a}; }
 
+// The banner preview as a calm grey box in either theme: in the dark one it does not glare.
+struct BannerColours {
+  SDL_Color fill, border, ink;
+};
+constexpr BannerColours light_banner{
+    {0xee, 0xee, 0xee, 255}, {0xb8, 0xb8, 0xb8, 255}, {0x5f, 0x6b, 0x7a, 255}};
+constexpr BannerColours dark_banner{
+    {0x2a, 0x2f, 0x35, 255}, {0x45, 0x4c, 0x55, 255}, {0xa9, 0xb3, 0xbd, 255}};
+
 }  // namespace
 
 void Painter::paint(const Screen& screen, const Viewport& viewport, const PaintState& state) {
@@ -28,8 +40,9 @@ void Painter::paint(const Screen& screen, const Viewport& viewport, const PaintS
   text_scale_ = viewport.text_scale;
   window_ = {0, 0, screen.width, screen.height};
   textures_.next_paint();
+  theme_ = screen.theme;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+  SDL_SetRenderDrawColor(renderer_, screen.window.r, screen.window.g, screen.window.b, 255);
   SDL_RenderClear(renderer_);
   // A page drawn over another (a week page over the week index) would have the software renderer
   // fill its pixels twice.
@@ -58,7 +71,10 @@ void Painter::box(const Box& b, bool pressed) {
   if (!b.lines.empty()) text_lines(b);
   if (lk.image) image(b);
   if (lk.chart) chart(b);
-  if (pressed) fill_rounded(renderer_, rect, radius, pressed_shade);
+  if (pressed) {
+    fill_rounded(renderer_, rect, radius,
+                 theme_ == look::Theme::dark ? dark_pressed_shade : pressed_shade);
+  }
 }
 
 void Painter::text_lines(const Box& b) {
@@ -92,15 +108,18 @@ void Painter::ad_part(const Box& b) {
   float cx = b.rect.x + b.rect.w / 2, cy = b.rect.y + b.rect.h / 2;
   switch (b.ad) {
     case AdPart::banner: {
-      fill_rounded(renderer_, rect, 0, {0xee, 0xee, 0xee, 255});
-      stroke_rounded(renderer_, rect, 0, scale_, {0xb8, 0xb8, 0xb8, 255});
+      const BannerColours& colours = theme_ == look::Theme::dark ? dark_banner : light_banner;
+      fill_rounded(renderer_, rect, 0, colours.fill);
+      stroke_rounded(renderer_, rect, 0, scale_, colours.border);
       const std::string label = banner_label(b);
       float size = 13;
       float h = resources_.line_height(size, look::Weight::regular);
-      text(label, size, look::Weight::regular, {0x5f, 0x6b, 0x7a, 255}, cx, cy - h / 2,
-           Anchor::center);
+      text(label, size, look::Weight::regular, colours.ink, cx, cy - h / 2, Anchor::center);
       break;
     }
+    case AdPart::scrim:
+      if (b.look && b.look->fill) fill_rounded(renderer_, rect, 0, sdl(*b.look->fill));
+      break;
     case AdPart::interstitial: {
       fill_rounded(renderer_, rect, 0, {0x2b, 0x2f, 0x33, 255});
       float title = resources_.line_height(24, look::Weight::bold);

@@ -29,7 +29,7 @@ class Painter {
   Painter(SDL_Renderer* renderer, Resources& resources)
       : renderer_(renderer), resources_(resources), textures_(renderer) {}
 
-  // Clears the target to white and draws every box of `screen`.
+  // Clears the target to the screen's window colour and draws every box of `screen`.
   void paint(const Screen& screen, const Viewport& viewport, const PaintState& state = {});
   const TextureCache& textures() const { return textures_; }
 
@@ -58,6 +58,7 @@ class Painter {
   TextureCache textures_;
   float scale_ = 1;
   float text_scale_ = 1;
+  look::Theme theme_ = look::Theme::light;
   Rect window_;
 };
 

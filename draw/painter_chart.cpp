@@ -15,9 +15,6 @@ namespace {
 
 // Axis text at text scale 1; it grows with the reader's text scale like every other text.
 constexpr float axis_text = 12;
-constexpr SDL_Color axis_colour{0x9a, 0xa5, 0xb1, 255};
-constexpr SDL_Color note_colour{0x52, 0x60, 0x6d, 255};
-constexpr SDL_Color grid_colour{0xc9, 0xd3, 0xdc, 255};
 // A bar for a value just above the axis still shows: at least this tall.
 constexpr float least_bar = 2;
 // About this many gridlines above the axis.
@@ -49,6 +46,8 @@ void Painter::chart(const Box& b) {
   if (c.values.empty()) return;
   const look::Weight regular = look::Weight::regular;
   const float small_text = axis_text * text_scale_;
+  const SDL_Color note_colour = sdl(c.text_colour), axis_colour = sdl(c.axis_colour),
+                  grid_colour = sdl(c.grid_colour);
   float row = resources_.line_height(small_text, regular);
   double lo = std::min(0.0, *std::min_element(c.values.begin(), c.values.end()));
   double hi = *std::max_element(c.values.begin(), c.values.end());
@@ -137,9 +136,11 @@ void Painter::chart(const Box& b) {
       if (mark && i != *mark && (i > *mark ? i - *mark : *mark - i) < every) continue;
       text(c.labels[i], small_text, regular, note_colour, x_of(i), below, Anchor::center);
     }
+    // In bold but in the labels' colour: a highlight colour that stands out as a bar may be
+    // too faint for text, as in a dark theme.
     if (mark) {
-      text(c.labels[*mark], small_text, look::Weight::bold, sdl(c.highlight_colour), x_of(*mark),
-           below, Anchor::center);
+      text(c.labels[*mark], small_text, look::Weight::bold, note_colour, x_of(*mark), below,
+           Anchor::center);
     }
     below += row;
   }

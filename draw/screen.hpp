@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "look/look.hpp"
+#include "look/theme.hpp"
 #include "scene/scene.hpp"
 
 namespace draw {
@@ -29,8 +30,9 @@ struct TextLine {
   friend bool operator==(const TextLine&, const TextLine&) = default;
 };
 
-// The parts of the ad preview, drawn by the painter without a look.
-enum class AdPart { none, banner, interstitial, close };
+// The parts of the ad preview, drawn by the painter without a look; the scrim over the banner's
+// strip borrows the look of the dialog's scrim that it continues.
+enum class AdPart { none, banner, scrim, interstitial, close };
 
 // Everything the painter reads of a box: two boxes equal in these draw the same pixels, so the
 // window repaints only when one of them changes. A field the painter reads belongs here.
@@ -73,6 +75,9 @@ struct Screen {
   std::vector<Box> boxes;
   // The window's logical size.
   float width = 0, height = 0;
+  // What lies under every box, and the theme that the ad preview is drawn in.
+  look::Colour window{255, 255, 255, 255};
+  look::Theme theme = look::Theme::light;
 
   // The button box that a tap at (x, y) reaches, or nothing when it lands on an opaque box or on
   // no button.

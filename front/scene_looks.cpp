@@ -23,8 +23,9 @@ void attach_looks(const scenefile::SceneDesc& desc, const scene::Scene& scene, d
   for (const scenefile::NodeDesc& node : desc.nodes) {
     if (!node.look) continue;
     if (std::optional<scene::NodeHandle> handle = scene.find(node.id))
-      looks.set(*handle, node.look);
+      looks.set(*handle, node.look, node.dark_look);
   }
+  looks.set_window(desc.window, desc.dark_window);
 }
 
 void add_looks(const scenefile::SceneDesc& desc, const scene::Scene& scene, draw::Images& images,

@@ -61,6 +61,10 @@ struct Chart {
   std::string y_label;
   Colour colour{0x5a, 0x8a, 0xb0, 255};
   Colour highlight_colour{0x1d, 0x5f, 0x8c, 255};
+  // The axis numbers, labels and titles; the two axes; the gridlines.
+  Colour text_colour{0x52, 0x60, 0x6d, 255};
+  Colour axis_colour{0x9a, 0xa5, 0xb1, 255};
+  Colour grid_colour{0xc9, 0xd3, 0xdc, 255};
   float height = 160;
 };
 
@@ -102,6 +106,9 @@ struct Look {
 
   // What a button or an image says to a reader who cannot see it.
   std::optional<std::string> label;
+  // A number to dial or a page to open when the box is tapped (look/link.hpp): it makes the box
+  // a button.
+  std::optional<std::string> link;
 };
 
 }  // namespace look

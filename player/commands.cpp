@@ -34,9 +34,11 @@ int play(const std::string& scene_path, const std::optional<std::string>& script
   scene::Engine engine(log);
   services.install(engine);
   try {
-    scenefile::load_scene(scene_path, engine);
+    scenefile::SceneDesc desc = scenefile::load_scene(scene_path, engine);
     ScriptReader script = ScriptReader::open(script_path, stdin_script);
-    return ScriptRunner(engine, ads, out, err).run(script);
+    ScriptRunner runner(engine, ads, out, err);
+    runner.add_links(desc);
+    return runner.run(script);
   } catch (const std::runtime_error& problem) {
     return report(out, err, problem);
   }

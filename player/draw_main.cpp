@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/console_log.hpp"
+#include "front/system_theme.hpp"
 #include "player/commands.hpp"
 #include "player/drawn_commands.hpp"
 #include "player/guarded_main.hpp"
@@ -28,10 +29,10 @@ int drawn(const std::string& command, const std::vector<std::string>& args, std:
   try {
     if (command == "shot") {
       run.options = player::parse_draw_options(
-          args, {"out", "size", "scale", "text-scale", "font", "today", "data-dir"});
+          args, {"out", "size", "scale", "text-scale", "font", "theme", "today", "data-dir"});
     } else {
       run.options = player::parse_draw_options(
-          args, {"size", "text-scale", "font", "text", "today", "data-dir"});
+          args, {"size", "text-scale", "font", "theme", "text", "today", "data-dir"});
     }
   } catch (const player::OptionError& problem) {
     std::cerr << problem.what() << '\n';
@@ -53,8 +54,9 @@ int drawn(const std::string& command, const std::vector<std::string>& args, std:
 int open(const std::vector<std::string>& args, std::ostream& out) {
   player::DrawOptions options;
   try {
-    options = player::parse_draw_options(args, {"size", "scale", "text-scale", "font", "ad-delay",
-                                                "ad-interval", "timings", "today", "data-dir"});
+    options = player::parse_draw_options(
+        args, {"size", "scale", "text-scale", "font", "theme", "ad-delay", "ad-interval",
+               "ad-grace", "timings", "today", "data-dir"});
   } catch (const player::OptionError& problem) {
     std::cerr << problem.what() << '\n';
     return 2;
@@ -67,8 +69,10 @@ int open(const std::vector<std::string>& args, std::ostream& out) {
   app.viewport.scale = options.scale;
   app.viewport.text_scale = options.text_scale;
   app.font = options.font;
+  app.theme = front::resolve(options.theme.value_or(look::ThemeChoice::system));
   app.ads.load_delay_ms = options.ad_delay_ms;
   app.ads.show_interval_ms = std::int64_t{options.ad_interval_s} * 1000;
+  app.ads.first_show_after_ms = std::int64_t{options.ad_grace_s} * 1000;
   app.timings = options.timings;
   console::ConsoleLog notices(out);
   player::ReaderServices reader(options.reader, notices);

@@ -12,6 +12,7 @@
 #include "draw/offscreen.hpp"
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
+#include "front/system_theme.hpp"
 #include "player/commands.hpp"
 #include "player/reader_options.hpp"
 #include "player/script.hpp"
@@ -37,13 +38,16 @@ int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out
   scene::Engine engine(log);
   services.install(engine);
   draw::Looks looks;
+  looks.set_theme(front::resolve(run.options.theme.value_or(look::ThemeChoice::light)));
   draw::Viewport viewport{run.options.width, run.options.height, run.options.scale,
                           run.options.text_scale};
   try {
     draw::Resources resources(viewport.scale, run.options.font);
-    front::load_with_looks(run.scene, engine, resources.images(), looks);
+    scenefile::SceneDesc desc =
+        front::load_with_looks(run.scene, engine, resources.images(), looks);
     ScriptReader script = ScriptReader::open(run.script, stdin_script);
     ScriptRunner runner(engine, ads, out, err);
+    runner.add_links(desc);
     runner.on_scene_loaded([&](const scenefile::SceneDesc& desc) {
       front::add_looks(desc, engine.scene(), resources.images(), looks);
     });

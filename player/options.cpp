@@ -59,6 +59,13 @@ int read_duration(const std::string& option, const std::string& unit, const std:
   return amount;
 }
 
+look::ThemeChoice read_theme(const std::string& value) {
+  if (value == "light") return look::ThemeChoice::light;
+  if (value == "dark") return look::ThemeChoice::dark;
+  if (value == "system") return look::ThemeChoice::system;
+  bad("theme", "light, dark or system", value);
+}
+
 }  // namespace
 
 DrawOptions parse_draw_options(const std::vector<std::string>& args,
@@ -98,6 +105,10 @@ DrawOptions parse_draw_options(const std::vector<std::string>& args,
       options.ad_delay_ms = read_duration(name, "milliseconds", value);
     } else if (name == "ad-interval") {
       options.ad_interval_s = read_duration(name, "seconds", value);
+    } else if (name == "ad-grace") {
+      options.ad_grace_s = read_duration(name, "seconds", value);
+    } else if (name == "theme") {
+      options.theme = read_theme(value);
     } else if (value.empty()) {
       throw OptionError("guide: --" + name + " needs a value");
     } else if (name == "font") {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "look/theme.hpp"
 #include "player/reader_options.hpp"
 
 namespace player {
@@ -27,9 +28,13 @@ struct DrawOptions {
   float text_scale = 1;
   std::optional<std::string> font;
   std::optional<std::string> out;
-  // `guide open`'s ad preview: how long a load takes, how often an interstitial may show.
+  // `--theme`: unset leaves each command its own default.
+  std::optional<look::ThemeChoice> theme;
+  // `guide open`'s ad preview: how long a load takes, how often an interstitial may show, and
+  // how long after the start the first may.
   int ad_delay_ms = 1000;
-  int ad_interval_s = 60;
+  int ad_interval_s = 180;
+  int ad_grace_s = 120;
   // `guide open --timings`: print the stages of the start; a flag, without a value.
   bool timings = false;
   // `guide layout --text`: each box's text after its place; a flag.
@@ -45,8 +50,8 @@ inline constexpr float min_scale = 1, max_scale = 4;
 inline constexpr float min_text_scale = 1, max_text_scale = 2;
 
 // Reads `args`: options as `--name VALUE` or `--name=VALUE`, anything else positional. Only the
-// options named in `accepted` ("size", "scale", "text-scale", "font", "out", "ad-delay",
-// "ad-interval", "timings", "text", "today", "data-dir") are allowed.
+// options named in `accepted` ("size", "scale", "text-scale", "font", "out", "theme",
+// "ad-delay", "ad-interval", "ad-grace", "timings", "text", "today", "data-dir") are allowed.
 DrawOptions parse_draw_options(const std::vector<std::string>& args,
                                std::initializer_list<std::string_view> accepted);
 

@@ -1,5 +1,6 @@
 #include "player/script_runner.hpp"
 
+#include "console/link_line.hpp"
 #include "console/printable.hpp"
 #include "scenefile/scene_load.hpp"
 
@@ -35,7 +36,9 @@ std::optional<int> ScriptRunner::run_command(const ScriptReader& script, const C
       return frames(1);
     case Command::Kind::click: {
       scene::NodeHandle button = node(script, c, c.args[0]);
-      if (!engine_.is_button(button)) {
+      auto link = links_.find(button);
+      const bool handled = engine_.is_button(button);
+      if (!handled && link == links_.end()) {
         throw ScriptError(script.name(), c.line,
                           "node '" + excerpt(c.args[0]) + "' is not a button");
       }
@@ -43,7 +46,9 @@ std::optional<int> ScriptRunner::run_command(const ScriptReader& script, const C
         throw ScriptError(script.name(), c.line,
                           "button '" + excerpt(c.args[0]) + "' is not shown");
       }
-      engine_.click(button);
+      // Its handler first, then its link, as a tap in the window does.
+      if (handled) engine_.click(button);
+      if (link != links_.end()) console::print_link(out_, link->second);
       break;
     }
     case Command::Kind::call: {
@@ -139,7 +144,18 @@ scene::NodeHandle ScriptRunner::node(const ScriptReader& script, const Command& 
   return *found;
 }
 
-void ScriptRunner::loaded(const scenefile::SceneDesc& desc) const {
+void ScriptRunner::add_links(const scenefile::SceneDesc& desc) {
+  std::erase_if(links_, [&](const auto& entry) { return !engine_.scene().alive(entry.first); });
+  for (const scenefile::NodeDesc& n : desc.nodes) {
+    if (!n.look || !n.look->link) continue;
+    if (std::optional<scene::NodeHandle> handle = engine_.scene().find(n.id)) {
+      links_[*handle] = *n.look->link;
+    }
+  }
+}
+
+void ScriptRunner::loaded(const scenefile::SceneDesc& desc) {
+  add_links(desc);
   if (on_load_) on_load_(desc);
 }
 

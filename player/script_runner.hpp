@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "player/script.hpp"
@@ -24,6 +26,10 @@ class ScriptRunner {
   // expect, 2 on a script error or a scene that does not load.
   int run(ScriptReader& script);
 
+  // Takes the links of `desc`'s looks, whose nodes the engine has just built, so that `click`
+  // opens them; the scenes that `load` lines bring add theirs themselves.
+  void add_links(const scenefile::SceneDesc& desc);
+
   // Called with each scene that a `load` line has built, before the next line runs; a
   // scenefile::SceneError it throws ends the run as a scene that does not load.
   void on_scene_loaded(std::function<void(const scenefile::SceneDesc&)> on_load) {
@@ -41,13 +47,14 @@ class ScriptRunner {
   scene::NodeHandle node(const ScriptReader& script, const Command& command,
                          const std::string& id) const;
   std::ostream& error_stream() const;
-  void loaded(const scenefile::SceneDesc& desc) const;
+  void loaded(const scenefile::SceneDesc& desc);
 
   scene::Engine& engine_;
   AdScript& ads_;
   std::ostream& out_;
   std::ostream& err_;
   std::function<void(const scenefile::SceneDesc&)> on_load_;
+  std::unordered_map<scene::NodeHandle, std::string> links_;
 };
 
 }  // namespace player

@@ -9,12 +9,14 @@ inline constexpr const char* usage =
     "       guide check SCENE           validate SCENE and print its warnings\n"
     "       guide search SCENE WORDS...  print the pages that WORDS find, best first\n"
     "       guide shot SCENE [SCRIPT] --out FILE.png [--size WxH] [--scale S] [--text-scale T]\n"
-    "                  [--font FILE]\n"
+    "                  [--font FILE] [--theme light|dark|system]\n"
     "                                   play the script, then draw the screen into FILE.png\n"
     "       guide layout SCENE [SCRIPT] [--size WxH] [--text-scale T] [--font FILE]\n"
+    "                  [--theme light|dark|system]\n"
     "                                   play the script, then print the screen's boxes\n"
     "       guide open [SCENE] [--size WxH] [--scale S] [--text-scale T] [--font FILE]\n"
-    "                  [--ad-delay MS] [--ad-interval S] [--timings]\n"
+    "                  [--theme light|dark|system] [--ad-delay MS] [--ad-interval S]\n"
+    "                  [--ad-grace S] [--timings]\n"
     "                                   show SCENE (the bundled guide when none) in a window\n"
     "       every command also takes --today YYYY-MM-DD and --data-dir DIR; layout takes --text\n";
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "look/link.hpp"
 #include "scenefile/scene_file.hpp"
 
 namespace scenefile {
@@ -127,6 +128,18 @@ std::optional<look::Colour> hex_colour(std::string_view text) {
   return look::Colour{parts[0], parts[1], parts[2], parts[3]};
 }
 
+// Every scene has these; colours: may redefine them and dark: override them. The chart's are
+// the colours of a chart that names none of its own.
+const std::pair<std::string_view, look::Colour> predefined_colours[] = {
+    {"window", {0xff, 0xff, 0xff, 255}},          {"chart", {0x5a, 0x8a, 0xb0, 255}},
+    {"chart_highlight", {0x1d, 0x5f, 0x8c, 255}}, {"chart_text", {0x52, 0x60, 0x6d, 255}},
+    {"chart_axis", {0x9a, 0xa5, 0xb1, 255}},      {"chart_grid", {0xc9, 0xd3, 0xdc, 255}},
+};
+
+std::uint32_t packed(look::Colour c) {
+  return std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a;
+}
+
 constexpr const char* colour_forms = "\"#rrggbb\", \"#rrggbbaa\" or a name from colours:";
 
 void check_name(const YamlReader& r, const YamlValue& key, std::string_view what) {
@@ -143,16 +156,38 @@ LookReader::LookReader(const std::string& file) : YamlReader(file) {
   if (folder_.empty()) folder_ = ".";
 }
 
-void LookReader::read_tables(const YamlValue* colours, const YamlValue* styles) {
-  if (colours && colours->kind != Kind::null) {
-    const Entries table = entries(*colours, "colours");
-    for (const auto& [key, value] : table.list()) {
-      check_name(*this, *key, "colour name");
+void LookReader::read_tables(const YamlValue* colours, const YamlValue* dark,
+                             const YamlValue* styles) {
+  for (const auto& [name, value] : predefined_colours) colours_.emplace(name, value);
+  auto read_colours = [&](const YamlValue& table, std::string_view what, auto&& store) {
+    for (const auto& [key, value] : entries(table, what).list()) {
+      // The dark set may also restate a literal colour.
+      if (what != "dark" || !key->text().starts_with('#')) check_name(*this, *key, "colour name");
       std::optional<look::Colour> c;
       if (value->kind == Kind::scalar) c = hex_colour(value->text());
-      if (!c) reject(*this, *value, "a colour under colours:", "\"#rrggbb\" or \"#rrggbbaa\"");
-      colours_.emplace(key->text(), *c);
+      if (!c) {
+        reject(*this, *value, "a colour under " + std::string(what) + ":",
+               "\"#rrggbb\" or \"#rrggbbaa\"");
+      }
+      store(*key, *c);
     }
+  };
+  if (colours && colours->kind != Kind::null) {
+    read_colours(*colours, "colours", [&](const YamlValue& key, look::Colour c) {
+      colours_.insert_or_assign(std::string(key.text()), c);
+    });
+  }
+  if (dark && dark->kind != Kind::null) {
+    read_colours(*dark, "dark", [&](const YamlValue& key, look::Colour c) {
+      if (std::optional<look::Colour> literal = hex_colour(key.text())) {
+        dark_literals_.insert_or_assign(packed(*literal), c);
+      } else if (!colours_.contains(key.text())) {
+        fail(key, "dark: takes names from colours: and \"#rrggbb\" forms, and '" +
+                      excerpt(key.text()) + "' is neither");
+      } else {
+        dark_colours_.insert_or_assign(std::string(key.text()), c);
+      }
+    });
   }
   if (styles && styles->kind != Kind::null) {
     const Entries table = entries(*styles, "styles");
@@ -160,11 +195,36 @@ void LookReader::read_tables(const YamlValue* colours, const YamlValue* styles) 
       check_name(*this, *key, "style name");
       Entries e = entries(*value, "a style",
                           {"size", "weight", "colour", "align", "line_spacing", "max_scale"});
+      const TextKeys keys{"size", "weight", "colour", "align", "line_spacing", "max_scale"};
       look::TextStyle style;
-      read_text_style(e, {"size", "weight", "colour", "align", "line_spacing", "max_scale"}, style);
-      styles_.emplace(key->text(), style);
+      themed_ = false;
+      read_text_style(e, keys, style);
+      styles_.insert_or_assign(std::string(key->text()), style);
+      if (!themed_) continue;
+      reading_dark_ = true;
+      look::TextStyle dark_style;
+      read_text_style(e, keys, dark_style);
+      reading_dark_ = false;
+      dark_styles_.insert_or_assign(std::string(key->text()), dark_style);
     }
   }
+}
+
+look::Colour LookReader::window(look::Theme theme) const {
+  reading_dark_ = theme == look::Theme::dark;
+  look::Colour c = named("window");
+  reading_dark_ = false;
+  // Nothing lies under the window to show through it.
+  c.a = 255;
+  return c;
+}
+
+look::Colour LookReader::named(std::string_view name) const {
+  if (auto dark = dark_colours_.find(name); dark != dark_colours_.end()) {
+    themed_ = true;
+    if (reading_dark_) return dark->second;
+  }
+  return colours_.find(name)->second;
 }
 
 void LookReader::read_text_style(const Entries& e, const TextKeys& keys,
@@ -200,28 +260,43 @@ look::Colour LookReader::colour(const YamlValue& value, std::string_view key) co
   }
   if (value.kind != Kind::scalar) reject(*this, value, key, colour_forms);
   if (value.text().starts_with('#')) {
-    if (std::optional<look::Colour> c = hex_colour(value.text())) return *c;
-    reject(*this, value, key, colour_forms);
+    std::optional<look::Colour> c = hex_colour(value.text());
+    if (!c) reject(*this, value, key, colour_forms);
+    if (auto dark = dark_literals_.find(packed(*c)); dark != dark_literals_.end()) {
+      themed_ = true;
+      if (reading_dark_) return dark->second;
+    }
+    return *c;
   }
-  auto named = colours_.find(value.text());
-  if (named == colours_.end()) {
+  if (!colours_.contains(value.text())) {
     fail(value, "unknown colour '" + excerpt(value.text()) + "': " + std::string(key) + " takes " +
                     colour_forms);
   }
-  return named->second;
+  return named(value.text());
 }
 
 void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
   if (value.kind == Kind::null) return;
+  themed_ = false;
+  node.look = build_look(value, node);
+  node.look_mark = value.mark;
+  if (!themed_) return;
+  reading_dark_ = true;
+  node.dark_look = build_look(value, node);
+  reading_dark_ = false;
+}
+
+std::shared_ptr<const look::Look> LookReader::build_look(const YamlValue& value,
+                                                         NodeDesc& node) const {
   using look::Align;
   using look::Arrange;
   Entries e = entries(
       value, "a look",
-      {"layout",        "columns",        "padding",    "gap",          "width",  "height",
-       "content_width", "grow",           "align",      "justify",      "scroll", "fill",
-       "border",        "border_colour",  "radius",     "text",         "style",  "text_size",
-       "text_weight",   "text_colour",    "text_align", "line_spacing", "image",  "chart",
-       "label",         "text_max_scale", "full_screen"});
+      {"layout",        "columns",        "padding",     "gap",          "width",  "height",
+       "content_width", "grow",           "align",       "justify",      "scroll", "fill",
+       "border",        "border_colour",  "radius",      "text",         "style",  "text_size",
+       "text_weight",   "text_colour",    "text_align",  "line_spacing", "image",  "chart",
+       "label",         "text_max_scale", "full_screen", "link"});
   const YamlValue* content_key = nullptr;
   for (const auto& [key, v] : e.list()) {
     if (key->text() != "text" && key->text() != "image" && key->text() != "chart") continue;
@@ -290,6 +365,10 @@ void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
       fail(*v, "unknown style " + shown(*v) + ": style takes a name from styles:");
     }
     look->style = named->second;
+    if (auto dark = dark_styles_.find(v->text()); dark != dark_styles_.end()) {
+      themed_ = true;
+      if (reading_dark_) look->style = dark->second;
+    }
   }
   read_text_style(
       e,
@@ -301,9 +380,15 @@ void LookReader::read_look(const YamlValue& value, NodeDesc& node) const {
   }
   if (const YamlValue* v = e.find("chart")) look->chart = read_chart(*v);
   if (const YamlValue* v = e.find("label")) look->label = text(*this, *v, "label");
+  if (const YamlValue* v = e.find("link")) {
+    if (v->kind != Kind::scalar) reject(*this, *v, "link", "a tel: or https:// link");
+    if (std::optional<std::string> fault = look::link_fault(v->text())) {
+      fail(*v, *fault + ", not '" + excerpt(v->text()) + "'");
+    }
+    look->link = std::string(v->text());
+  }
 
-  node.look = std::move(look);
-  node.look_mark = value.mark;
+  return look;
 }
 
 std::string LookReader::read_image(const YamlValue& value) const {
@@ -334,6 +419,11 @@ look::Chart LookReader::read_chart(const YamlValue& value) const {
                       {"type", "values", "labels", "highlight", "x_label", "y_label", "colour",
                        "highlight_colour", "height"});
   look::Chart chart;
+  chart.colour = named("chart");
+  chart.highlight_colour = named("chart_highlight");
+  chart.text_colour = named("chart_text");
+  chart.axis_colour = named("chart_axis");
+  chart.grid_colour = named("chart_grid");
   const YamlValue* type = e.find("type");
   if (!type) fail(value, "a chart needs a type: bars or line");
   chart.kind = word<look::Chart::Kind>(

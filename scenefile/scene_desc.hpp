@@ -61,8 +61,10 @@ struct NodeDesc {
   // Index of the parent in SceneDesc::nodes, which lists parents before children.
   std::optional<std::size_t> parent;
   Mark id_mark;
-  // How the node looks, when the file says; shared with the front end's table of looks.
+  // How the node looks, when the file says; shared with the front end's table of looks. The
+  // dark look is set only where it differs: where the look names a colour of the dark set.
   std::shared_ptr<const look::Look> look;
+  std::shared_ptr<const look::Look> dark_look;
   // Where its `look:` map starts, and its image key, for messages about the image file.
   Mark look_mark;
   Mark image_mark;
@@ -94,6 +96,9 @@ struct ControllerDesc {
 
 struct SceneDesc {
   std::string file;
+  // The colour under every root, in each theme.
+  look::Colour window{255, 255, 255, 255};
+  look::Colour dark_window{255, 255, 255, 255};
   std::vector<NodeDesc> nodes;
   std::vector<ControllerDesc> controllers;
 };

@@ -26,11 +26,15 @@ class Reader : YamlReader {
     // the address space a hostile list of empty maps could claim (some 200 MiB).
     desc_.nodes.reserve(std::min<std::size_t>(document.listed_maps, max_reserved_nodes));
     if (root.kind != YamlValue::Kind::map) {
-      fail(root, "a scene file is a map with the keys nodes, controllers, colours and styles");
+      fail(root,
+           "a scene file is a map with the keys nodes, controllers, colours, dark and styles");
     }
-    Entries top = entries(root, "the scene file", {"nodes", "controllers", "colours", "styles"});
+    Entries top =
+        entries(root, "the scene file", {"nodes", "controllers", "colours", "dark", "styles"});
     // Before the nodes, wherever the file has them: looks name these colours and styles.
-    looks_.read_tables(top.find("colours"), top.find("styles"));
+    looks_.read_tables(top.find("colours"), top.find("dark"), top.find("styles"));
+    desc_.window = looks_.window(look::Theme::light);
+    desc_.dark_window = looks_.window(look::Theme::dark);
     if (const YamlValue* nodes = top.find("nodes")) read_nodes(*nodes, "nodes", std::nullopt);
     if (const YamlValue* controllers = top.find("controllers")) read_controllers(*controllers);
     return std::move(desc_);

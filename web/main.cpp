@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 
+#include "look/link.hpp"
 #include "web/idb_details.hpp"
 #include "window/app.hpp"
 
@@ -102,6 +103,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void guide_search_text(const char* text, int com
   }
 }
 
+// The phone's light or dark setting, on each change of it; called by the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void guide_theme(int dark) {
+  if (app) app->set_theme(dark ? look::Theme::dark : look::Theme::light);
+}
+
 int main() {
   web::load_details();
   return 0;
@@ -114,10 +120,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void guide_details_loaded() {
   options.store = details.get();
   // The phone's keyboard comes up for a real input element, which the page keeps out of sight.
   options.text_field = [](bool open) { EM_ASM({ guidePage.textField($0); }, open); };
+  options.theme =
+      EM_ASM_INT({ return guidePage.prefersDark(); }) ? look::Theme::dark : look::Theme::light;
   options.scene = "/content/guide.yaml";
   options.viewport = page_viewport();
   options.renderer = window::RendererKind::accelerated_or_software;
   options.resizable = false;
+  // The page opens the dialer for a tel: link and a new tab for a web page.
+  options.open_link = [](const std::string& link) {
+    if (!look::link_fault(link)) EM_ASM({ guidePage.openLink(UTF8ToString($0)); }, link.c_str());
+  };
   const double began = emscripten_get_now();
   try {
     app = std::make_unique<window::App>(options, std::cout, steady_milliseconds);

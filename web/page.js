@@ -38,6 +38,23 @@ const guidePage = {
     }
   },
 
+  // The phone's dark setting, which the app follows from the start and on every change.
+  darkScheme: window.matchMedia('(prefers-color-scheme: dark)'),
+  prefersDark() {
+    return this.darkScheme.matches ? 1 : 0;
+  },
+
+  // A link that a tap reached, still within the tap's user activation: a number goes to the
+  // phone's dialer, a page opens in a new tab that cannot reach back into this one.
+  openLink(link) {
+    console.log('guide: link ' + link);
+    if (link.startsWith('tel:')) {
+      window.location.href = link;
+    } else if (link.startsWith('https://')) {
+      window.open(link, '_blank', 'noopener,noreferrer');
+    }
+  },
+
   // A page cannot close its own tab: it says so instead.
   closed(status) {
     this.exitStatus = status;
@@ -62,6 +79,9 @@ function onBack() {
 history.replaceState({ guide: 'page' }, '');
 history.pushState({ guide: 'app' }, '');
 window.addEventListener('popstate', onBack);
+guidePage.darkScheme.addEventListener('change', (change) => {
+  if (Module.calledRun) Module._guide_theme(change.matches ? 1 : 0);
+});
 
 // The text box sends its whole text at each change, with whether a composition is under way.
 // Its keys stay its own, except those the app acts on: Enter opens the best result, Tab moves the

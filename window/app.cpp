@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "console/link_line.hpp"
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
@@ -47,6 +48,7 @@ class Drawing {
 
 App::App(const AppOptions& options, std::ostream& out, Clock clock)
     : print_timings_(options.timings),
+      open_link_(options.open_link),
       out_(out),
       clock_(clock),
       log_(out),
@@ -72,6 +74,7 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock)
   drawing_ = std::make_unique<Drawing>(window_.renderer(), options.font, viewport_.scale);
   timings_.end_stage("font load");
   front::add_looks(desc, engine_.scene(), drawing_->images(), looks_);
+  looks_.set_theme(options.theme);
   timings_.end_stage("image check");
   search_ = std::make_unique<SearchField>(engine_, looks_);
   text_field_ = options.text_field;
@@ -199,8 +202,16 @@ void App::tap(std::size_t index) {
     if (to) {
       jump(*to);
     } else if (!handled) {
-      clicks_.push_back(box.id);
-      engine_.click(*box.node);
+      // Its handler first, then its link, as `guide play` does.
+      std::optional<std::string> link = box.look ? box.look->link : std::nullopt;
+      if (engine_.is_button(*box.node)) {
+        clicks_.push_back(box.id);
+        engine_.click(*box.node);
+      }
+      if (link) {
+        console::print_link(out_, *link);
+        if (open_link_) open_link_(*link);
+      }
     }
   }
 }
@@ -353,6 +364,12 @@ void App::resize_window(int width, int height) {
   const int pixel_height = static_cast<int>(std::lround(height * viewport_.scale));
   SDL_SetWindowSize(window_.window(), pixel_width, pixel_height);
   resize(pixel_width, pixel_height);
+}
+
+void App::set_theme(look::Theme theme) {
+  if (theme == looks_.theme()) return;
+  looks_.set_theme(theme);
+  if (paints_ > 0) refresh(false);
 }
 
 void App::refresh(bool force) {

@@ -37,6 +37,8 @@ struct AppOptions {
   draw::Viewport viewport;
   // The font file; the system's sans-serif when unset.
   std::optional<std::string> font;
+  // The colours the scene is drawn in; set_theme() changes them while it runs.
+  look::Theme theme = look::Theme::light;
   PreviewTimings ads;
   // Software: a phone-sized window of flat shapes and text draws in a few milliseconds, and no GL
   // driver has to load before the first picture.
@@ -54,6 +56,8 @@ struct AppOptions {
   // unset.
   const scene::Clock* clock = nullptr;
   scene::DetailsStore* store = nullptr;
+  // Opens a link that a tap reached, after its `link:` line is printed; none only prints.
+  std::function<void(const std::string&)> open_link;
 };
 
 class App {
@@ -78,6 +82,8 @@ class App {
   // The search field's whole text, from a platform's own text box (SearchField::set), and the
   // frame after it.
   std::optional<int> search_text(std::string_view text, bool composing);
+  // Draws the scene in `theme` from now on (the phone's setting changed).
+  void set_theme(look::Theme theme);
 
   scene::Engine& engine() { return engine_; }
   PreviewAds& ads() { return ads_; }
@@ -123,6 +129,7 @@ class App {
   // First, so that it times the members' construction too.
   StartTimings timings_;
   bool print_timings_;
+  std::function<void(const std::string&)> open_link_;
   std::ostream& out_;
   Clock clock_;
   console::ConsoleLog log_;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "console/printable.hpp"
+#include "window/desktop_links.hpp"
 #include "window/x11_failures.hpp"
 
 namespace window {
@@ -18,7 +19,13 @@ std::int64_t steady_milliseconds() {
 int open(const AppOptions& options, std::ostream& out, std::ostream& err) {
   end_on_x11_failure(out);
   try {
-    App app(options, out, steady_milliseconds);
+    DesktopLinks links(err);
+    AppOptions with_links = options;
+    with_links.open_link = [&](const std::string& link) {
+      out.flush();
+      links.open(link);
+    };
+    App app(with_links, out, steady_milliseconds);
     return app.run();
   } catch (const NoDisplay&) {
     out.flush();

@@ -26,6 +26,7 @@ bool PreviewAds::show() {
   settle();
   if (!loaded_) return false;
   std::int64_t now = clock_();
+  if (now - started_at_ < timings_.first_show_after_ms) return false;
   if (last_shown_at_ && now - *last_shown_at_ < timings_.show_interval_ms) return false;
   loaded_ = false;
   last_shown_at_ = now;

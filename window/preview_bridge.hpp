@@ -1,6 +1,7 @@
 // The desktop's ad bridge: it prints each call as the headless player's bridge does and keeps a
 // preview of what a phone would show — the banner strip once requested, and an interstitial that
-// loads after a delay and may be shown at most once per interval.
+// loads after a delay and may be shown at most once per interval, and not in the first minutes of
+// use. The ad manager asks for one on every return to a menu; here is where that is paced.
 #pragma once
 
 #include <cstdint>
@@ -17,21 +18,27 @@ namespace window {
 // Monotonic milliseconds.
 using Clock = std::function<std::int64_t()>;
 
+// What the ad networks' guidance and a reader would accept: nothing full-screen while the reader
+// is finding their way in, and then at most one ad every few minutes.
 struct PreviewTimings {
   std::int64_t load_delay_ms = 1000;
-  std::int64_t show_interval_ms = 60000;
+  std::int64_t show_interval_ms = 3 * 60'000;
+  // From the bridge's start, the first moments of use.
+  std::int64_t first_show_after_ms = 2 * 60'000;
 };
 
 // What the bridge has been asked so far, kept by the front end across the bridge's life.
 class PreviewAds {
  public:
-  PreviewAds(Clock clock, PreviewTimings timings) : clock_(std::move(clock)), timings_(timings) {}
+  PreviewAds(Clock clock, PreviewTimings timings)
+      : clock_(std::move(clock)), timings_(timings), started_at_(clock_()) {}
 
   void initialize(std::string_view banner_unit, std::string_view interstitial_unit);
   void request_banner(const scene::BannerPlacement& banner) { preview_.banner = banner; }
   void load();
   bool ready();
-  // Puts the interstitial up; false when none is ready or one was shown within the interval.
+  // Puts the interstitial up; false when none is ready, the first moments of use are not over or
+  // one was shown within the interval. A declined show keeps the loaded ad for a later one.
   bool show();
   void close_interstitial() { preview_.interstitial = false; }
 
@@ -46,6 +53,7 @@ class PreviewAds {
  private:
   Clock clock_;
   PreviewTimings timings_;
+  std::int64_t started_at_;
   std::string banner_unit_;
   std::string interstitial_unit_;
   draw::AdPreview preview_;

@@ -88,6 +88,8 @@ class Run {
     o.font = font;
     o.viewport = viewport;
     o.renderer = window::RendererKind::software;
+    // Interstitials soon and often, so that a run of a few thousand events meets many.
+    o.ads = {.load_delay_ms = 1000, .show_interval_ms = 60'000, .first_show_after_ms = 0};
     return o;
   }
 
@@ -133,7 +135,8 @@ class Run {
     std::optional<std::size_t> under = screen.button_at(x / scale_, y / scale_);
     if (under && !interstitial()) {
       const draw::Box& box = screen.boxes[*under];
-      if (box.node) step.click = box.id;
+      // A link without a handler opens its link and clicks nothing.
+      if (box.node && app_.engine().is_button(*box.node)) step.click = box.id;
     }
     if (under && interstitial() && screen.boxes[*under].ad == draw::AdPart::close) ++counts_.closes;
     mouse(SDL_MOUSEBUTTONDOWN, x, y, status);
@@ -235,7 +238,7 @@ class Run {
       std::optional<std::size_t> focus = app_.focus();
       if (focus) {
         const draw::Box& box = app_.screen().boxes[*focus];
-        if (!interstitial() && box.node) step.click = box.id;
+        if (!interstitial() && box.node && app_.engine().is_button(*box.node)) step.click = box.id;
       }
       key(code, 0, status);
       push_clicks(step, steps, focus.has_value());

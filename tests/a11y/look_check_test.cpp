@@ -46,6 +46,14 @@ TEST(LookCheck, EachFaultGivesExactlyItsWarning) {
        "scale 1, under 48: too short to scroll what it holds\n"},
       {"image_button.yaml",
        "image_button.yaml:8:15: warning: button 'picture_button' has no text and no label\n"},
+      {"faint_chart.yaml",
+       "faint_chart.yaml:7:15: warning: chart of 'bars' has bars with a contrast of 1.75:1 "
+       "(#9ab8d0 on #e3eef6), under 3.0:1\n"},
+      {"dark_faults.yaml",
+       "dark_faults.yaml:15:15: warning: text of 'note' has a contrast of 1.62:1 (#3a4450 on "
+       "#1c2227), under 4.5:1 in the dark theme\n"
+       "dark_faults.yaml:17:15: warning: chart of 'growth' has line with a contrast of 1.22:1 "
+       "(#2a3139 on #1c2227), under 3.0:1 in the dark theme\n"},
       {"clean.yaml", ""},
   };
   for (const auto& c : cases) {

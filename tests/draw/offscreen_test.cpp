@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -35,7 +36,9 @@ bool near(SDL_Color c, int r, int g, int b) {
 
 class Offscreen : public LayoutTest {
  protected:
-  Surface render(float scale, bool press_card = false, bool focus_card = false) {
+  Surface render(float scale, bool press_card = false, bool focus_card = false,
+                 look::Theme theme = look::Theme::light) {
+    looks.set_theme(theme);
     if (!engine.scene().find("page")) {
       std::ifstream in(GUIDE_SOURCE_DIR "/tests/draw/data/card.yaml");
       load({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
@@ -130,7 +133,7 @@ TEST_F(Offscreen, BorderLiesOnTheBoxEdgesAtEveryScale) {
 }
 
 // A value too small to reach a pixel at the chart's scale still shows as a bar, and the
-// highlighted point's label is drawn under the axis in the highlight colour.
+// highlighted point's label is drawn under the axis, in the labels' colour.
 TEST_F(Offscreen, ChartShowsEveryBarAndLabelsTheHighlight) {
   Surface png = render(1);
   ASSERT_TRUE(png);
@@ -145,20 +148,55 @@ TEST_F(Offscreen, ChartShowsEveryBarAndLabelsTheHighlight) {
     }
   }
   ASSERT_GT(axis, y0) << "the other bars drawn";
-  int bar_rows = 0, label_pixels = 0;
-  for (int y = y0; y < y1; ++y) {
+  int bar_rows = 0, bar_left = x1, bar_right = x0;
+  for (int y = y0; y <= axis; ++y) {
     bool red = false;
     for (int x = x0; x < x1; ++x) {
       SDL_Color c = pixel(png.get(), x, y);
       if (c.r > 0xa0 && c.g < 0x60 && c.b < 0x60) {
         red = true;
-        label_pixels += y > axis + 1;
+        bar_left = std::min(bar_left, x);
+        bar_right = std::max(bar_right, x);
       }
     }
-    bar_rows += red && y <= axis;
+    bar_rows += red;
   }
   EXPECT_GE(bar_rows, 2) << "the tiny highlighted bar is visible";
-  EXPECT_GT(label_pixels, 5) << "its label in the highlight colour";
+  int label_pixels = 0;
+  for (int y = axis + 2; y < y1; ++y) {
+    for (int x = bar_left; x <= bar_right; ++x) {
+      label_pixels += near(pixel(png.get(), x, y), 0x52, 0x60, 0x6d);
+    }
+  }
+  EXPECT_GT(label_pixels, 5) << "its label under it, in the labels' colour";
+}
+
+// The dark set: the window and the named page take their dark colours, a literal that the set
+// restates changes and one that it does not stay as written; the chart's labels turn light.
+TEST_F(Offscreen, DarkThemeDrawsTheDarkSet) {
+  Surface light = render(1);
+  Surface dark = render(1, false, false, look::Theme::dark);
+  ASSERT_TRUE(light && dark);
+  EXPECT_EQ(screen.window, (look::Colour{0x11, 0x14, 0x17, 255}));
+  EXPECT_TRUE(near(pixel(dark.get(), 5, 5), 0x11, 0x14, 0x17));
+  EXPECT_TRUE(near(pixel(dark.get(), 180, 60), 0x36, 0x70, 0x9c)) << "the card's literal, restated";
+  EXPECT_TRUE(near(pixel(light.get(), 180, 60), 0x1d, 0x5f, 0x8c));
+  const draw::Rect& words = box(screen, "words").content;
+  bool ink = false;
+  for (int x = static_cast<int>(words.x); x < static_cast<int>(words.x + words.w); ++x) {
+    for (int y = static_cast<int>(words.y); y < static_cast<int>(words.y + words.h); ++y) {
+      ink = ink || near(pixel(dark.get(), x, y), 0x1f, 0x29, 0x33);
+    }
+  }
+  EXPECT_TRUE(ink) << "a literal that the dark set leaves alone";
+  const draw::Rect& r = box(screen, "chart").content;
+  int light_labels = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y) {
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
+      light_labels += near(pixel(dark.get(), x, y), 0xa9, 0xb3, 0xbd);
+    }
+  }
+  EXPECT_GT(light_labels, 10) << "the axis numbers and labels in the dark chart_text";
 }
 
 TEST_F(Offscreen, PressedBoxIsDarkerAndTheFocusRingSitsOutsideIt) {
@@ -172,6 +210,12 @@ TEST_F(Offscreen, PressedBoxIsDarkerAndTheFocusRingSitsOutsideIt) {
   EXPECT_TRUE(near(pixel(pressed.get(), 5, 5), 0xfb, 0xfa, 0xf7)) << "only the card darkens";
   EXPECT_TRUE(near(pixel(focused.get(), 180, 18), 0x1d, 0x5f, 0x8c)) << "ring above the card";
   EXPECT_TRUE(near(pixel(plain.get(), 180, 18), 0xfb, 0xfa, 0xf7));
+  // In the dark theme a held button lightens: a darker shade would not show on a dark card.
+  Surface dark = render(1, false, false, look::Theme::dark);
+  Surface dark_pressed = render(1, true, false, look::Theme::dark);
+  ASSERT_TRUE(dark && dark_pressed);
+  SDL_Color night = pixel(dark.get(), 180, 60), held = pixel(dark_pressed.get(), 180, 60);
+  EXPECT_GT(held.r + held.g + held.b, night.r + night.g + night.b + 20);
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ class DrawnCommands : public ::testing::Test {
 
   // Runs guide in the test's directory with no display of any kind.
   Result guide(const std::string& arguments) {
-    return testing_support::run_in(dir.path().string(),
-                                   "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                                       testing_support::guide_binary + " " + arguments);
+    return testing_support::run_in(
+        dir.path().string(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u GTK_THEME " +
+                                 testing_support::guide_binary + " " + arguments);
   }
   Result layout(const std::string& script_lines) {
     dir.write("script.txt", script_lines);
@@ -107,6 +107,37 @@ TEST_F(DrawnCommands, ShotWritesAPngAtTheScaleWithTheOutputOfPlay) {
   SDL_FreeSurface(png);
 }
 
+// The page's fill is named, with a dark colour; the button's literal colour stays in both.
+TEST_F(DrawnCommands, ShotDrawsTheThemeAskedFor) {
+  dir.write("themed.yaml",
+            "colours: {page: \"#ffffff\"}\ndark: {page: \"#111417\", window: \"#111417\"}\n" +
+                std::string(scene).replace(std::string(scene).find("\"#ffffff\""), 9, "page"));
+  auto pixel = [&](const std::string& arguments, int x, int y) {
+    Result r = guide("shot themed.yaml --out t.png " + arguments);
+    EXPECT_EQ(r.status, 0) << r.err;
+    SDL_Surface* png = IMG_Load((dir.path() / "t.png").c_str());
+    if (!png) return SDL_Color{};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Color c;
+    Uint32 value = static_cast<const Uint32*>(rgba->pixels)[y * rgba->pitch / 4 + x];
+    SDL_GetRGBA(value, rgba->format, &c.r, &c.g, &c.b, &c.a);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
+    return c;
+  };
+  for (const char* light : {"", "--theme light", "--theme=system"}) {
+    SDL_Color c = pixel(light, 5, 5);
+    EXPECT_EQ(c.r + c.g + c.b, 3 * 255) << light;
+  }
+  SDL_Color page = pixel("--theme dark", 5, 5);
+  EXPECT_EQ(page.r, 0x11);
+  EXPECT_EQ(page.b, 0x17);
+  SDL_Color button = pixel("--theme dark", 100, 100);
+  EXPECT_EQ(button.r, 0x1d) << "a literal colour the dark set leaves alone";
+  EXPECT_EQ(guide("layout themed.yaml --theme dark").out, guide("layout themed.yaml").out)
+      << "colours move no box";
+}
+
 TEST_F(DrawnCommands, BadOptionIsOneLineNamingIt) {
   struct {
     const char* arguments;
@@ -135,6 +166,9 @@ TEST_F(DrawnCommands, BadOptionIsOneLineNamingIt) {
       {"shot scene.yaml", "guide: shot needs --out FILE.png"},
       {"layout scene.yaml --out a.png", "guide: unknown option '--out'"},
       {"layout scene.yaml --colour red", "guide: unknown option '--colour'"},
+      {"shot scene.yaml --out a.png --theme night",
+       "guide: --theme takes light, dark or system, not 'night'"},
+      {"layout scene.yaml --theme", "guide: --theme needs a value"},
   };
   for (const auto& c : cases) {
     Result r = guide(c.arguments);

@@ -141,6 +141,11 @@ TEST_F(GuideBinary, BadCommandLinesExitWithTwo) {
   EXPECT_EQ(option.status, 2);
   EXPECT_EQ(option.err,
             "guide: --ad-delay takes whole milliseconds from 0 to 86400000, not 'soon'\n");
+  Result grace = guide("open ads.yaml --ad-grace=-1");
+  EXPECT_EQ(grace.status, 2);
+  EXPECT_EQ(grace.err, "guide: --ad-grace takes whole seconds from 0 to 86400, not '-1'\n");
+  Result theme = guide("open ads.yaml --theme sepia");
+  EXPECT_EQ(theme.err, "guide: --theme takes light, dark or system, not 'sepia'\n");
 
   Result missing = guide("play ads.yaml missing.txt");
   EXPECT_EQ(missing.status, 2);

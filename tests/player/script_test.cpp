@@ -123,6 +123,35 @@ TEST(Script, RunsOneFrameAtLaunchThenEachLine) {
                          "hidden\n");
 }
 
+// A tap on a link prints the link it opens: after the handler's lines when it has one too; a
+// hidden link is refused as a hidden button is, and a scene loaded later brings its links.
+TEST(Script, ClickOnALinkPrintsTheLink) {
+  const std::string scene = R"(
+nodes:
+  - id: root
+    children:
+      - id: call
+        look: {text: Call 999, link: "tel:999"}
+      - id: both
+        on_click: p.show_a_then_b
+        look: {text: NHS, link: "https://www.nhs.uk/"}
+      - id: hidden_link
+        shown: false
+        look: {text: Call, link: "tel:111"}
+  - id: target
+    shown: false
+controllers:
+  - {class: Probe, id: p, node: root, fields: {a: target, b: target}}
+)";
+  Played run = play("click call\nclick both\ndump target\n", scene);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            std::string(start_frame) + "link: tel:999\nlink: https://www.nhs.uk/\ntarget shown\n");
+  Played hidden = play("click hidden_link\n", scene);
+  EXPECT_EQ(hidden.status, 2);
+  EXPECT_EQ(hidden.err, "script.txt:1: button 'hidden_link' is not shown\n");
+}
+
 TEST(Script, DumpsEveryNodeParentsBeforeChildrenInFileOrder) {
   Played run = play("destroy plain\ndump\n");
   EXPECT_EQ(run.out, std::string(start_frame) +

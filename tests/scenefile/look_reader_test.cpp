@@ -214,7 +214,7 @@ const BadLook bad_looks[] = {
      "content_width, grow, "
      "align, justify, scroll, fill, border, border_colour, radius, text, style, text_size, "
      "text_weight, text_colour, text_align, line_spacing, image, chart, label, text_max_scale, "
-     "full_screen)"},
+     "full_screen, link)"},
     {"[row]", 11, "a look must be a map"},
     {"{columns: 13}", 21, "columns takes a whole number from 1 to 12, not '13'"},
     {"{columns: 1.5}", 21, "columns takes a whole number from 1 to 12, not '1.5'"},
@@ -316,6 +316,13 @@ const BadTable bad_tables[] = {
      "s.yaml:1:25: unknown colour 'ink': colour takes \"#rrggbb\", \"#rrggbbaa\" or a name from "
      "colours:"},
     {"unknown top-level key", "colors: {}\n", "s.yaml:1:1: unknown key 'colors' in the scene file"},
+    {"dark: a name that colours: lacks", "colours: {a: \"#000000\"}\ndark: {b: \"#ffffff\"}\n",
+     "s.yaml:2:8: dark: takes names from colours: and \"#rrggbb\" forms, and 'b' is neither"},
+    {"dark: a name for a value", "colours: {a: \"#000000\", b: \"#111111\"}\ndark: {a: b}\n",
+     "s.yaml:2:11: a colour under dark: takes \"#rrggbb\" or \"#rrggbbaa\", not 'b'"},
+    {"dark: a literal that is no colour", "dark: {\"#12345\": \"#ffffff\"}\n",
+     "s.yaml:1:8: dark: takes names from colours: and \"#rrggbb\" forms, and '#12345' is neither"},
+    {"dark: a list", "dark: [a]\n", "s.yaml:1:7: dark must be a map"},
 };
 
 TEST(LookReader, RejectsBadTables) {

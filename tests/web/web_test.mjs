@@ -2,7 +2,7 @@
 // the browser's Back and the quit prompt, each compared with `guide shot` of the same steps; a
 // touch drag that scrolls; leaving shows the closing notice; a page turned on its side is laid
 // out again at its new size; the search field takes typed and composed text through a hidden text
-// box; the app starts again from its
+// box; the phone's dark setting is followed; the app starts again from its
 // service worker's cache with the server gone; it is installable; and no request leaves the
 // server.
 // Usage: node web_test.mjs GUIDE_BINARY SCENE SITE_DIR
@@ -41,10 +41,10 @@ function check(ok, what, detail = '') {
 const phone = { width, height };
 
 // `guide shot` of the screen after `lines`, at `scale` pixels a logical pixel.
-function expectedShot(name, lines, scale = 1, size = phone) {
+function expectedShot(name, lines, scale = 1, size = phone, options = []) {
   const out = join(work, `${name}-expected.png`);
   execFileSync(guide, ['shot', scene, scriptFile(work, name, lines), '--out', out, '--size',
-    `${size.width}x${size.height}`, '--scale', String(scale)],
+    `${size.width}x${size.height}`, '--scale', String(scale), ...options],
   { stdio: ['ignore', 'ignore', 'inherit'] });
   return out;
 }
@@ -224,6 +224,16 @@ async function main() {
   check(await searching.evaluate(() => document.activeElement.id !== 'text-field'),
     'the text box gives the keyboard back once the search closes');
   await searching.close();
+  // The phone's dark setting: the page starts in the dark theme and follows a change of it.
+  const night = await browser.newPage();
+  await phoneView(night);
+  await night.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+  await night.goto(origin);
+  await night.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
+  await shows(night, 'start-dark', expectedShot('start-dark', [], 1, phone, ['--theme', 'dark']));
+  await night.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+  await shows(night, 'start-light-again', start);
+  await night.close();
 
   // Once its service worker is ready, the app starts again with the server gone.
   await page.evaluate(() => navigator.serviceWorker.ready);

@@ -87,7 +87,8 @@ TEST_F(AppFocusTest, TheQuitPromptTakesFocusAndEnterAnswersIt) {
 
 TEST_F(AppFocusTest, TheInterstitialsCloseButtonTakesFocusAndEnterClosesIt) {
   tap("show_ad");
-  now += 1000;
+  // Past the first two minutes of use, when the preview shows none.
+  now += 121'000;
   tap("show_ad");
   ASSERT_NE(app->screen().find("ads.interstitial"), nullptr);
   key(SDLK_TAB);

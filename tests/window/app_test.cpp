@@ -142,8 +142,11 @@ TEST_F(AppTest, AResizedWindowLaysThePageOutAgainAtItsSize) {
 
 TEST_F(AppTest, TheInterstitialTakesTapsAndTheBackKeyUntilClosed) {
   tap("show_ad");
-  EXPECT_EQ(app->screen().find("ads.interstitial"), nullptr) << "not loaded yet";
   now += 1000;
+  tap("show_ad");
+  EXPECT_EQ(app->screen().find("ads.interstitial"), nullptr)
+      << "loaded, but too soon after the start";
+  now += 120'000;
   out.str("");
   tap("show_ad");
   EXPECT_EQ(out.str(), "ads: load\nads: ready? yes\nads: show\n");
@@ -156,12 +159,15 @@ TEST_F(AppTest, TheInterstitialTakesTapsAndTheBackKeyUntilClosed) {
   EXPECT_EQ(app->screen().find("ads.interstitial"), nullptr);
   EXPECT_FALSE(shown("quit_prompt")) << "the back key closed the ad and went no further";
 
-  // Loaded again, but within the minute since the last one: the show is declined.
+  // Loaded again, but within three minutes of the last one: the show is declined.
   tap("show_ad");
   now += 1000;
   tap("show_ad");
   EXPECT_EQ(app->screen().find("ads.interstitial"), nullptr);
-  now += 60000;
+  now += 178'999;
+  tap("show_ad");
+  EXPECT_EQ(app->screen().find("ads.interstitial"), nullptr);
+  now += 1;
   tap("show_ad");
   ASSERT_NE(app->screen().find("ads.interstitial"), nullptr);
   tap("ads.close");
@@ -184,6 +190,31 @@ TEST_F(AppTest, NothingIsRepaintedWhileNothingChanges) {
   EXPECT_EQ(app->paints(), painted + 1) << "a window that lost its pixels is painted again";
   tap("side_open_one");
   EXPECT_EQ(app->paints(), painted + 3) << "pressed, then the opened panel";
+}
+
+// The phone's setting changed: one repaint in the new theme, none for the theme it has.
+TEST_F(AppTest, ANewThemeRepaintsOnce) {
+  int painted = app->paints();
+  app->set_theme(look::Theme::dark);
+  EXPECT_EQ(app->screen().theme, look::Theme::dark);
+  EXPECT_EQ(app->paints(), painted + 1);
+  app->set_theme(look::Theme::dark);
+  EXPECT_EQ(app->paints(), painted + 1);
+}
+
+// Under a dialog the banner's strip dims with the page, and a tap on the banner reaches nothing.
+TEST_F(AppTest, TheBannerDimsUnderTheQuitPrompt) {
+  EXPECT_EQ(app->screen().find("ads.scrim"), nullptr);
+  key(SDLK_ESCAPE);
+  ASSERT_TRUE(shown("quit_prompt"));
+  const draw::Box* dim = app->screen().find("ads.scrim");
+  ASSERT_NE(dim, nullptr);
+  EXPECT_EQ(dim->rect, (draw::Rect{0, 640 - 55, 360, 55}));
+  ASSERT_TRUE(dim->look && dim->look->fill);
+  EXPECT_EQ(dim->look->fill->a, 0x99) << "the scrim's own colour";
+  EXPECT_EQ(app->screen().button_at(180, 610), std::nullopt);
+  tap("quit_no");
+  EXPECT_EQ(app->screen().find("ads.scrim"), nullptr);
 }
 
 TEST_F(AppTest, ClosingTheWindowEnds) {

@@ -11,8 +11,9 @@ namespace {
 class PreviewBridgeTest : public ::testing::Test {
  protected:
   std::int64_t now = 5000;
-  window::PreviewAds ads{[this] { return now; },
-                         {.load_delay_ms = 1000, .show_interval_ms = 60000}};
+  window::PreviewAds ads{
+      [this] { return now; },
+      {.load_delay_ms = 1000, .show_interval_ms = 60000, .first_show_after_ms = 0}};
   std::ostringstream out;
   window::PreviewBridge bridge{out, ads};
 };
@@ -85,6 +86,33 @@ TEST_F(PreviewBridgeTest, TheFrequencyCapDeclinesAndKeepsTheAd) {
   now += 1;
   bridge.show_interstitial();
   EXPECT_TRUE(ads.preview().interstitial);
+}
+
+// The defaults, as the ad manager meets them: it asks for an interstitial on every return to a
+// menu (here every 20 seconds of a reader's half hour), and the preview shows none in the first
+// two minutes and then at most one every three minutes.
+TEST(PreviewDefaults, NoneInTheFirstTwoMinutesThenAtMostOneEveryThree) {
+  std::int64_t now = 7000;
+  window::PreviewAds ads{[&] { return now; }, window::PreviewTimings{}};
+  std::ostringstream out;
+  window::PreviewBridge bridge{out, ads};
+  bridge.load_interstitial();
+  std::vector<std::int64_t> shown_at;
+  for (std::int64_t t = 0; t <= 30 * 60'000; t += 20'000) {
+    now = 7000 + t;
+    if (ads.preview().interstitial) ads.close_interstitial();
+    // What ShowInstantiate does.
+    bridge.load_interstitial();
+    if (bridge.interstitial_ready()) bridge.show_interstitial();
+    if (ads.preview().interstitial) shown_at.push_back(t);
+  }
+  ASSERT_FALSE(shown_at.empty());
+  EXPECT_EQ(shown_at.front(), 120'000) << "the first return after two minutes";
+  for (std::size_t i = 1; i < shown_at.size(); ++i) {
+    EXPECT_GE(shown_at[i] - shown_at[i - 1], 180'000) << i;
+  }
+  // Ten in half an hour at most, as the three minutes allow: one at each chance that they leave.
+  EXPECT_EQ(shown_at.size(), 10u);
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+// Links in the window: a tap or Enter on one prints its line and hands it to the opener, after
+// the handler of a button that has one too; and the desktop's opener, started without a shell.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "support/temp_dir.hpp"
+#include "tests/window/app_fixture.hpp"
+#include "window/desktop_links.hpp"
+
+namespace {
+
+class AppLinks : public testing_support::AppFixture {
+ protected:
+  void SetUp() override {
+    window::AppOptions options;
+    options.scene = GUIDE_SOURCE_DIR "/tests/window/data/links.yaml";
+    options.renderer = window::RendererKind::software;
+    options.open_link = [this](const std::string& link) { opened.push_back(link); };
+    app = std::make_unique<window::App>(options, out, [this] { return now; });
+    ASSERT_EQ(app->start(), std::nullopt);
+  }
+  std::vector<std::string> opened;
+};
+
+TEST_F(AppLinks, ATapOpensTheLinkAfterTheHandler) {
+  tap("call");
+  EXPECT_EQ(opened, std::vector<std::string>{"tel:999"});
+  EXPECT_EQ(out.str(), "link: tel:999\n");
+  tap("page_button");
+  EXPECT_TRUE(shown("panel_one")) << "the handler ran";
+  EXPECT_EQ(opened, (std::vector<std::string>{"tel:999", "https://www.nhs.uk/"}));
+  EXPECT_TRUE(out.str().ends_with("link: https://www.nhs.uk/\n")) << out.str();
+}
+
+TEST_F(AppLinks, EnterOnTheFocusedLinkOpensIt) {
+  key(SDLK_TAB);
+  ASSERT_TRUE(app->focus());
+  EXPECT_EQ(app->screen().boxes[*app->focus()].id, "call");
+  key(SDLK_RETURN);
+  EXPECT_EQ(opened, std::vector<std::string>{"tel:999"});
+}
+
+// The fake handler writes the arguments it was given, one a line, as a shell would not keep them,
+// and whether a file that the program holds open reached it.
+TEST(DesktopLinks, StartsTheHandlerWithTheLinkAsItsOneArgument) {
+  testing_support::TempDir dir;
+  const std::filesystem::path got = dir.path() / "got.txt";
+  const int held = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(held, 3);
+  const std::string handler =
+      dir.write("opener.sh",
+                "#!/bin/sh\n{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; [ -e /proc/$$/fd/" +
+                    std::to_string(held) + " ] && echo inherited; } > " + got.string() +
+                    ".part; mv " + got.string() + ".part " + got.string() + "\n");
+  std::filesystem::permissions(handler, std::filesystem::perms::owner_all);
+  std::ostringstream err;
+  window::DesktopLinks links(err, handler);
+  ASSERT_TRUE(links.open("https://www.nhs.uk/a?b=1&c=2#d"));
+  for (int i = 0; i < 500 && !std::filesystem::exists(got); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::ifstream in(got);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "https://www.nhs.uk/a?b=1&c=2#d\n");
+  EXPECT_EQ(err.str(), "");
+  ::close(held);
+}
+
+TEST(DesktopLinks, RefusesABadLinkAndSaysWhenThereIsNoHandler) {
+  std::ostringstream err;
+  window::DesktopLinks none(err, "/nonexistent/xdg-open");
+  EXPECT_FALSE(none.open("tel:999"));
+  EXPECT_TRUE(
+      err.str().starts_with("guide: cannot open 'tel:999': no /nonexistent/xdg-open to "
+                            "open links with"))
+      << err.str();
+  err.str("");
+  window::DesktopLinks links(err, "true");
+  EXPECT_FALSE(links.open("tel:999; reboot"));
+  EXPECT_TRUE(err.str().starts_with("guide: not opening 'tel:999; reboot': a tel: link takes"))
+      << err.str();
+}
+
+}  // namespace
