@@ -14,4 +14,12 @@ void Looks::forget_dead(const scene::Scene& scene) {
   std::erase_if(by_node_, [&](const auto& entry) { return !scene.alive(entry.first); });
 }
 
+std::unordered_set<std::string_view> Looks::images() const {
+  std::unordered_set<std::string_view> paths;
+  for (const auto& [node, look] : by_node_) {
+    if (look->image) paths.insert(*look->image);
+  }
+  return paths;
+}
+
 }  // namespace draw

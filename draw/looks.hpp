@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "look/look.hpp"
 #include "scene/scene.hpp"
@@ -17,6 +19,8 @@ class Looks {
   const look::Look* find(scene::NodeHandle node) const;
   // Drops the looks of nodes that are gone.
   void forget_dead(const scene::Scene& scene);
+  // The images that the looks held name; valid while those looks are held.
+  std::unordered_set<std::string_view> images() const;
 
  private:
   std::unordered_map<scene::NodeHandle, std::shared_ptr<const look::Look>> by_node_;
