@@ -11,13 +11,25 @@ namespace {
 
 const look::Look no_look;
 
+struct Frame;
+
+// A child of a frame, at its place relative to the parent's top-left corner before scrolling.
+struct Child {
+  scene::NodeHandle node;
+  std::shared_ptr<const Frame> frame;
+  float x = 0, y = 0;
+  float w() const;
+  float h() const;
+};
+
 // A laid-out node before it is placed on the window: sizes, and places relative to the node's
-// own top-left corner before scrolling.
+// own top-left corner before scrolling. Shared: a node laid out again at the same constraints
+// in the same pass is the same frame.
 struct Frame {
   scene::NodeHandle node;
   const look::Look* look = nullptr;
   bool has_look = false;
-  float x = 0, y = 0, w = 0, h = 0;
+  float w = 0, h = 0;
   // The content block (text, image or chart).
   float content_x = 0, content_y = 0, content_w = 0, content_h = 0;
   std::shared_ptr<const WrappedText> text;
@@ -25,7 +37,26 @@ struct Frame {
   // Height of everything inside, padding included; above `h` the box scrolls when it may.
   float natural_h = 0;
   bool scrolls = false;
-  std::vector<Frame> children;
+  std::vector<Child> children;
+};
+
+float Child::w() const { return frame->w; }
+float Child::h() const { return frame->h; }
+
+// What decides a frame within a pass: the node and the constraints it was laid out under.
+struct FrameKey {
+  scene::NodeHandle node;
+  float width;
+  std::optional<float> height;
+  bool operator==(const FrameKey&) const = default;
+};
+
+struct FrameKeyHash {
+  std::size_t operator()(const FrameKey& key) const {
+    std::size_t h = std::hash<scene::NodeHandle>()(key.node);
+    h = h * 31 + std::hash<float>()(key.width);
+    return h * 31 + (key.height ? std::hash<float>()(*key.height) : 7);
+  }
 };
 
 float offset_for(look::Align align, float free) {
@@ -37,10 +68,26 @@ float offset_for(look::Align align, float free) {
 
 class Layout {
  public:
-  Layout(const scene::Scene& scene, const Looks& looks, const Viewport& viewport, Measure& measure)
-      : scene_(scene), looks_(looks), viewport_(viewport), measure_(measure) {}
+  Layout(const scene::Scene& scene, const Looks& looks, const Viewport& viewport, Measure& measure,
+         LayoutCounts* counts)
+      : scene_(scene), looks_(looks), viewport_(viewport), measure_(measure), counts_(counts) {}
 
-  Frame frame(scene::NodeHandle node, float width, std::optional<float> height) {
+  // The node laid out at these constraints, once a pass: a row, a grid or an overlay lays a
+  // child out again at its extent, which without this would lay out its whole subtree again at
+  // each level of nesting.
+  std::shared_ptr<const Frame> frame(scene::NodeHandle node, float width,
+                                     std::optional<float> height) {
+    const FrameKey key{node, width, height};
+    if (auto known = frames_.find(key); known != frames_.end()) return known->second;
+    if (counts_) ++(*counts_)[node];
+    // Laid out before it is kept: laying it out keeps the frames below it, which may rehash.
+    auto laid = std::make_shared<const Frame>(lay(node, width, height));
+    frames_.emplace(key, laid);
+    return laid;
+  }
+
+ private:
+  Frame lay(scene::NodeHandle node, float width, std::optional<float> height) {
     Frame f;
     f.node = node;
     const look::Look* found = looks_.find(node);
@@ -90,14 +137,13 @@ class Layout {
     float shift = offset_for(lk.justify, f.h - f.natural_h);
     f.content_x += pad.left;
     f.content_y = pad.top + shift;
-    for (Frame& child : f.children) {
+    for (Child& child : f.children) {
       child.x += pad.left;
       child.y += pad.top + head + (lk.arrange == look::Arrange::overlay ? 0 : shift);
     }
     return f;
   }
 
- private:
   const look::Look& look_of(scene::NodeHandle node) const {
     const look::Look* found = looks_.find(node);
     return found ? *found : no_look;
@@ -139,29 +185,29 @@ class Layout {
     float gaps = f.children.empty() ? 0 : lk.gap * (f.children.size() - 1);
     float fixed = 0;
     int growing = 0;
-    for (Frame& child : f.children) {
+    for (Child& child : f.children) {
       const look::Look& cl = look_of(child.node);
       if (cl.grow && inner_h && !cl.height) {
         ++growing;
         continue;
       }
-      child = frame(child.node, cl.width.value_or(inner_w), cl.height);
-      child.x = offset_for(lk.align, inner_w - child.w);
-      fixed += child.h;
+      child.frame = frame(child.node, cl.width.value_or(inner_w), cl.height);
+      child.x = offset_for(lk.align, inner_w - child.w());
+      fixed += child.h();
     }
     if (growing > 0) {
       float share = std::max(0.0f, (*inner_h - gaps - fixed) / growing);
-      for (Frame& child : f.children) {
+      for (Child& child : f.children) {
         const look::Look& cl = look_of(child.node);
         if (!(cl.grow && !cl.height)) continue;
-        child = frame(child.node, cl.width.value_or(inner_w), share);
-        child.x = offset_for(lk.align, inner_w - child.w);
+        child.frame = frame(child.node, cl.width.value_or(inner_w), share);
+        child.x = offset_for(lk.align, inner_w - child.w());
       }
     }
     float y = 0;
-    for (Frame& child : f.children) {
+    for (Child& child : f.children) {
       child.y = y;
-      y += child.h + lk.gap;
+      y += child.h() + lk.gap;
     }
     return f.children.empty() ? 0 : y - lk.gap;
   }
@@ -173,7 +219,7 @@ class Layout {
     float gaps = f.children.empty() ? 0 : lk.gap * (f.children.size() - 1);
     float fixed = 0;
     int flexible = 0;
-    for (const Frame& child : f.children) {
+    for (const Child& child : f.children) {
       const look::Look& cl = look_of(child.node);
       if (cl.width) {
         fixed += *cl.width;
@@ -184,23 +230,23 @@ class Layout {
     float share = flexible ? std::max(0.0f, (inner_w - gaps - fixed) / flexible) : 0;
     bool stretch = lk.align == look::Align::stretch;
     float tallest = 0;
-    for (Frame& child : f.children) {
+    for (Child& child : f.children) {
       const look::Look& cl = look_of(child.node);
       std::optional<float> h = cl.height;
       if (!h && stretch && inner_h) h = inner_h;
-      child = frame(child.node, cl.width.value_or(share), h);
-      tallest = std::max(tallest, child.h);
+      child.frame = frame(child.node, cl.width.value_or(share), h);
+      tallest = std::max(tallest, child.h());
     }
     float extent = std::max(inner_h.value_or(tallest), tallest);
     float x = flexible ? 0 : offset_for(lk.justify, inner_w - gaps - fixed);
-    for (Frame& child : f.children) {
+    for (Child& child : f.children) {
       const look::Look& cl = look_of(child.node);
-      if (stretch && !cl.height && child.h != extent) {
-        child = frame(child.node, child.w, extent);
+      if (stretch && !cl.height && child.h() != extent) {
+        child.frame = frame(child.node, child.w(), extent);
       }
       child.x = x;
-      child.y = offset_for(lk.align, extent - child.h);
-      x += child.w + lk.gap;
+      child.y = offset_for(lk.align, extent - child.h());
+      x += child.w() + lk.gap;
     }
     return f.children.empty() ? 0 : tallest;
   }
@@ -215,14 +261,14 @@ class Layout {
       std::size_t last = std::min(first + columns, f.children.size());
       float tallest = 0;
       for (std::size_t i = first; i < last; ++i) {
-        Frame& cell = f.children[i];
-        cell = frame(cell.node, cell_w, look_of(cell.node).height);
-        tallest = std::max(tallest, cell.h);
+        Child& cell = f.children[i];
+        cell.frame = frame(cell.node, cell_w, look_of(cell.node).height);
+        tallest = std::max(tallest, cell.h());
       }
       for (std::size_t i = first; i < last; ++i) {
-        Frame& cell = f.children[i];
-        if (cell.h != tallest && !look_of(cell.node).height)
-          cell = frame(cell.node, cell_w, tallest);
+        Child& cell = f.children[i];
+        if (cell.h() != tallest && !look_of(cell.node).height)
+          cell.frame = frame(cell.node, cell_w, tallest);
         cell.x = (i - first) * (cell_w + lk.gap);
         cell.y = y;
       }
@@ -235,17 +281,17 @@ class Layout {
   float overlay(Frame& f, float inner_w, std::optional<float> inner_h) {
     const look::Look& lk = *f.look;
     float tallest = 0;
-    for (Frame& child : f.children) {
+    for (Child& child : f.children) {
       const look::Look& cl = look_of(child.node);
-      child = frame(child.node, cl.width.value_or(inner_w), cl.height ? cl.height : inner_h);
-      tallest = std::max(tallest, child.h);
+      child.frame = frame(child.node, cl.width.value_or(inner_w), cl.height ? cl.height : inner_h);
+      tallest = std::max(tallest, child.h());
     }
     float extent = std::max(inner_h.value_or(tallest), tallest);
-    for (Frame& child : f.children) {
+    for (Child& child : f.children) {
       const look::Look& cl = look_of(child.node);
-      if (!cl.height && child.h != extent) child = frame(child.node, child.w, extent);
-      child.x = cl.width ? offset_for(lk.align, inner_w - child.w) : 0;
-      child.y = cl.height ? offset_for(lk.justify, extent - child.h) : 0;
+      if (!cl.height && child.h() != extent) child.frame = frame(child.node, child.w(), extent);
+      child.x = cl.width ? offset_for(lk.align, inner_w - child.w()) : 0;
+      child.y = cl.height ? offset_for(lk.justify, extent - child.h()) : 0;
     }
     return f.children.empty() ? 0 : tallest;
   }
@@ -254,6 +300,8 @@ class Layout {
   const Looks& looks_;
   const Viewport& viewport_;
   Measure& measure_;
+  LayoutCounts* counts_;
+  std::unordered_map<FrameKey, std::shared_ptr<const Frame>, FrameKeyHash> frames_;
 };
 
 bool draws(const look::Look& lk) {
@@ -308,8 +356,8 @@ class Emitter {
       }
     }
     const Rect& child_clip = f.scrolls ? clip : clip_in;
-    for (const Frame& child : f.children) {
-      emit(child, x + child.x, y + child.y - offset, child_clip, button, scroller);
+    for (const Child& child : f.children) {
+      emit(*child.frame, x + child.x, y + child.y - offset, child_clip, button, scroller);
     }
   }
 
@@ -324,13 +372,13 @@ class Emitter {
 
 Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
                const Viewport& viewport, Measure& measure, const ScrollOffsets& scroll,
-               const AdPreview& ads) {
+               const AdPreview& ads, LayoutCounts* counts) {
   Screen screen;
   screen.width = static_cast<float>(viewport.width);
   screen.height = static_cast<float>(viewport.height);
   const Rect window{0, 0, screen.width, screen.height};
   const Rect page = page_area(ads, window);
-  Layout layout(scene, looks, viewport, measure);
+  Layout layout(scene, looks, viewport, measure, counts);
   Emitter emitter(scene, is_button, scroll, screen);
   for (scene::NodeHandle root : scene.roots()) {
     if (!scene.shown(root)) continue;
@@ -338,8 +386,8 @@ Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Loo
     const look::Look* own = looks.find(root);
     float w = own && own->width ? *own->width : page.w;
     float h = own && own->height ? *own->height : page.h;
-    Frame f = layout.frame(root, w, h);
-    emitter.emit(f, page.x, page.y, window, std::nullopt, std::nullopt);
+    std::shared_ptr<const Frame> f = layout.frame(root, w, h);
+    emitter.emit(*f, page.x, page.y, window, std::nullopt, std::nullopt);
   }
   add_ad_boxes(ads, window, screen);
   return screen;

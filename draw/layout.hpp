@@ -29,9 +29,14 @@ using ScrollOffsets = std::unordered_map<scene::NodeHandle, float>;
 // below it to it.
 using ButtonTest = std::function<bool(scene::NodeHandle)>;
 
-// Offsets beyond a box's range are clamped in the result (Box::scroll_offset).
+// How many times each node was laid out in a pass: once for each set of constraints it was
+// given, however deep it lies.
+using LayoutCounts = std::unordered_map<scene::NodeHandle, int>;
+
+// Offsets beyond a box's range are clamped in the result (Box::scroll_offset). `counts`, when
+// given, is added to.
 Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
                const Viewport& viewport, Measure& measure, const ScrollOffsets& scroll,
-               const AdPreview& ads);
+               const AdPreview& ads, LayoutCounts* counts = nullptr);
 
 }  // namespace draw
