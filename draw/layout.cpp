@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
+#include <unordered_set>
 
 #include "draw/wrap.hpp"
 
@@ -59,6 +61,19 @@ struct FrameKeyHash {
   }
 };
 
+using FrameTable = std::unordered_map<FrameKey, std::shared_ptr<const Frame>, FrameKeyHash>;
+
+}  // namespace
+
+struct KeptFrames::Table {
+  FrameTable frames;
+};
+
+KeptFrames::KeptFrames() : table_(std::make_unique<Table>()) {}
+KeptFrames::~KeptFrames() = default;
+
+namespace {
+
 float offset_for(look::Align align, float free) {
   if (free <= 0) return 0;
   if (align == look::Align::center) return free / 2;
@@ -72,17 +87,24 @@ class Layout {
          LayoutCounts* counts)
       : scene_(scene), looks_(looks), viewport_(viewport), measure_(measure), counts_(counts) {}
 
+  // Frames of nodes not in `changed` go to `kept` and come from it, across passes.
+  void keep_in(FrameTable& kept, const std::unordered_set<scene::NodeHandle>& changed) {
+    kept_ = &kept;
+    changed_ = &changed;
+  }
+
   // The node laid out at these constraints, once a pass: a row, a grid or an overlay lays a
   // child out again at its extent, which without this would lay out its whole subtree again at
   // each level of nesting.
   std::shared_ptr<const Frame> frame(scene::NodeHandle node, float width,
                                      std::optional<float> height) {
     const FrameKey key{node, width, height};
-    if (auto known = frames_.find(key); known != frames_.end()) return known->second;
+    FrameTable& frames = kept_ && !changed_->contains(node) ? *kept_ : frames_;
+    if (auto known = frames.find(key); known != frames.end()) return known->second;
     if (counts_) ++(*counts_)[node];
     // Laid out before it is kept: laying it out keeps the frames below it, which may rehash.
     auto laid = std::make_shared<const Frame>(lay(node, width, height));
-    frames_.emplace(key, laid);
+    frames.emplace(key, laid);
     return laid;
   }
 
@@ -301,7 +323,9 @@ class Layout {
   const Viewport& viewport_;
   Measure& measure_;
   LayoutCounts* counts_;
-  std::unordered_map<FrameKey, std::shared_ptr<const Frame>, FrameKeyHash> frames_;
+  FrameTable frames_;
+  FrameTable* kept_ = nullptr;
+  const std::unordered_set<scene::NodeHandle>* changed_ = nullptr;
 };
 
 bool draws(const look::Look& lk) {
@@ -314,6 +338,12 @@ class Emitter {
   Emitter(const scene::Scene& scene, const ButtonTest& is_button, const ScrollOffsets& scroll,
           Screen& screen)
       : scene_(scene), is_button_(is_button), scroll_(scroll), screen_(screen) {}
+
+  // Below each of `ancestors` only the one on the way to `part` is emitted.
+  void only_along(const std::unordered_set<scene::NodeHandle>& ancestors, scene::NodeHandle part) {
+    path_ = &ancestors;
+    part_ = part;
+  }
 
   void emit(const Frame& f, float x, float y, const Rect& clip_in,
             std::optional<std::size_t> button, std::optional<std::size_t> scroller) {
@@ -356,7 +386,9 @@ class Emitter {
       }
     }
     const Rect& child_clip = f.scrolls ? clip : clip_in;
+    const bool along = path_ && path_->contains(f.node);
     for (const Child& child : f.children) {
+      if (along && !path_->contains(child.node) && child.node != part_) continue;
       emit(*child.frame, x + child.x, y + child.y - offset, child_clip, button, scroller);
     }
   }
@@ -366,13 +398,20 @@ class Emitter {
   const ButtonTest& is_button_;
   const ScrollOffsets& scroll_;
   Screen& screen_;
+  const std::unordered_set<scene::NodeHandle>* path_ = nullptr;
+  scene::NodeHandle part_;
 };
 
 }  // namespace
 
-Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
-               const Viewport& viewport, Measure& measure, const ScrollOffsets& scroll,
-               const AdPreview& ads, LayoutCounts* counts) {
+namespace {
+
+// The whole screen, or with `path` the part along it; with `kept`, the frames of the nodes not on
+// the way to the part kept across passes.
+Screen lay_out_along(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
+                     const Viewport& viewport, Measure& measure, const ScrollOffsets& scroll,
+                     const AdPreview& ads, std::span<const scene::NodeHandle> path,
+                     FrameTable* kept, LayoutCounts* counts) {
   Screen screen;
   screen.width = static_cast<float>(viewport.width);
   screen.height = static_cast<float>(viewport.height);
@@ -380,8 +419,12 @@ Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Loo
   const Rect page = page_area(ads, window);
   Layout layout(scene, looks, viewport, measure, counts);
   Emitter emitter(scene, is_button, scroll, screen);
+  const std::unordered_set<scene::NodeHandle> ancestors(path.begin(),
+                                                        path.empty() ? path.end() : path.end() - 1);
+  if (kept) layout.keep_in(*kept, ancestors);
+  if (!path.empty()) emitter.only_along(ancestors, path.back());
   for (scene::NodeHandle root : scene.roots()) {
-    if (!scene.shown(root)) continue;
+    if (!scene.shown(root) || (!path.empty() && root != path.front())) continue;
     // As the children of an overlay: the page's size, or the root's own size at its top left.
     const look::Look* own = looks.find(root);
     float w = own && own->width ? *own->width : page.w;
@@ -391,6 +434,23 @@ Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Loo
   }
   add_ad_boxes(ads, window, screen);
   return screen;
+}
+
+}  // namespace
+
+Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
+               const Viewport& viewport, Measure& measure, const ScrollOffsets& scroll,
+               const AdPreview& ads, LayoutCounts* counts) {
+  return lay_out_along(scene, is_button, looks, viewport, measure, scroll, ads, {}, nullptr,
+                       counts);
+}
+
+Screen lay_out_part(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
+                    const Viewport& viewport, Measure& measure, const AdPreview& ads,
+                    std::span<const scene::NodeHandle> path, KeptFrames& kept,
+                    LayoutCounts* counts) {
+  return lay_out_along(scene, is_button, looks, viewport, measure, {}, ads, path,
+                       &kept.table_->frames, counts);
 }
 
 }  // namespace draw

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "draw/ad_preview.hpp"
@@ -38,5 +40,32 @@ using LayoutCounts = std::unordered_map<scene::NodeHandle, int>;
 Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
                const Viewport& viewport, Measure& measure, const ScrollOffsets& scroll,
                const AdPreview& ads, LayoutCounts* counts = nullptr);
+
+// The frames of one screen's passes kept for the next, for a caller that says what changed.
+class KeptFrames {
+ public:
+  KeptFrames();
+  ~KeptFrames();
+  KeptFrames(const KeptFrames&) = delete;
+  KeptFrames& operator=(const KeptFrames&) = delete;
+
+  struct Table;
+
+ private:
+  friend Screen lay_out_part(const scene::Scene&, const ButtonTest&, const Looks&, const Viewport&,
+                             Measure&, const AdPreview&, std::span<const scene::NodeHandle>,
+                             KeptFrames&, LayoutCounts*);
+  std::unique_ptr<Table> table_;
+};
+
+// The boxes of the node `path.back()`, of what lies below it and of `path`, its ancestors from
+// its root: the boxes lay_out() would give them, unscrolled, with the other roots hidden. An empty
+// `path` is the whole screen. Each node but the ancestors is laid out once for `kept`, at each of
+// its constraints, and taken from it afterwards: the caller keeps every pass of `kept` to the same
+// looks, viewport and measure, and changes nothing between them but what is shown along `path`.
+Screen lay_out_part(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
+                    const Viewport& viewport, Measure& measure, const AdPreview& ads,
+                    std::span<const scene::NodeHandle> path, KeptFrames& kept,
+                    LayoutCounts* counts = nullptr);
 
 }  // namespace draw

@@ -26,7 +26,12 @@ std::string nested(const std::string& layout, int depth) {
   return yaml;
 }
 
-class LayoutCounts : public testing_support::LayoutTest {};
+class LayoutCounts : public testing_support::LayoutTest {
+ protected:
+  static const draw::Box& box_in(const draw::Screen& screen, std::string_view id) {
+    return box(screen, id);
+  }
+};
 
 TEST_F(LayoutCounts, EachNodeIsLaidOutOnceForEachOfItsConstraints) {
   constexpr int depth = 100;
@@ -51,6 +56,62 @@ TEST_F(LayoutCounts, EachNodeIsLaidOutOnceForEachOfItsConstraints) {
     for (const auto& [node, times] : counts) most = std::max(most, times);
     EXPECT_EQ(most, c.most);
   }
+}
+
+// A screen of hidden pages, each shown in turn along its way from the root, as the looks' check
+// shows them: every box of the part is the box the whole screen has with that page shown, and
+// what lies off the way is laid out once for all the pages.
+TEST_F(LayoutCounts, PartsAlongAWayShareWhatLiesOffIt) {
+  constexpr int pages = 50;
+  std::string yaml =
+      "nodes:\n  - id: root\n    look: {layout: column, scroll: true, gap: 2, fill: \"#ffffff\"}\n    children:\n"
+      "      - {id: shown_text, look: {text: \"always there\"}}\n";
+  for (int i = 0; i < pages; ++i) {
+    const std::string n = std::to_string(i);
+    yaml += "      - id: page" + n + "\n        shown: false\n        look: {layout: row}\n" +
+            "        children:\n          - {id: text" + n + ", look: {text: \"page " + n +
+            " words\"}}\n          - {id: go" + n +
+            ", on_click: c.Button_One, look: {fill: " + "\"#123456\", height: 50}}\n";
+  }
+  yaml +=
+      "  - {id: other_root, look: {text: \"another root\"}}\ncontrollers:\n"
+      "  - {class: SideMenuPannel, id: c, node: other_root}\n";
+  load(yaml);
+  const draw::ButtonTest buttons = front::buttons_of(engine);
+  draw::KeptFrames kept;
+  draw::LayoutCounts counts;
+  const draw::Screen all =
+      draw::lay_out_part(engine.scene(), buttons, looks, viewport, measure, {}, {}, kept, &counts);
+  EXPECT_EQ(all.boxes.size(),
+            draw::lay_out(engine.scene(), buttons, looks, viewport, measure, {}, {}).boxes.size())
+      << "an empty way is the whole screen";
+  for (int i = 0; i < pages; ++i) {
+    SCOPED_TRACE(i);
+    const scene::NodeHandle page = node("page" + std::to_string(i));
+    engine.scene().set_shown(page, true);
+    const scene::NodeHandle way[] = {node("root"), page};
+    const draw::Screen part = draw::lay_out_part(engine.scene(), buttons, looks, viewport, measure,
+                                                 {}, way, kept, &counts);
+    engine.scene().set_shown(node("other_root"), false);
+    const draw::Screen whole =
+        draw::lay_out(engine.scene(), buttons, looks, viewport, measure, {}, {});
+    engine.scene().set_shown(node("other_root"), true);
+    engine.scene().set_shown(page, false);
+    // The root and what the page holds, with the indices they are linked by.
+    ASSERT_EQ(part.boxes.size(), 3u);
+    for (const draw::Box& box : part.boxes) {
+      const draw::Box& same = box_in(whole, box.id);
+      EXPECT_EQ(static_cast<const draw::BoxPicture&>(box),
+                static_cast<const draw::BoxPicture&>(same))
+          << box.id;
+      EXPECT_EQ(box.button.has_value(), same.button.has_value()) << box.id;
+      EXPECT_EQ(box.scroller.has_value(), same.scroller.has_value()) << box.id;
+    }
+  }
+  EXPECT_EQ(counts.at(node("root")), pages + 1) << "the way is laid out anew each time";
+  EXPECT_EQ(counts.at(node("shown_text")), 1) << "what lies off it, once";
+  EXPECT_EQ(counts.at(node("other_root")), 1);
+  EXPECT_EQ(counts.at(node("text7")), 2) << "at its own height, then at its row's";
 }
 
 }  // namespace
