@@ -32,6 +32,8 @@ struct Frame {
   const look::Look* look = nullptr;
   bool has_look = false;
   float w = 0, h = 0;
+  // The height it was laid out at, with `w` its width.
+  std::optional<float> asked_h;
   // The content block (text, image or chart).
   float content_x = 0, content_y = 0, content_w = 0, content_h = 0;
   std::shared_ptr<const WrappedText> text;
@@ -72,6 +74,14 @@ struct KeptFrames::Table {
 KeptFrames::KeptFrames() : table_(std::make_unique<Table>()) {}
 KeptFrames::~KeptFrames() = default;
 
+struct LiveFrames::Tables {
+  FrameTable last, next;
+  float scale = 0, text_scale = 0;
+};
+
+LiveFrames::LiveFrames() : tables_(std::make_unique<Tables>()) {}
+LiveFrames::~LiveFrames() = default;
+
 namespace {
 
 float offset_for(look::Align align, float free) {
@@ -93,14 +103,27 @@ class Layout {
     changed_ = &changed;
   }
 
+  // The frames of the last pass, `last`, are taken again where nothing below them changed since;
+  // this pass's go to `next`. `give_up` is asked before each node is laid out anew.
+  void reuse(const FrameTable& last, FrameTable& next, const std::function<bool()>& give_up) {
+    last_ = &last;
+    pass_ = &next;
+    give_up_ = &give_up;
+  }
+
   // The node laid out at these constraints, once a pass: a row, a grid or an overlay lays a
   // child out again at its extent, which without this would lay out its whole subtree again at
   // each level of nesting.
   std::shared_ptr<const Frame> frame(scene::NodeHandle node, float width,
                                      std::optional<float> height) {
     const FrameKey key{node, width, height};
-    FrameTable& frames = kept_ && !changed_->contains(node) ? *kept_ : frames_;
+    FrameTable& frames = kept_ && !changed_->contains(node) ? *kept_ : *pass_;
     if (auto known = frames.find(key); known != frames.end()) return known->second;
+    if (last_) {
+      auto old = last_->find(key);
+      if (old != last_->end() && unchanged(old->second)) return old->second;
+      if (*give_up_ && (*give_up_)()) throw LayoutGivenUp();
+    }
     if (counts_) ++(*counts_)[node];
     // Laid out before it is kept: laying it out keeps the frames below it, which may rehash.
     auto laid = std::make_shared<const Frame>(lay(node, width, height));
@@ -112,6 +135,7 @@ class Layout {
   Frame lay(scene::NodeHandle node, float width, std::optional<float> height) {
     Frame f;
     f.node = node;
+    f.asked_h = height;
     const look::Look* found = looks_.find(node);
     f.has_look = found != nullptr;
     f.look = found ? found : &no_look;
@@ -164,6 +188,28 @@ class Layout {
       child.y += pad.top + head + (lk.arrange == look::Arrange::overlay ? 0 : shift);
     }
     return f;
+  }
+
+  // Whether `f` of the last pass is what laying its node out now would give: the same look, the
+  // same children shown, each unchanged in turn. Each one found so is this pass's too.
+  bool unchanged(const std::shared_ptr<const Frame>& f) {
+    if (unchanged_.contains(f.get())) return true;
+    if (!scene_.alive(f->node) || looks_.find(f->node) != (f->has_look ? f->look : nullptr)) {
+      return false;
+    }
+    std::size_t i = 0;
+    for (scene::NodeHandle child : scene_.children(f->node)) {
+      if (!scene_.shown(child)) continue;
+      if (i == f->children.size() || f->children[i].node != child) return false;
+      ++i;
+    }
+    if (i != f->children.size()) return false;
+    for (const Child& child : f->children) {
+      if (!unchanged(child.frame)) return false;
+    }
+    unchanged_.insert(f.get());
+    pass_->emplace(FrameKey{f->node, f->w, f->asked_h}, f);
+    return true;
   }
 
   const look::Look& look_of(scene::NodeHandle node) const {
@@ -324,8 +370,12 @@ class Layout {
   Measure& measure_;
   LayoutCounts* counts_;
   FrameTable frames_;
+  FrameTable* pass_ = &frames_;
   FrameTable* kept_ = nullptr;
   const std::unordered_set<scene::NodeHandle>* changed_ = nullptr;
+  const FrameTable* last_ = nullptr;
+  const std::function<bool()>* give_up_ = nullptr;
+  std::unordered_set<const Frame*> unchanged_;
 };
 
 bool draws(const look::Look& lk) {
@@ -411,7 +461,8 @@ namespace {
 Screen lay_out_along(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
                      const Viewport& viewport, Measure& measure, const ScrollOffsets& scroll,
                      const AdPreview& ads, std::span<const scene::NodeHandle> path,
-                     FrameTable* kept, LayoutCounts* counts) {
+                     FrameTable* kept, LiveFrames::Tables* live,
+                     const std::function<bool()>& give_up, LayoutCounts* counts) {
   Screen screen;
   screen.width = static_cast<float>(viewport.width);
   screen.height = static_cast<float>(viewport.height);
@@ -422,6 +473,7 @@ Screen lay_out_along(const scene::Scene& scene, const ButtonTest& is_button, con
   const std::unordered_set<scene::NodeHandle> ancestors(path.begin(),
                                                         path.empty() ? path.end() : path.end() - 1);
   if (kept) layout.keep_in(*kept, ancestors);
+  if (live) layout.reuse(live->last, live->next, give_up);
   if (!path.empty()) emitter.only_along(ancestors, path.back());
   for (scene::NodeHandle root : scene.roots()) {
     if (!scene.shown(root) || (!path.empty() && root != path.front())) continue;
@@ -442,7 +494,7 @@ Screen lay_out(const scene::Scene& scene, const ButtonTest& is_button, const Loo
                const Viewport& viewport, Measure& measure, const ScrollOffsets& scroll,
                const AdPreview& ads, LayoutCounts* counts) {
   return lay_out_along(scene, is_button, looks, viewport, measure, scroll, ads, {}, nullptr,
-                       counts);
+                       nullptr, {}, counts);
 }
 
 Screen lay_out_part(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
@@ -450,7 +502,26 @@ Screen lay_out_part(const scene::Scene& scene, const ButtonTest& is_button, cons
                     std::span<const scene::NodeHandle> path, KeptFrames& kept,
                     LayoutCounts* counts) {
   return lay_out_along(scene, is_button, looks, viewport, measure, {}, ads, path,
-                       &kept.table_->frames, counts);
+                       &kept.table_->frames, nullptr, {}, counts);
+}
+
+Screen lay_out_live(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
+                    const Viewport& viewport, Measure& measure, const ScrollOffsets& scroll,
+                    const AdPreview& ads, LiveFrames& frames, const std::function<bool()>& give_up,
+                    LayoutCounts* counts) {
+  LiveFrames::Tables& tables = *frames.tables_;
+  if (tables.scale != viewport.scale || tables.text_scale != viewport.text_scale) {
+    tables.last.clear();
+    tables.scale = viewport.scale;
+    tables.text_scale = viewport.text_scale;
+  }
+  tables.next.clear();
+  Screen screen = lay_out_along(scene, is_button, looks, viewport, measure, scroll, ads, {},
+                                nullptr, &tables, give_up, counts);
+  // Only what this pass used is kept: the frames of the screens before it go.
+  std::swap(tables.last, tables.next);
+  tables.next.clear();
+  return screen;
 }
 
 }  // namespace draw

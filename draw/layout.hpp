@@ -68,4 +68,33 @@ Screen lay_out_part(const scene::Scene& scene, const ButtonTest& is_button, cons
                     std::span<const scene::NodeHandle> path, KeptFrames& kept,
                     LayoutCounts* counts = nullptr);
 
+// The frames of a window's last pass, for the next.
+class LiveFrames {
+ public:
+  LiveFrames();
+  ~LiveFrames();
+  LiveFrames(const LiveFrames&) = delete;
+  LiveFrames& operator=(const LiveFrames&) = delete;
+
+  struct Tables;
+
+ private:
+  friend Screen lay_out_live(const scene::Scene&, const ButtonTest&, const Looks&, const Viewport&,
+                             Measure&, const ScrollOffsets&, const AdPreview&, LiveFrames&,
+                             const std::function<bool()>&, LayoutCounts*);
+  std::unique_ptr<Tables> tables_;
+};
+
+// Thrown by lay_out_live() when its `give_up` says so.
+struct LayoutGivenUp {};
+
+// lay_out(), taking again each frame of the last pass under which the looks and what is shown
+// are as they were, so that an input that changes a little lays out that little. `give_up` is
+// asked before each node laid out anew; when it answers true the pass ends with LayoutGivenUp,
+// and `frames` are as they were.
+Screen lay_out_live(const scene::Scene& scene, const ButtonTest& is_button, const Looks& looks,
+                    const Viewport& viewport, Measure& measure, const ScrollOffsets& scroll,
+                    const AdPreview& ads, LiveFrames& frames, const std::function<bool()>& give_up,
+                    LayoutCounts* counts = nullptr);
+
 }  // namespace draw

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "tests/draw/layout_fixture.hpp"
@@ -64,7 +65,8 @@ TEST_F(LayoutCounts, EachNodeIsLaidOutOnceForEachOfItsConstraints) {
 TEST_F(LayoutCounts, PartsAlongAWayShareWhatLiesOffIt) {
   constexpr int pages = 50;
   std::string yaml =
-      "nodes:\n  - id: root\n    look: {layout: column, scroll: true, gap: 2, fill: \"#ffffff\"}\n    children:\n"
+      "nodes:\n  - id: root\n    look: {layout: column, scroll: true, gap: 2, fill: \"#ffffff\"}\n "
+      "   children:\n"
       "      - {id: shown_text, look: {text: \"always there\"}}\n";
   for (int i = 0; i < pages; ++i) {
     const std::string n = std::to_string(i);
@@ -112,6 +114,66 @@ TEST_F(LayoutCounts, PartsAlongAWayShareWhatLiesOffIt) {
   EXPECT_EQ(counts.at(node("shown_text")), 1) << "what lies off it, once";
   EXPECT_EQ(counts.at(node("other_root")), 1);
   EXPECT_EQ(counts.at(node("text7")), 2) << "at its own height, then at its row's";
+}
+
+// A window's layout takes again what an event did not change: nothing when nothing changed, the
+// way to a node newly shown when one is; and a layout given up leaves the last pass to reuse.
+TEST_F(LayoutCounts, ALiveLayoutLaysOutWhatChanged) {
+  load(R"(nodes:
+  - id: root
+    look: {layout: column, fill: "#ffffff"}
+    children:
+      - {id: first, look: {text: "one two three"}}
+      - id: card
+        look: {layout: row}
+        children:
+          - {id: left, look: {text: "left side"}}
+          - {id: right, shown: false, look: {text: "right side", fill: "#eeeeee"}}
+      - {id: last, look: {text: "the end"}}
+)");
+  const draw::ButtonTest buttons = front::buttons_of(engine);
+  draw::LiveFrames frames;
+  auto live = [&](draw::LayoutCounts& counts, const std::function<bool()>& give_up) {
+    return draw::lay_out_live(engine.scene(), buttons, looks, viewport, measure, {}, {}, frames,
+                              give_up, &counts);
+  };
+  auto whole = [&] {
+    return draw::lay_out(engine.scene(), buttons, looks, viewport, measure, {}, {});
+  };
+  auto same = [](const draw::Screen& a, const draw::Screen& b) {
+    if (a.boxes.size() != b.boxes.size()) return false;
+    for (std::size_t i = 0; i < a.boxes.size(); ++i) {
+      if (!(static_cast<const draw::BoxPicture&>(a.boxes[i]) ==
+            static_cast<const draw::BoxPicture&>(b.boxes[i])))
+        return false;
+    }
+    return true;
+  };
+  const auto never = [] { return false; };
+  draw::LayoutCounts first;
+  EXPECT_TRUE(same(live(first, never), whole()));
+  EXPECT_EQ(first.size(), 5u) << "the nodes shown";
+
+  draw::LayoutCounts again;
+  EXPECT_TRUE(same(live(again, never), whole()));
+  EXPECT_TRUE(again.empty()) << "nothing changed";
+
+  engine.scene().set_shown(node("right"), true);
+  draw::LayoutCounts shown;
+  EXPECT_TRUE(same(live(shown, never), whole()));
+  EXPECT_EQ(shown,
+            (draw::LayoutCounts{
+                {node("root"), 1}, {node("card"), 1}, {node("right"), 1}, {node("left"), 1}}))
+      << "the way to it, the node, and its neighbour in the row, now narrower";
+
+  engine.scene().set_shown(node("right"), false);
+  draw::LayoutCounts given_up;
+  EXPECT_THROW(live(given_up, [] { return true; }), draw::LayoutGivenUp);
+  EXPECT_TRUE(given_up.empty());
+  engine.scene().set_shown(node("right"), true);
+  draw::LayoutCounts after;
+  EXPECT_TRUE(same(live(after, never), whole()));
+  EXPECT_TRUE(after.empty()) << "the pass before the one given up is taken again whole";
 }
 
 }  // namespace
