@@ -65,7 +65,9 @@ void fill_rounded(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, S
 // so that the border covers exactly the fill's edge pixels at every scale.
 void stroke_rounded(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, float width,
                     SDL_Color colour) {
-  const auto [left, top, w, h] = snap(rect);
+  // Named apart, as clang before 16 lets no lambda capture a structured binding.
+  const PixelRect snapped = snap(rect);
+  const float left = snapped.left, top = snapped.top, w = snapped.w, h = snapped.h;
   if (w <= 0 || h <= 0 || width <= 0) return;
   const int iw = static_cast<int>(w), ih = static_cast<int>(h);
   const int band = std::clamp(static_cast<int>(std::round(width)), 1, std::min(iw, ih) / 2 + 1);
