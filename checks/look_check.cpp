@@ -51,12 +51,18 @@ class LookChecker {
       gate[i] = !node.shown ? i : node.parent ? gate[*node.parent] : none;
       if (gate[i] == i) gates.push_back(i);
     }
+    // Each screen is laid out once a text scale, and only along the way to its gate: what lies
+    // off that way is as the file has it, and is laid out once for all the screens.
+    draw::KeptFrames kept[std::size(text_scales)];
     for (std::size_t g : gates) {
-      show_state(g);
-      for (float scale : text_scales) {
+      const std::vector<scene::NodeHandle> path = show_state(g);
+      for (std::size_t s = 0; s < std::size(text_scales); ++s) {
+        const float scale = text_scales[s];
         draw::Viewport viewport{check_width, check_height, 1, scale};
-        draw::Screen screen = draw::lay_out(engine_.scene(), front::buttons_of(engine_), looks_,
-                                            viewport, resources_, {}, with_banner);
+        draw::Screen screen =
+            draw::lay_out_part(engine_.scene(), front::buttons_of(engine_), looks_, viewport,
+                               resources_, with_banner, path, kept[s]);
+        readable_ = readable_buttons(screen);
         for (std::size_t k = 0; k < screen.boxes.size(); ++k) {
           const draw::Box& box = screen.boxes[k];
           if (!box.node) continue;
@@ -76,21 +82,24 @@ class LookChecker {
   }
 
  private:
-  // The file's own states, then `gate`'s screen alone: the other roots hidden.
-  void show_state(std::size_t gate) {
+  // The file's own states but for `gate` and its ancestors, shown; their handles from the root,
+  // the way to `gate`'s screen (empty for the file's own screen). Only the nodes the last gate
+  // changed are put back.
+  std::vector<scene::NodeHandle> show_state(std::size_t gate) {
     scene::Scene& scene = engine_.scene();
-    for (std::size_t i = 0; i < handles_.size(); ++i)
-      scene.set_shown(handles_[i], desc_.nodes[i].shown);
-    if (gate == none) return;
-    std::size_t root = gate;
-    while (desc_.nodes[root].parent) root = *desc_.nodes[root].parent;
-    for (scene::NodeHandle r : scene.roots()) {
-      if (r != handles_[root]) scene.set_shown(r, false);
-    }
+    for (std::size_t i : changed_) scene.set_shown(handles_[i], desc_.nodes[i].shown);
+    changed_.clear();
+    std::vector<scene::NodeHandle> path;
+    if (gate == none) return path;
     for (std::size_t i = gate;; i = *desc_.nodes[i].parent) {
-      scene.set_shown(handles_[i], true);
+      changed_.push_back(i);
       if (!desc_.nodes[i].parent) break;
     }
+    for (auto i = changed_.rbegin(); i != changed_.rend(); ++i) {
+      scene.set_shown(handles_[*i], true);
+      path.push_back(handles_[*i]);
+    }
+    return path;
   }
 
   void check(const draw::Screen& screen, std::size_t k, std::size_t i, float scale) {
@@ -104,7 +113,7 @@ class LookChecker {
       }
       if (box.button == k) {
         add(i, small_button(box, id));
-        add(i, nothing_to_read(screen, k, id));
+        if (!readable_[k]) add(i, nothing_to_read(screen, k, id));
       }
     }
     if (has_text && !unfit_[i]) {
@@ -173,6 +182,11 @@ class LookChecker {
   std::vector<scene::NodeHandle> handles_;
   std::unordered_map<scene::NodeHandle, std::size_t> by_node_;
   std::vector<std::vector<std::string>> found_;
+  // The nodes the last show_state() changed.
+  std::vector<std::size_t> changed_;
+  // The current screen's readable_buttons(): asking nothing_to_read() of each button would look
+  // at every box of the screen for each.
+  std::vector<bool> readable_;
   // Nodes already warned of for fit, at a smaller text scale.
   std::vector<bool> unfit_;
   // Scrolling boxes already warned of as too short, at a smaller text scale.

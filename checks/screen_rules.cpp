@@ -33,15 +33,28 @@ std::optional<std::string> small_button(const draw::Box& button, const std::stri
          " pixels, under " + figure(min_target) + "x" + figure(min_target);
 }
 
+namespace {
+
+bool says_something(const draw::Box& box) {
+  return box.look && ((box.look->text && !box.look->text->empty()) || box.look->label);
+}
+
+}  // namespace
+
 std::optional<std::string> nothing_to_read(const draw::Screen& screen, std::size_t button,
                                            const std::string& id) {
   for (const draw::Box& inside : screen.boxes) {
-    if (inside.button != button || !inside.look) continue;
-    if ((inside.look->text && !inside.look->text->empty()) || inside.look->label) {
-      return std::nullopt;
-    }
+    if (inside.button == button && says_something(inside)) return std::nullopt;
   }
   return "button '" + id + "' has no text and no label";
+}
+
+std::vector<bool> readable_buttons(const draw::Screen& screen) {
+  std::vector<bool> readable(screen.boxes.size());
+  for (const draw::Box& inside : screen.boxes) {
+    if (inside.button && says_something(inside)) readable[*inside.button] = true;
+  }
+  return readable;
 }
 
 std::optional<std::string> squeezed_scroller(const draw::Box& box, const std::string& id,

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "draw/measure.hpp"
 #include "draw/screen.hpp"
@@ -33,6 +34,9 @@ std::optional<std::string> small_button(const draw::Box& button, const std::stri
 // A button with no text and no label inside it; `button` is its index in `screen`.
 std::optional<std::string> nothing_to_read(const draw::Screen& screen, std::size_t button,
                                            const std::string& id);
+// By box index: whether the button there has a text or a label inside, found in one walk of
+// `screen`, for a caller that asks of many buttons.
+std::vector<bool> readable_buttons(const draw::Screen& screen);
 // A scrolling box with more to show than the least target's height in which to drag it.
 std::optional<std::string> squeezed_scroller(const draw::Box& box, const std::string& id,
                                              float text_scale);

@@ -40,4 +40,13 @@ SDL_Surface* Images::find(std::string_view path) const {
   return it == surfaces_.end() ? nullptr : it->second;
 }
 
+void Images::keep_only(const std::function<bool(std::string_view path)>& keep) {
+  std::erase_if(surfaces_, [&](const auto& entry) {
+    if (keep(entry.first)) return false;
+    pixels_ -= std::uint64_t(entry.second->w) * std::uint64_t(entry.second->h);
+    SDL_FreeSurface(entry.second);
+    return true;
+  });
+}
+
 }  // namespace draw

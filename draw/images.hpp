@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ class Images {
   SDL_Surface* load(const std::string& path);
   // A decoded image, or nullptr for one never loaded.
   SDL_Surface* find(std::string_view path) const;
+  // Frees every image that `keep` does not name, and gives back its share of the limits.
+  void keep_only(const std::function<bool(std::string_view path)>& keep);
   std::size_t size() const { return surfaces_.size(); }
 
  private:

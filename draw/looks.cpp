@@ -17,4 +17,14 @@ void Looks::forget_dead(const scene::Scene& scene) {
   std::erase_if(by_node_, [&](const auto& entry) { return !scene.alive(entry.first); });
 }
 
+std::unordered_set<std::string_view> Looks::images() const {
+  std::unordered_set<std::string_view> paths;
+  for (const auto& [node, pair] : by_node_) {
+    for (const look::Look* look : {pair.light.get(), pair.dark.get()}) {
+      if (look && look->image) paths.insert(*look->image);
+    }
+  }
+  return paths;
+}
+
 }  // namespace draw

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "look/look.hpp"
 #include "look/theme.hpp"
@@ -21,6 +23,8 @@ class Looks {
   const look::Look* find(scene::NodeHandle node) const;
   // Drops the looks of nodes that are gone.
   void forget_dead(const scene::Scene& scene);
+  // The images that the looks held name; valid while those looks are held.
+  std::unordered_set<std::string_view> images() const;
 
   void set_theme(look::Theme theme) { theme_ = theme; }
   look::Theme theme() const { return theme_; }

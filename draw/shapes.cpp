@@ -65,8 +65,7 @@ void fill_rounded(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, S
 // so that the border covers exactly the fill's edge pixels at every scale.
 void stroke_rounded(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, float width,
                     SDL_Color colour) {
-  // Named copies, not a structured binding: the lambda below captures them, which the browser
-  // build's compiler does not allow of bindings.
+  // Named apart, as clang before 16 lets no lambda capture a structured binding.
   const PixelRect snapped = snap(rect);
   const float left = snapped.left, top = snapped.top, w = snapped.w, h = snapped.h;
   if (w <= 0 || h <= 0 || width <= 0) return;

@@ -1,6 +1,8 @@
 #include "front/scene_looks.hpp"
 
 #include <stdexcept>
+#include <string_view>
+#include <unordered_set>
 
 #include "scenefile/scene_load.hpp"
 
@@ -42,6 +44,12 @@ void add_looks(const scenefile::SceneDesc& desc, const scene::Scene& scene, draw
     }
   }
   attach_looks(desc, scene, looks);
+}
+
+void forget_replaced(const scene::Scene& scene, draw::Images& images, draw::Looks& looks) {
+  looks.forget_dead(scene);
+  const std::unordered_set<std::string_view> named = looks.images();
+  images.keep_only([&](std::string_view path) { return named.contains(path); });
 }
 
 scenefile::SceneDesc load_with_looks(const std::string& path, scene::Engine& engine,

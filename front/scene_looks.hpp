@@ -26,6 +26,9 @@ void attach_looks(const scenefile::SceneDesc& desc, const scene::Scene& scene, d
 // check_images() (or, with lay_out_empty, the images that can be read), then attach_looks().
 void add_looks(const scenefile::SceneDesc& desc, const scene::Scene& scene, draw::Images& images,
                draw::Looks& looks, BadImages bad_images = BadImages::refuse);
+// After a scene change: drops the looks of the nodes that went, and the images that no look
+// left names, so that a replaced scene's neither holds memory nor counts against the limits.
+void forget_replaced(const scene::Scene& scene, draw::Images& images, draw::Looks& looks);
 // Loads the scene file at `path` into `engine`, then add_looks(); throws scenefile::SceneError.
 scenefile::SceneDesc load_with_looks(const std::string& path, scene::Engine& engine,
                                      draw::Images& images, draw::Looks& looks);

@@ -26,8 +26,8 @@ namespace {
 
 draw::AdPreview preview(const AdScript& ads) { return {ads.banner, ads.interstitial_up}; }
 
-// Plays the run's script as `guide play` does, with the looks and images of every scene it
-// loads, then hands the final screen to `finish`.
+// Plays the run's script as `guide play` does, with the looks and images of the scene it
+// loads last and of the nodes kept across its loads, then hands the final screen to `finish`.
 int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out, std::ostream& err,
               const std::function<void(const draw::Screen&, const draw::Viewport&,
                                        draw::Resources&)>& finish) {
@@ -49,6 +49,7 @@ int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out
     ScriptRunner runner(engine, ads, out, err);
     runner.add_links(desc);
     runner.on_scene_loaded([&](const scenefile::SceneDesc& desc) {
+      front::forget_replaced(engine.scene(), resources.images(), looks);
       front::add_looks(desc, engine.scene(), resources.images(), looks);
     });
     if (int status = runner.run(script); status != 0) return status;

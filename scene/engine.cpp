@@ -13,6 +13,7 @@ Controller& Engine::add_controller(const ClassInfo& cls, std::string id, NodeHan
   controller->id_ = std::move(id);
   controller->node_ = NodeRef(scene_, node);
   controllers_.push_back(controller);
+  by_id_.emplace(controller->id_, controller.get());
   return *controller;
 }
 
@@ -33,10 +34,8 @@ bool Engine::rehearsable(NodeHandle button) const {
 }
 
 Controller* Engine::find_controller(std::string_view id) const {
-  for (const auto& c : controllers_) {
-    if (c->id() == id) return c.get();
-  }
-  return nullptr;
+  auto it = by_id_.find(id);
+  return it == by_id_.end() ? nullptr : it->second;
 }
 
 void Engine::run_frame() {
@@ -109,7 +108,10 @@ void Engine::guarded(std::string_view class_name, std::string_view operation, Op
 }
 
 void Engine::drop_dead() {
-  std::erase_if(controllers_, [](const auto& c) { return !c->node_.live(); });
+  if (std::erase_if(controllers_, [](const auto& c) { return !c->node_.live(); }) > 0) {
+    by_id_.clear();
+    for (const auto& c : controllers_) by_id_.emplace(c->id_, c.get());
+  }
   std::erase_if(buttons_, [this](const auto& entry) { return !scene_.alive(entry.second.node); });
 }
 

@@ -100,6 +100,8 @@ class Engine {
   LogSink* log_;
   Scene scene_;
   std::vector<std::shared_ptr<Controller>> controllers_;
+  // The first live controller of each id, so that binding a scene's clicks is linear.
+  std::unordered_map<std::string_view, Controller*> by_id_;
   std::unordered_map<std::uint32_t, Button> buttons_;
   std::set<int> keys_next_;
   std::set<int> keys_down_;

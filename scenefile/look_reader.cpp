@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "look/link.hpp"
+#include "scenefile/inside_folder.hpp"
 #include "scenefile/scene_file.hpp"
 
 namespace scenefile {
@@ -406,9 +407,15 @@ std::string LookReader::read_image(const YamlValue& value) const {
                       "' leaves the scene file's folder: '..' is not allowed");
     }
   }
-  const std::filesystem::path full = (folder_ / path).lexically_normal();
+  // A link may lead out of the folder too; where it leads outside is never looked at, so that
+  // the message is the same whether a file is there or not.
+  const Resolved resolved = resolve_inside(folder_, path);
+  if (!resolved.inside && !resolved.too_many_links) {
+    fail(value, "image '" + excerpt(value.text()) + "' leaves the scene file's folder");
+  }
+  const std::filesystem::path full = (folder_ / resolved.inside.value_or(path)).lexically_normal();
   std::error_code error;
-  if (!std::filesystem::is_regular_file(full, error)) {
+  if (resolved.too_many_links || !std::filesystem::is_regular_file(full, error)) {
     fail(value, "image '" + excerpt(value.text()) + "' not found beside the scene file");
   }
   return full.string();

@@ -1,6 +1,9 @@
 #include "scenefile/scene_check.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "console/printable.hpp"
 
@@ -12,11 +15,6 @@ bool binds(const ControllerDesc& c, const scene::FieldInfo& field) {
                      [&](const ReferenceDesc& ref) { return ref.field == &field; });
 }
 
-bool registers(const ControllerDesc& c, const std::string& slot) {
-  const auto& slots = c.cls->registers_slots;
-  return std::find(slots.begin(), slots.end(), slot) != slots.end();
-}
-
 std::string named(const ControllerDesc& c) { return c.cls->name + " '" + c.id + "'"; }
 
 }  // namespace
@@ -24,6 +22,12 @@ std::string named(const ControllerDesc& c) { return c.cls->name + " '" + c.id + 
 std::vector<Warning> scene_warnings(const SceneDesc& desc) {
   std::vector<Warning> warnings;
   const auto& all = desc.controllers;
+  // The controllers that register each slot, in file order, listed once: asking each reader's
+  // predecessors would be quadratic.
+  std::unordered_map<std::string_view, std::vector<std::size_t>> registrars;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    for (const std::string& slot : all[i].cls->registers_slots) registrars[slot].push_back(i);
+  }
   for (auto c = all.begin(); c != all.end(); ++c) {
     for (const scene::FieldInfo& field : c->cls->fields) {
       if (field.binding != scene::Binding::expected || binds(*c, field)) continue;
@@ -31,11 +35,14 @@ std::vector<Warning> scene_warnings(const SceneDesc& desc) {
           {c->mark, named(*c) + " leaves expected reference " + field.name + " unset"});
     }
     for (const std::string& slot : c->cls->reads_slots) {
-      auto registers_slot = [&](const ControllerDesc& other) { return registers(other, slot); };
-      if (std::any_of(all.begin(), c, registers_slot)) continue;
-      auto later = std::find_if(c + 1, all.end(), registers_slot);
-      std::string by = later == all.end() ? "no controller of the scene"
-                                          : "only " + named(*later) + ", declared later,";
+      const std::size_t at = static_cast<std::size_t>(c - all.begin());
+      auto listed = registrars.find(slot);
+      const std::vector<std::size_t> none;
+      const std::vector<std::size_t>& by_slot = listed == registrars.end() ? none : listed->second;
+      if (!by_slot.empty() && by_slot.front() < at) continue;
+      auto later = std::upper_bound(by_slot.begin(), by_slot.end(), at);
+      std::string by = later == by_slot.end() ? "no controller of the scene"
+                                              : "only " + named(all[*later]) + ", declared later,";
       warnings.push_back({c->mark, named(*c) + " reads " + slot + ", which " + by + " registers"});
     }
   }

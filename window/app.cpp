@@ -20,6 +20,8 @@ namespace {
 constexpr int min_width = 320, min_height = 480;
 // Logical pixels of the page left above a search match scrolled to.
 constexpr float match_margin = 56;
+// How often a long layout looks for a quit in the event queue.
+constexpr Uint32 quit_look_ms = 20;
 
 }  // namespace
 
@@ -372,11 +374,26 @@ void App::set_theme(look::Theme theme) {
   if (paints_ > 0) refresh(false);
 }
 
+// A signal or the window's close button arrive as a quit in the queue.
+bool App::quit_waiting() {
+  const Uint32 now = SDL_GetTicks();
+  if (now - quit_looked_ < quit_look_ms) return false;
+  quit_looked_ = now;
+  SDL_PumpEvents();
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+}
+
 void App::refresh(bool force) {
   const bool first = paints_ == 0;
   if (first) timings_.end_stage("launch frame");
-  screen_ = draw::lay_out(engine_.scene(), front::buttons_of(engine_), looks_, viewport_,
-                          drawing_->measure(), scroll_, ads_.preview());
+  try {
+    screen_ = draw::lay_out_live(engine_.scene(), front::buttons_of(engine_), looks_, viewport_,
+                                 drawing_->measure(), scroll_, ads_.preview(), frames_,
+                                 [this] { return quit_waiting(); });
+  } catch (const draw::LayoutGivenUp&) {
+    // The quit is the next event handled; nothing is worth drawing before it.
+    return;
+  }
   if (first) timings_.end_stage("layout");
   std::optional<std::size_t> pressed = gesture_.pressed_button(screen_);
   std::optional<std::string> pressed_id;

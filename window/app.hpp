@@ -121,8 +121,11 @@ class App {
   void play(const search::Route& route);
   // One engine frame, then the screen brought up to date.
   std::optional<int> frame();
-  // Lays out again and repaints when the picture changed, or always with `force`.
+  // Lays out again and repaints when the picture changed, or always with `force`. A layout
+  // that a quit waiting in the queue cuts short leaves the screen as it was.
   void refresh(bool force);
+  // Whether a quit waits in the event queue; looked for at most every few milliseconds.
+  bool quit_waiting();
   // The window is now `pixel_width` x `pixel_height` of its pixels.
   void resize(int pixel_width, int pixel_height);
 
@@ -143,6 +146,9 @@ class App {
   std::unique_ptr<Drawing> drawing_;
   Gesture gesture_;
   draw::ScrollOffsets scroll_;
+  // The last layout's frames, taken again where an event changed nothing below them.
+  draw::LiveFrames frames_;
+  Uint32 quit_looked_ = 0;
   draw::Screen screen_;
   // What the window shows now.
   draw::Screen painted_;

@@ -111,6 +111,24 @@ TEST(Images, AtMost256ImagesAreHeld) {
   EXPECT_EQ(reason(images, dir.path() / "0.png"), "") << "one already held costs nothing";
 }
 
+TEST(Images, ImagesLetGoGiveBackTheirShareOfTheLimits) {
+  TempDir dir;
+  const std::string png = bytes_of(make_png(dir, "one.png", 1, 1));
+  draw::Images images;
+  for (std::size_t i = 0; i < draw::Images::max_images; ++i) {
+    ASSERT_EQ(reason(images, write_bytes(dir, std::to_string(i) + ".png", png)), "") << i;
+  }
+  const std::string kept = (dir.path() / "7.png").string();
+  images.keep_only([&](std::string_view path) { return path == kept; });
+  EXPECT_EQ(images.size(), 1u);
+  EXPECT_NE(images.find(kept), nullptr);
+  EXPECT_EQ(images.find((dir.path() / "8.png").string()), nullptr);
+  for (std::size_t i = 1; i < draw::Images::max_images; ++i) {
+    ASSERT_EQ(reason(images, write_bytes(dir, "new" + std::to_string(i) + ".png", png)), "") << i;
+  }
+  EXPECT_EQ(reason(images, write_bytes(dir, "more.png", png)), "more than 256 images in a scene");
+}
+
 // A font is read whole and its tables checked before FreeType opens it: one cut short opened and
 // drew no text at all; one of gigabytes was read into memory.
 TEST(Fonts, FilesThatAreNotWholeFontsAreRefused) {

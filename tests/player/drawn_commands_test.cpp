@@ -235,4 +235,35 @@ TEST_F(DrawnCommands, ScenesLoadedByTheScriptBringTheirLooksAndImages) {
   EXPECT_EQ(r.out, start) << "the run stops at the load, before any box is printed";
 }
 
+// A scene's images go with it: two scenes of 200 images each load one after the other under the
+// limit of 256, while the image of a node kept across the loads stays and still sizes its box.
+TEST_F(DrawnCommands, AReplacedScenesImagesGoWithIt) {
+  auto png = [&](const std::string& name, int w, int h) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(surface, (dir.path() / name).c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+  };
+  png("kept.png", 360, 30);
+  dir.write("kept.yaml", R"(nodes:
+  - id: holder
+    children:
+      - {id: picture, look: {image: kept.png}}
+controllers:
+  - {class: admob_mannager, id: ads, node: holder, fields: {banner_id: b, Instant_id: i}}
+)");
+  for (const std::string scene : {"a", "b"}) {
+    std::string yaml = "nodes:\n";
+    for (int i = 0; i < 200; ++i) {
+      const std::string name = scene + std::to_string(i);
+      png(name + ".png", 1, 1);
+      yaml += "  - {id: " + name + ", shown: false, look: {image: " + name + ".png}}\n";
+    }
+    dir.write(scene + ".yaml", yaml);
+  }
+  dir.write("script.txt", "load a.yaml\nload b.yaml\nload a.yaml\n");
+  Result r = guide("layout kept.yaml script.txt");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, start + "picture 0 0 360 30\n") << "a picture gone would be no box at all";
+}
+
 }  // namespace

@@ -116,6 +116,21 @@ TEST_F(EngineTest, DestroyingAControllersNodeClearsItsSlotAndItsReferences) {
   }
 }
 
+TEST_F(EngineTest, ControllersAreFoundByIdAmongTheLiveOnly) {
+  const scene::ClassInfo& probe = *scene::Registry::find("Probe");
+  scene::Controller& first = engine.add_controller(probe, "same", node("first_home"));
+  scene::Controller& second = engine.add_controller(probe, "same", node("second_home"));
+  controller<Probe>("Probe", "other");
+  EXPECT_EQ(engine.find_controller("same"), &first) << "the first of an id is found";
+  engine.destroy(handle("first_home"));
+  EXPECT_EQ(engine.find_controller("same"), &second) << "then the next one still live";
+  engine.destroy(handle("second_home"));
+  EXPECT_EQ(engine.find_controller("same"), nullptr);
+  ASSERT_NE(engine.find_controller("other"), nullptr);
+  engine.change_scene();
+  EXPECT_EQ(engine.find_controller("other"), nullptr);
+}
+
 TEST_F(EngineTest, KeptNodeAndItsControllerOutliveASceneChange) {
   auto& kept = controller<Probe>("Probe", "kept");
   controller<Probe>("Probe", "dropped");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -372,6 +374,58 @@ TEST(LookReader, ImagesAreFilesBesideTheSceneFile) {
       ADD_FAILURE() << "read";
     } catch (const scenefile::SceneError& e) {
       EXPECT_EQ(std::string(e.what()), path + ":4:14: " + b.message);
+    }
+  }
+}
+
+// Links are followed inside the scene's folder only: one that leads out is refused with the same
+// message whether or not a file is there, so that a scene cannot find out what exists outside.
+TEST(LookReader, LinksLeadingOutOfTheFolderAreRefused) {
+  testing_support::TempDir dir;
+  namespace fs = std::filesystem;
+  const fs::path scenes = dir.path() / "scenes";
+  fs::create_directories(scenes / "pics");
+  fs::create_directories(dir.path() / "outside");
+  dir.write("outside/secret.png", "outside");
+  dir.write("scenes/pics/baby.png", "inside");
+  fs::create_symlink(dir.path() / "outside/secret.png", scenes / "escape.png");
+  fs::create_symlink(dir.path() / "outside/none.png", scenes / "dangling.png");
+  fs::create_symlink("../outside/secret.png", scenes / "up.png");
+  fs::create_symlink("../outside/none.png", scenes / "up_dangling.png");
+  fs::create_symlink(dir.path() / "outside", scenes / "linked_folder");
+  fs::create_symlink("pics/../../outside", scenes / "linked_up");
+  fs::create_symlink("pics/baby.png", scenes / "near.png");
+  fs::create_symlink(scenes / "pics", scenes / "same_pics");
+  fs::create_symlink("near.png", scenes / "near_again.png");
+  fs::create_symlink("loop_b.png", scenes / "loop_a.png");
+  fs::create_symlink("loop_a.png", scenes / "loop_b.png");
+  const std::string scene = "nodes:\n  - id: a\n    look:\n      image: ";
+  const std::string leaves = "' leaves the scene file's folder";
+  const struct {
+    std::string image, message, resolved;
+  } cases[] = {
+      {"escape.png", "image 'escape.png" + leaves, ""},
+      {"dangling.png", "image 'dangling.png" + leaves, ""},
+      {"up.png", "image 'up.png" + leaves, ""},
+      {"up_dangling.png", "image 'up_dangling.png" + leaves, ""},
+      {"linked_folder/secret.png", "image 'linked_folder/secret.png" + leaves, ""},
+      {"linked_folder/none.png", "image 'linked_folder/none.png" + leaves, ""},
+      {"linked_up/secret.png", "image 'linked_up/secret.png" + leaves, ""},
+      {"loop_a.png", "image 'loop_a.png' not found beside the scene file", ""},
+      {"near.png", "", "pics/baby.png"},
+      {"near_again.png", "", "pics/baby.png"},
+      {"same_pics/baby.png", "", "pics/baby.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.image);
+    const std::string path = (scenes / "s.yaml").string();
+    std::ofstream(path) << scene + c.image + "\n";
+    try {
+      scenefile::SceneDesc desc = scenefile::read_scene_file(path);
+      EXPECT_EQ(c.message, "") << "read";
+      EXPECT_EQ(desc.nodes[0].look->image, (scenes / c.resolved).string());
+    } catch (const scenefile::SceneError& e) {
+      EXPECT_EQ(std::string(e.what()), path + ":4:14: " + c.message);
     }
   }
 }

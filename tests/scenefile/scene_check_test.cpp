@@ -81,9 +81,14 @@ controllers:
     id: late
     node: n
     fields: {need: n}
+  - class: Probe
+    id: second_registrar
+    node: n
+    fields: {a: n}
 )"),
             (Lines{"w.yaml:4:5: warning: CheckReader 'early' reads Probe.Latest, which only Probe "
-                   "'registrar', declared later, registers"}));
+                   "'registrar', declared later, registers"}))
+      << "the first registrar after the reader is named";
 
   EXPECT_EQ(
       warnings(R"(nodes:

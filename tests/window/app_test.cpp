@@ -223,6 +223,25 @@ TEST_F(AppTest, ClosingTheWindowEnds) {
   EXPECT_EQ(send(quit), 0);
 }
 
+// A layout that a signal or the close button interrupts is given up: the quit comes first.
+TEST_F(AppTest, AQuitWaitingCutsALayoutShort) {
+  const int painted = app->paints();
+  SDL_Delay(50);  // past the time between two looks at the queue
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  SDL_Event escape{};
+  escape.type = SDL_KEYDOWN;
+  escape.key.keysym.sym = SDLK_ESCAPE;
+  EXPECT_EQ(app->handle(escape), std::nullopt);
+  EXPECT_TRUE(shown("quit_prompt")) << "the engine had its frame";
+  EXPECT_EQ(app->paints(), painted) << "the prompt's layout gave way to the quit";
+  std::optional<int> status;
+  do status = app->step();  // past what SDL queued before it
+  while (!status && SDL_PollEvent(nullptr));
+  EXPECT_EQ(status, 0);
+}
+
 TEST(OpenCommand, WithoutADisplayOrAGoodSceneItSaysSoAndFails) {
   window::AppOptions options;
   options.scene = window_scene;
