@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libyaml-dev libgtest-dev libbenchmark-dev clang
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev libfontconfig-dev fonts-roboto-unhinted
-  xvfb xdotool imagemagick x11-utils
+  libx11-dev xvfb xdotool imagemagick x11-utils
   libclang-rt-14-dev clang-format hyperfine time)
 missing=()
 for p in "${packages[@]}"; do
