@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the guide for a browser into build-web/: the page, the app's .js, .wasm and packed data
-# (the bundled guide and Roboto), the manifest, the icons and the offline service worker. The
-# libraries are built once from their Debian sources into a cache outside the tree, kept while
-# their versions and the recipe stay the same.
+# (the bundled guide and Roboto), the manifest, the icons and the offline service worker, each
+# beside its gzip and brotli copies; nothing else, since the folder is what a host serves. The
+# build's own tree is build-web-cmake/. The libraries are built once from their Debian sources
+# into a cache outside the tree, kept while their versions and the recipe stay the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -30,13 +31,19 @@ fi
 scene_dir=$root/content
 [ -f "$scene_dir/guide.yaml" ] || scene_dir=$root/examples
 fonts=/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF
-out=$root/build-web
-emcmake cmake -S web -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+tree=$root/build-web-cmake
+emcmake cmake -S web -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DGUIDE_WEB_DEPS="$prefix" -DGUIDE_WEB_SCENE_DIR="$scene_dir" -DGUIDE_WEB_FONT_DIR="$fonts" \
-  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$out" >/dev/null
-cmake --build "$out/cmake" -j "$jobs"
+  >/dev/null
+cmake --build "$tree" -j "$jobs"
 
-cp web/index.html web/page.js web/manifest.webmanifest "$out/"
+# The site is put together beside the old one and takes its place whole.
+out=$root/build-web
+next=$root/build-web.next
+rm -rf "$next"
+mkdir "$next"
+cp "$tree"/guide.js "$tree"/guide.wasm "$tree"/guide.data "$next/"
+cp web/index.html web/page.js web/manifest.webmanifest "$next/"
 
 # The icons, drawn here: a white heart on the guide's blue, with its name below. No time
 # chunks, so that an unchanged icon keeps the same bytes and the cache its name.
@@ -46,13 +53,22 @@ for size in 192 512; do
     -fill white -draw 'circle 196,180 196,108' -draw 'circle 316,180 316,108' \
     -draw 'polygon 124,180 388,180 256,350' \
     -font "$fonts/Roboto-Medium.ttf" -pointsize 88 -gravity south -annotate +0+50 'Guide' \
-    -resize "${size}x${size}" -strip -define png:exclude-chunks=date,time "$out/icon-$size.png"
+    -resize "${size}x${size}" -strip -define png:exclude-chunks=date,time "$next/icon-$size.png"
 done
 
 # The service worker lists every file of the app; its cache is named after their contents.
 files=(index.html page.js guide.js guide.wasm guide.data manifest.webmanifest icon-192.png
   icon-512.png)
-version=$(cd "$out" && cat "${files[@]}" | sha256sum | cut -c1-16)
+version=$(cd "$next" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"./", '; printf '"./%s", ' "${files[@]}")
-sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${list%, }|" web/sw.js >"$out/sw.js"
+sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${list%, }|" web/sw.js >"$next/sw.js"
+
+# Precompressed, as a host sends them to a browser that accepts it; PNG is compressed already.
+for file in "$next"/*; do
+  case $file in *.png) continue ;; esac
+  gzip -9 -n -k "$file"
+  brotli -q 11 -k "$file"
+done
+rm -rf "$out"
+mv "$next" "$out"
 echo "built $out (scene from ${scene_dir#"$root"/}, cache guide-$version)"
