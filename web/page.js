@@ -9,6 +9,10 @@ const guidePage = {
   lastPaintAt: null,
   lastPaintWork: null,
   paints: 0,
+  // The input events the app has handled, and how many of them ended a gesture (a release, a
+  // key): a driver of the page waits on these to know that its input was taken.
+  inputs: 0,
+  gestureEnds: 0,
   // The app's exit status once it has ended.
   exitStatus: null,
 
@@ -20,6 +24,12 @@ const guidePage = {
     this.firstFrameAt = this.lastPaintAt;
     document.getElementById('loading').hidden = true;
     console.log('guide: first frame');
+    keepOffline();
+  },
+
+  took(inputs, gestureEnds) {
+    this.inputs = inputs;
+    this.gestureEnds = gestureEnds;
   },
 
   // A page cannot close its own tab: it says so instead.
@@ -53,10 +63,11 @@ var Module = {
   printErr: (text) => console.error(text),
 };
 
-if ('serviceWorker' in navigator) {
-  window.addEventListener('load', () => {
-    navigator.serviceWorker.register('sw.js').catch((problem) => {
-      console.warn('guide: no offline copy: ' + problem);
-    });
+// The service worker's copy of the app is fetched once the app is on screen, so that it does
+// not share a slow connection with the files the first screen waits for.
+function keepOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch((problem) => {
+    console.warn('guide: no offline copy: ' + problem);
   });
 }

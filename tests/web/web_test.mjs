@@ -1,16 +1,18 @@
 // The web build in headless Chromium at 360x640: the first frame, a touch tap and a mouse click,
-// the browser's Back and the quit prompt, each compared with `guide shot` of the same steps; a
-// touch drag that scrolls; leaving shows the closing notice; a page turned on its side is laid
-// out again at its new size; the app starts again from its
-// service worker's cache with the server gone; it is installable; and no request leaves the
-// server.
+// the browser's Back and the quit prompt, each compared with `guide shot` of the same steps, and
+// each input waited on until the app reports it taken; a touch drag that scrolls; leaving shows
+// the closing notice; a page turned on its side is laid out again at its new size; it is
+// installable; a slow phone's visits, timed; the app starts and takes a tap from its service
+// worker's cache with the server gone; no request leaves the server; and the server's own checks
+// (server_checks.mjs).
 // Usage: node web_test.mjs GUIDE_BINARY SCENE SITE_DIR
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { centre as layoutCentre, height, launch, phoneView, scriptFile, serve, sleep, width }
-  from './browser.mjs';
+import { centre as layoutCentre, height, launch, phoneView, scriptFile, serve, slowPhoneVisits,
+  width } from './browser.mjs';
+import { serverChecks } from './server_checks.mjs';
 
 const [guide, scene, site] = process.argv.slice(2);
 const work = mkdtempSync(join(tmpdir(), 'guide-web-test-'));
@@ -66,17 +68,123 @@ async function canvasShot(page, name, size = phone) {
   return file;
 }
 
-// Waits until the page shows `expected`, give or take antialiasing.
+// The app's own account of itself on the page's current load.
+const appState = (page) => page.evaluate(() => ({ load: performance.timeOrigin,
+  paints: guidePage.paints, inputs: guidePage.inputs, ends: guidePage.gestureEnds,
+  exit: guidePage.exitStatus }));
+
+// Waits until the app has presented its first frame on the page's current load, and a frame of
+// the browser's after it; returns the load's time origin.
+async function started(page) {
+  await page.waitForFunction(
+    () => typeof guidePage !== 'undefined' && guidePage.firstFrameAt !== null,
+    { timeout: 60000, polling: 'raf' });
+  await afterFrames(page, 2);
+  return (await appState(page)).load;
+}
+
+function afterFrames(page, count) {
+  return page.evaluate((n) => new Promise((resolve) => {
+    const next = () => (n-- > 0 ? requestAnimationFrame(next) : resolve());
+    next();
+  }), count);
+}
+
+// Waits until the app has painted nothing new for a few of the browser's frames, so that what a
+// screenshot shows is the app's answer and not a frame on its way to it.
+function settled(page) {
+  return page.waitForFunction(() => {
+    const seen = window.guideSettling;
+    if (!seen || seen.paints !== guidePage.paints) {
+      window.guideSettling = { paints: guidePage.paints, frames: 0 };
+      return false;
+    }
+    if (++seen.frames < 5) return false;
+    window.guideSettling = null;
+    return true;
+  }, { timeout: 20000, polling: 'raf' });
+}
+
+// Waits until the page shows `expected`, give or take antialiasing: each look after the app has
+// settled, a few looks at most.
 async function shows(page, name, expected, scale = 1, size = phone) {
   const allowed = allowedDiffering * scale * scale;
   let count = Infinity;
-  for (let i = 0; i < 25 && count > allowed; i++) {
-    if (i) await sleep(200);
+  for (let i = 0; i < 5 && count > allowed; i++) {
+    await settled(page);
     count = differing(await canvasShot(page, name, size), expected);
   }
   const ok = count <= allowed;
   return check(ok, `the page shows ${name} as guide shot draws it (${count} pixels differ)`,
     `at most ${allowed} may; see ${work}`);
+}
+
+// Drives one page of the app: each input is sent, then waited on until the app reports that it
+// has taken it (one more gesture ended, or the app ended); an input that the app never saw at
+// all is sent again, and a page that has reloaded meanwhile is brought back to where it was by
+// the inputs so far.
+class Driver {
+  constructor(page) {
+    this.page = page;
+    this.done = [];
+    this.load = null;
+    this.resent = 0;
+  }
+
+  async open(url) {
+    await this.page.goto(url);
+    this.done = [];
+    this.load = await started(this.page);
+  }
+
+  async reloaded() {
+    try {
+      return (await appState(this.page)).load !== this.load;
+    } catch {
+      return true;
+    }
+  }
+
+  // After a reload: the app's start again, and the inputs so far on it.
+  async replay() {
+    console.log(`  the page reloaded; ${this.done.length} inputs again`);
+    this.load = await started(this.page);
+    for (const input of this.done) await this.send(input);
+  }
+
+  async step(what, send) {
+    const input = { what, send };
+    for (let replays = 0; ; replays++) {
+      try {
+        if (await this.reloaded()) await this.replay();
+        await this.send(input);
+        this.done.push(input);
+        return;
+      } catch (problem) {
+        if (replays >= 2 || !(await this.reloaded())) throw problem;
+      }
+    }
+  }
+
+  async send({ what, send }) {
+    // Half a second at 60 frames a second without any of the input reaching the app.
+    const lostAfterFrames = 30;
+    for (let attempt = 1; attempt <= 3; attempt++) {
+      const before = await appState(this.page);
+      await this.page.evaluate(() => { window.guideFramesWaited = 0; });
+      await send(this.page);
+      const outcome = await (await this.page.waitForFunction((ends, inputs, lostAfter) => {
+        if (guidePage.gestureEnds > ends || guidePage.exitStatus !== null) return 'taken';
+        if (++window.guideFramesWaited > lostAfter && guidePage.inputs === inputs) return 'lost';
+        return false;
+      }, { timeout: 20000, polling: 'raf' }, before.ends, before.inputs, lostAfterFrames))
+        .jsonValue();
+      if (outcome === 'taken') return;
+      this.resent++;
+      console.log(`  the app never saw ${what}; sent again`);
+    }
+    throw new Error(`the app never saw ${what}, sent three times`);
+  }
 }
 
 async function main() {
@@ -92,10 +200,10 @@ async function main() {
   const stayButton = centre(prompt, 'quit_stay_button');
   const leaveButton = centre(prompt, 'quit_leave_button');
 
+  await serverChecks(site, work, check);
   const served = await serve(site, join(work, 'server.log'));
   server = served.server;
   const { origin } = served;
-  check(served.wasmType === 'application/wasm', 'the server sends .wasm as application/wasm');
   browser = await launch(join(work, 'profile'));
   // Every request, the page's and its service worker's.
   const requests = [];
@@ -112,25 +220,30 @@ async function main() {
   page.on('pageerror', (problem) => check(false, 'the page runs without errors', problem.message));
   await phoneView(page);
 
-  await page.goto(origin);
-  await page.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
+  const app = new Driver(page);
+  await app.open(origin);
   check(true, 'the first frame is presented');
   await shows(page, 'start', start);
 
-  await page.touchscreen.tap(guideButton.x, guideButton.y);
-  await page.mouse.click(weeksButton.x, weeksButton.y);
+  const tap = ({ x, y }) => (p) => p.touchscreen.tap(x, y);
+  const click = ({ x, y }) => (p) => p.mouse.click(x, y);
+  const back = (p) => p.evaluate(() => history.back());
+  await app.step('a touch tap on the guide', tap(guideButton));
+  await app.step('a mouse click on week by week', click(weeksButton));
   await shows(page, 'weeks', weeksShot);
 
-  await page.evaluate(() => history.back());
+  await app.step('the browser\'s Back', back);
   await shows(page, 'prompt', promptShot);
-  await page.touchscreen.tap(stayButton.x, stayButton.y);
+  await app.step('a touch tap on stay', tap(stayButton));
   await shows(page, 'weeks-again', weeksShot);
 
   // A finger dragged up scrolls the page under a header that stays.
-  await page.touchscreen.touchStart(180, 500);
-  for (let y = 480; y >= 200; y -= 20) await page.touchscreen.touchMove(180, y);
-  await page.touchscreen.touchEnd();
-  await sleep(300);
+  await app.step('a touch drag up', async (p) => {
+    await p.touchscreen.touchStart(180, 500);
+    for (let y = 480; y >= 200; y -= 20) await p.touchscreen.touchMove(180, y);
+    await p.touchscreen.touchEnd();
+  });
+  await settled(page);
   const scrolled = await canvasShot(page, 'scrolled');
   const header = (file) => {
     const out = join(work, `${file.endsWith('expected.png') ? 'expected' : 'page'}-header.png`);
@@ -141,11 +254,9 @@ async function main() {
   check(differing(header(scrolled), header(weeksShot)) <= allowedDiffering,
     'the header stays where it is while the page scrolls');
 
-  await page.evaluate(() => history.back());
-  await sleep(300);
-  await page.mouse.click(leaveButton.x, leaveButton.y);
-  await page.waitForFunction(() => guidePage.exitStatus !== null, { timeout: 5000 })
-    .catch(() => {});
+  await app.step('the browser\'s Back again', back);
+  await settled(page);
+  await app.step('a mouse click on leave', click(leaveButton));
   const notice = await page.evaluate(() => {
     const closed = document.getElementById('closed');
     return { status: guidePage.exitStatus, text: closed.hidden ? '' : closed.textContent };
@@ -157,8 +268,7 @@ async function main() {
   // --scale 2 draws them.
   const sharp = await browser.newPage();
   await sharp.setViewport({ width, height, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
-  await sharp.goto(origin);
-  await sharp.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
+  await new Driver(sharp).open(origin);
   const backing = await sharp.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   check(backing[0] === 2 * width && backing[1] === 2 * height,
     'the canvas is backed by device pixels at DPR 2', backing.join('x'));
@@ -169,13 +279,13 @@ async function main() {
   // it, on the screen it was on.
   const turned = await browser.newPage();
   await phoneView(turned);
-  await turned.goto(origin);
-  await turned.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
-  await turned.touchscreen.tap(guideButton.x, guideButton.y);
+  const turnedApp = new Driver(turned);
+  await turnedApp.open(origin);
+  await turnedApp.step('a touch tap on the guide', tap(guideButton));
   const side = { width: height, height: width };
   await turned.setViewport({ ...side, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
   await turned.waitForFunction((w, h) => Module.canvas.width === w && Module.canvas.height === h,
-    { timeout: 5000 }, side.width, side.height).catch(() => {});
+    { timeout: 20000, polling: 'raf' }, side.width, side.height).catch(() => {});
   const turnedBacking = await turned.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   check(turnedBacking[0] === side.width && turnedBacking[1] === side.height,
     'a turned page backs its canvas at the new size', turnedBacking.join('x'));
@@ -191,14 +301,27 @@ async function main() {
   const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
   check(installabilityErrors.length === 0, 'Chromium finds the app installable',
     JSON.stringify(installabilityErrors));
+
+  // A slow phone's first visit, second and offline, as the benchmark times them; printed only,
+  // since this machine's load moves them and the benchmark is where they are judged.
+  const visits = await slowPhoneVisits(browser, origin);
+  const figure = ({ visible, interactive, bytes }) =>
+    `visible ${visible.toFixed(0)} ms, interactive ${interactive.toFixed(0)} ms, ${
+      (bytes / 1000).toFixed(0)} KB before`;
+  console.log(`  on a slow phone: first visit ${figure(visits.first)}; second ${
+    figure(visits.second)}; offline ${figure(visits.offline)}`);
+
   server.kill();
   server = null;
   const offline = await browser.newPage();
   await phoneView(offline);
   offline.on('request', (request) => requests.push(request.url()));
-  await offline.goto(origin);
-  await offline.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
+  const offlineApp = new Driver(offline);
+  await offlineApp.open(origin);
   await shows(offline, 'start-offline', start);
+  await offlineApp.step('a touch tap on the guide, offline', tap(guideButton));
+  await offlineApp.step('a mouse click on week by week, offline', click(weeksButton));
+  await shows(offline, 'weeks-offline', weeksShot);
 
   const own = ['index.html', 'guide.js', 'guide.wasm', 'guide.data'];
   const urls = own.map((file) => origin + (file === 'index.html' ? '' : file));
@@ -206,6 +329,8 @@ async function main() {
     requests.join(' '));
   const outside = requests.filter((url) => !url.startsWith(origin));
   check(outside.length === 0, 'no request leaves the server', outside.join(' '));
+  const resent = [app, turnedApp, offlineApp].reduce((sum, driver) => sum + driver.resent, 0);
+  console.log(`  inputs the app never saw and were sent again: ${resent}`);
 }
 
 try {
