@@ -32,9 +32,38 @@ scene_dir=$root/content
 [ -f "$scene_dir/guide.yaml" ] || scene_dir=$root/examples
 fonts=/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF
 tree=$root/build-web-cmake
+mkdir -p "$tree"
+
+# Roboto cut down to the glyphs of the characters the app can show: those of the scene and of
+# the program's own texts, with every layout feature kept so that shaping, and so the drawing,
+# stay the same. Debian's python3 has fonttools; another python3 first on PATH may not.
+subset_fonts=$tree/fonts
+subset_text=$tree/font-characters.txt
+# The sources' texts count with their escapes (\u00b7) read as the characters they stand for.
+/usr/bin/python3 - "$scene_dir"/* scene/*.cpp hub/*.cpp weeks/*.cpp diet/*.cpp ads/*.cpp \
+  scenefile/*.cpp console/*.cpp draw/*.cpp window/*.cpp web/main.cpp >"$subset_text.next" <<'PY'
+import re, sys
+text = "".join(open(name, encoding="utf-8").read() for name in sys.argv[1:])
+escapes = re.findall(r"\\u([0-9a-fA-F]{4})|\\U([0-9a-fA-F]{8})", text)
+text += "".join(chr(int(short or long, 16)) for short, long in escapes)
+print("".join(sorted(set(text) - set("\n\r\t"))))
+PY
+# Kept as it was while it is the same, so that the fonts and the link are not made again.
+cmp -s "$subset_text.next" "$subset_text" || mv "$subset_text.next" "$subset_text"
+rm -f "$subset_text.next"
+mkdir -p "$subset_fonts"
+for face in Regular Medium Bold; do
+  if [ ! "$subset_fonts/Roboto-$face.ttf" -nt "$subset_text" ] ||
+    [ ! "$subset_fonts/Roboto-$face.ttf" -nt "$fonts/Roboto-$face.ttf" ]; then
+    /usr/bin/python3 -m fontTools.subset "$fonts/Roboto-$face.ttf" --text-file="$subset_text" \
+      --layout-features='*' --notdef-outline --name-IDs='*' \
+      --output-file="$subset_fonts/Roboto-$face.ttf"
+  fi
+done
+
 emcmake cmake -S web -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DGUIDE_WEB_DEPS="$prefix" -DGUIDE_WEB_SCENE_DIR="$scene_dir" -DGUIDE_WEB_FONT_DIR="$fonts" \
-  >/dev/null
+  -DGUIDE_WEB_DEPS="$prefix" -DGUIDE_WEB_SCENE_DIR="$scene_dir" \
+  -DGUIDE_WEB_FONT_DIR="$subset_fonts" >/dev/null
 cmake --build "$tree" -j "$jobs"
 
 # The site is put together beside the old one and takes its place whole.

@@ -17,4 +17,4 @@ for tool in emcc chromium node npm compare; do
 done
 bash scripts/build-web.sh
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-node tests/web/web_test.mjs "$guide" "$scene" build-web
+node tests/web/web_test.mjs "$guide" "$scene" build-web "$PWD/build-web-cmake/fonts"

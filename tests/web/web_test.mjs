@@ -5,16 +5,16 @@
 // installable; a slow phone's visits, timed; the app starts and takes a tap from its service
 // worker's cache with the server gone; no request leaves the server; and the server's own checks
 // (server_checks.mjs).
-// Usage: node web_test.mjs GUIDE_BINARY SCENE SITE_DIR
+// Usage: node web_test.mjs GUIDE_BINARY SCENE SITE_DIR FONT_DIR (the fonts the site packs)
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { centre as layoutCentre, height, launch, phoneView, scriptFile, serve, slowPhoneVisits,
   width } from './browser.mjs';
 import { serverChecks } from './server_checks.mjs';
 
-const [guide, scene, site] = process.argv.slice(2);
+const [guide, scene, site, fontDir] = process.argv.slice(2);
 const work = mkdtempSync(join(tmpdir(), 'guide-web-test-'));
 // The page draws through WebGL, whose outlines of rounded boxes fall a pixel off those of the
 // offscreen renderer behind guide shot, and whose antialiasing may differ by a shade: allow 2 % of
@@ -50,9 +50,30 @@ function expectedShot(name, lines, scale = 1, size = phone) {
   return out;
 }
 
-function differing(actual, expected) {
+// The fonts that the site packs, cut down to the characters the app shows, draw the guide's
+// screens as the whole fonts do, pixel for pixel: guide shot with each, through a fontconfig
+// that knows only the cut-down ones.
+function sameWithPackedFonts(screens) {
+  const config = join(work, 'fonts.conf');
+  writeFileSync(config, `<?xml version="1.0"?>\n<fontconfig><dir>${fontDir}</dir>` +
+    `<cachedir>${join(work, 'fontconfig')}</cachedir></fontconfig>\n`);
+  const packed = { ...process.env, FONTCONFIG_FILE: config };
+  for (const [name, lines] of Object.entries(screens)) {
+    const script = scriptFile(work, `fonts-${name}`, lines);
+    const shot = (out, env) => execFileSync(guide, ['shot', scene, script, '--out', out,
+      '--size', `${width}x${height}`, '--scale', '2'], { env, stdio: ['ignore', 'ignore', 'inherit'] });
+    const whole = join(work, `fonts-${name}-whole.png`);
+    const cut = join(work, `fonts-${name}-packed.png`);
+    shot(whole, process.env);
+    shot(cut, packed);
+    const count = differing(whole, cut, '0');
+    check(count === 0, `the packed fonts draw ${name} as the whole ones do (${count} pixels differ)`);
+  }
+}
+
+function differing(actual, expected, tolerance = fuzz) {
   try {
-    execFileSync('compare', ['-metric', 'AE', '-fuzz', fuzz, actual, expected, 'null:'],
+    execFileSync('compare', ['-metric', 'AE', '-fuzz', tolerance, actual, expected, 'null:'],
       { stdio: ['ignore', 'ignore', 'pipe'] });
     return 0;
   } catch (problem) {
@@ -200,6 +221,8 @@ async function main() {
   const stayButton = centre(prompt, 'quit_stay_button');
   const leaveButton = centre(prompt, 'quit_leave_button');
 
+  sameWithPackedFonts({ start: [], weeks, 'week-12': [...weeks, 'click week_button_11'],
+    prompt, diet: ['click main_diet_button'], about: ['click main_about_button'] });
   await serverChecks(site, work, check);
   const served = await serve(site, join(work, 'server.log'));
   server = served.server;
