@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the guide for a browser into build-web/: the page, the app's .js, .wasm and packed data
-# (the bundled guide and Roboto), the manifest, the icons and the offline service worker, each
-# beside its gzip and brotli copies; nothing else, since the folder is what a host serves. The
-# build's own tree is build-web-cmake/. The libraries are built once from their Debian sources
+# (the bundled guide and Roboto), the manifest, the icons, posters of the first screen and the
+# offline service worker, the text files each beside its gzip and brotli copies; nothing else,
+# since the folder is what a host serves. The build's own tree is build-web-cmake/; the posters
+# are drawn by the desktop program (GUIDE, default build/guide, built when missing). The libraries are built once from their Debian sources
 # into a cache outside the tree, kept while their versions and the recipe stay the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -85,6 +86,26 @@ for size in 192 512; do
     -resize "${size}x${size}" -strip -define png:exclude-chunks=date,time "$next/icon-$size.png"
 done
 
+# Posters of the first screen, drawn by the desktop program at common phones' sizes and pixel
+# ratios, lossless: the page shows the one for its size until the app's first frame, which draws
+# the same. The sizes are the page's CSS size and its device pixels per CSS pixel.
+guide=${GUIDE:-$root/build/guide}
+if [ ! -x "$guide" ]; then
+  cmake --preset default >/dev/null
+  cmake --build --preset default -j "$jobs" --target guide
+fi
+posters=(360x640-1 360x640-2 360x640-3 412x823-1.75 412x915-2.625 390x844-3 393x852-3 375x667-2
+  360x800-3)
+: >"$tree/first-screen.script"
+for poster in "${posters[@]}"; do
+  "$guide" shot "$scene_dir/guide.yaml" "$tree/first-screen.script" --size "${poster%-*}" \
+    --scale "${poster#*-}" --out "$tree/poster.png" >/dev/null
+  "$magick" "$tree/poster.png" -define webp:lossless=true -define webp:method=6 \
+    "$next/poster-${poster}x.webp"
+done
+drawn=$(printf "'%sx', " "${posters[@]}")
+sed -i "s|@POSTERS@|${drawn%, }|" "$next/index.html"
+
 # The service worker lists every file of the app; its cache is named after their contents.
 files=(index.html page.js guide.js guide.wasm guide.data manifest.webmanifest icon-192.png
   icon-512.png)
@@ -92,9 +113,9 @@ version=$(cd "$next" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"./", '; printf '"./%s", ' "${files[@]}")
 sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${list%, }|" web/sw.js >"$next/sw.js"
 
-# Precompressed, as a host sends them to a browser that accepts it; PNG is compressed already.
+# Precompressed, as a host sends them to a browser that accepts it; images are compressed already.
 for file in "$next"/*; do
-  case $file in *.png) continue ;; esac
+  case $file in *.png | *.webp) continue ;; esac
   gzip -9 -n -k "$file"
   brotli -q 11 -k "$file"
 done

@@ -49,6 +49,7 @@ TYPES = {
     ".data": "application/octet-stream",
     ".webmanifest": "application/manifest+json",
     ".png": "image/png",
+    ".webp": "image/webp",
     ".json": "application/json",
 }
 # The precompressed copies beside a file, in the order they are preferred.

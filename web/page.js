@@ -22,7 +22,9 @@ const guidePage = {
     this.lastPaintWork = workMs;
     if (this.firstFrameAt !== null) return;
     this.firstFrameAt = this.lastPaintAt;
+    // In the same task as the frame's drawing, so that the browser shows the two together.
     document.getElementById('loading').hidden = true;
+    document.getElementById('poster').hidden = true;
     console.log('guide: first frame');
     keepOffline();
   },
@@ -38,6 +40,7 @@ const guidePage = {
     window.removeEventListener('popstate', onBack);
     document.getElementById('canvas').hidden = true;
     document.getElementById('loading').hidden = true;
+    document.getElementById('poster').hidden = true;
     const notice = document.getElementById('closed');
     if (status !== 0) {
       notice.textContent = 'The guide stopped with an error. Reload the page to start again.';

@@ -62,16 +62,17 @@ export async function throttle(page, { offline = false } = {}) {
 }
 
 // Run in the page before its own scripts: notes when the poster of the first screen is painted,
-// from the largest-contentful-paint entries, which carry the paint's time of presentation.
+// from its element timing, which carries the paint's time of presentation. (Largest contentful
+// paint passes over an image that fills the viewport.)
 function watchPoster() {
   window.guidePosterAt = null;
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) {
-      if (entry.element?.id === 'poster' && window.guidePosterAt === null) {
+      if (entry.identifier === 'poster' && window.guidePosterAt === null) {
         window.guidePosterAt = entry.renderTime || entry.startTime;
       }
     }
-  }).observe({ type: 'largest-contentful-paint', buffered: true });
+  }).observe({ type: 'element', buffered: true });
 }
 
 // Loads `origin` in `page` (or reloads it) and waits for the app's first frame. Returns, in

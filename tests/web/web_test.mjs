@@ -11,7 +11,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { centre as layoutCentre, height, launch, phoneView, scriptFile, serve, slowPhoneVisits,
-  width } from './browser.mjs';
+  throttle, width } from './browser.mjs';
 import { serverChecks } from './server_checks.mjs';
 
 const [guide, scene, site, fontDir] = process.argv.slice(2);
@@ -138,6 +138,47 @@ async function shows(page, name, expected, scale = 1, size = phone) {
   const ok = count <= allowed;
   return check(ok, `the page shows ${name} as guide shot draws it (${count} pixels differ)`,
     `at most ${allowed} may; see ${work}`);
+}
+
+// A first visit on the slow phone, filmed: from the first frame the browser presents that shows
+// the start screen (the poster, before the app's first frame) to the app settled after its own
+// first frame, every frame shows the start screen as guide shot draws it: no flash, no jump.
+async function posterHandover(origin, expected) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await phoneView(page);
+    const session = await throttle(page);
+    const frames = [];
+    session.on('Page.screencastFrame', ({ data, sessionId, metadata }) => {
+      frames.push({ data, at: metadata.timestamp * 1000 });
+      session.send('Page.screencastFrameAck', { sessionId }).catch(() => {});
+    });
+    await session.send('Page.startScreencast', { format: 'png', everyNthFrame: 1 });
+    await page.goto(origin, { waitUntil: 'domcontentloaded', timeout: 120000 });
+    await started(page);
+    await settled(page);
+    await afterFrames(page, 10);
+    await session.send('Page.stopScreencast');
+    const firstFrameAt = await page.evaluate(() => performance.timeOrigin + guidePage.firstFrameAt);
+    let shown = null;
+    let worst = 0;
+    frames.forEach((frame, i) => {
+      const file = join(work, `handover-${String(i).padStart(3, '0')}.png`);
+      writeFileSync(file, Buffer.from(frame.data, 'base64'));
+      const count = differing(file, expected);
+      if (shown === null && count <= allowedDiffering) shown = frame;
+      if (shown !== null) worst = Math.max(worst, count);
+    });
+    check(shown !== null && shown.at < firstFrameAt,
+      'the poster shows the start screen before the app\'s first frame',
+      shown ? `${(firstFrameAt - shown.at).toFixed(0)} ms before` : `none of ${frames.length} frames`);
+    check(shown !== null && worst <= allowedDiffering,
+      `every frame from the poster to the app shows the start screen (at worst ${worst} pixels ` +
+      `differ, ${frames.length} frames)`, `at most ${allowedDiffering} may; see ${work}`);
+  } finally {
+    await context.close();
+  }
 }
 
 // Drives one page of the app: each input is sent, then waited on until the app reports that it
@@ -324,6 +365,8 @@ async function main() {
   const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
   check(installabilityErrors.length === 0, 'Chromium finds the app installable',
     JSON.stringify(installabilityErrors));
+
+  await posterHandover(origin, start);
 
   // A slow phone's first visit, second and offline, as the benchmark times them; printed only,
   // since this machine's load moves them and the benchmark is where they are judged.
