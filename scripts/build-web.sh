@@ -3,8 +3,9 @@
 # (the bundled guide and Roboto), the manifest, the icons, posters of the first screen and the
 # offline service worker, the text files each beside its gzip and brotli copies; nothing else,
 # since the folder is what a host serves. The build's own tree is build-web-cmake/; the posters
-# are drawn by the desktop program (GUIDE, default build/guide, built when missing). The libraries are built once from their Debian sources
-# into a cache outside the tree, kept while their versions and the recipe stay the same.
+# are drawn by the desktop program (GUIDE, default build/guide, built when missing). The
+# libraries are built once from their Debian sources into a cache outside the tree, kept while
+# their versions and the recipe stay the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -36,8 +37,9 @@ tree=$root/build-web-cmake
 mkdir -p "$tree"
 
 # Roboto cut down to the glyphs of the characters the app can show: those of the scene and of
-# the program's own texts, with every layout feature kept so that shaping, and so the drawing,
-# stay the same. Debian's python3 has fonttools; another python3 first on PATH may not.
+# the program's own texts, with the layout features that shaping applies by default, which are
+# all that the drawing asks for, so that it stays the same; and every name, which fontconfig
+# tells the faces apart by. Debian's python3 has fonttools; another python3 first on PATH may not.
 subset_fonts=$tree/fonts
 subset_text=$tree/font-characters.txt
 # The sources' texts count with their escapes (\u00b7) read as the characters they stand for.
@@ -57,7 +59,7 @@ for face in Regular Medium Bold; do
   if [ ! "$subset_fonts/Roboto-$face.ttf" -nt "$subset_text" ] ||
     [ ! "$subset_fonts/Roboto-$face.ttf" -nt "$fonts/Roboto-$face.ttf" ]; then
     /usr/bin/python3 -m fontTools.subset "$fonts/Roboto-$face.ttf" --text-file="$subset_text" \
-      --layout-features='*' --notdef-outline --name-IDs='*' \
+      --notdef-outline --name-IDs='*' \
       --output-file="$subset_fonts/Roboto-$face.ttf"
   fi
 done
@@ -78,7 +80,7 @@ cp web/index.html web/page.js web/manifest.webmanifest "$next/"
 # The icons, drawn here: a white heart on the guide's blue, with its name below. No time
 # chunks, so that an unchanged icon keeps the same bytes and the cache its name.
 magick=/usr/bin/convert
-for size in 192 512; do
+for size in 32 192 512; do
   "$magick" -size 512x512 xc:'#1d5f8c' \
     -fill white -draw 'circle 196,180 196,108' -draw 'circle 316,180 316,108' \
     -draw 'polygon 124,180 388,180 256,350' \
@@ -107,8 +109,8 @@ drawn=$(printf "'%sx', " "${posters[@]}")
 sed -i "s|@POSTERS@|${drawn%, }|" "$next/index.html"
 
 # The service worker lists every file of the app; its cache is named after their contents.
-files=(index.html page.js guide.js guide.wasm guide.data manifest.webmanifest icon-192.png
-  icon-512.png)
+files=(index.html page.js guide.js guide.wasm guide.data manifest.webmanifest icon-32.png
+  icon-192.png icon-512.png)
 version=$(cd "$next" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"./", '; printf '"./%s", ' "${files[@]}")
 sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${list%, }|" web/sw.js >"$next/sw.js"
