@@ -17,6 +17,9 @@ site=build-web
 total_raw=0
 total_gz=0
 total_br=0
+# A device fetches one poster, the one for its size; the largest stands for it.
+posters_br=0
+largest_poster=0
 printf '%-28s %10s %10s %10s\n' file bytes gzip brotli
 for path in "$site"/*; do
   case $path in *.gz | *.br) continue ;; esac
@@ -29,7 +32,13 @@ for path in "$site"/*; do
   total_raw=$((total_raw + raw))
   total_gz=$((total_gz + gz))
   total_br=$((total_br + br))
+  case $file in poster-*)
+    posters_br=$((posters_br + br))
+    ((br > largest_poster)) && largest_poster=$br ;;
+  esac
   printf '%-28s %10d %10d %10d\n' "$file" "$raw" "$gz" "$br"
 done
 printf '%-28s %10d %10d %10d\n' total "$total_raw" "$total_gz" "$total_br"
+echo "the whole app as one device fetches it, brotli, with the largest poster:" \
+  "$((total_br - posters_br + largest_poster)) bytes"
 node tests/web/bench.mjs "$guide" "$scene" "$site" "${2:-5}" "${3:-20}"
