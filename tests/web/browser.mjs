@@ -36,8 +36,8 @@ export async function serve(site, logFile) {
   const origin = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; i++) {
     try {
-      const answer = await fetch(`${origin}guide.wasm`, { method: 'HEAD' });
-      return { server, origin, wasmType: answer.headers.get('content-type') };
+      await fetch(origin, { method: 'HEAD' });
+      return { server, origin };
     } catch {
       await sleep(100);
     }
