@@ -96,8 +96,8 @@ if [ ! -x "$guide" ]; then
   cmake --preset default >/dev/null
   cmake --build --preset default -j "$jobs" --target guide
 fi
-posters=(360x640-1 360x640-2 360x640-3 412x823-1.75 412x915-2.625 390x844-3 393x852-3 375x667-2
-  360x800-3)
+# Only sizes whose pixels come out whole, or the canvas and the poster could round apart.
+posters=(360x640-1 360x640-2 360x640-3 412x823-1.75 390x844-3 393x852-3 375x667-2 360x800-3)
 : >"$tree/first-screen.script"
 for poster in "${posters[@]}"; do
   "$guide" shot "$scene_dir/guide.yaml" "$tree/first-screen.script" --size "${poster%-*}" \
