@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 guide=${1:-build/guide}
 scene=content/guide.yaml
 [ -f "$scene" ] || scene=examples/guide.yaml
-bash scripts/build-web.sh >/dev/null
+GUIDE=$guide bash scripts/build-web.sh >/dev/null
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 
 site=build-web

@@ -15,6 +15,6 @@ for tool in emcc chromium node npm compare; do
     exit 0
   fi
 done
-bash scripts/build-web.sh
+GUIDE=$guide bash scripts/build-web.sh
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/web_test.mjs "$guide" "$scene" build-web "$PWD/build-web-cmake/fonts"
