@@ -19,9 +19,11 @@ const median = (values) => {
   const middle = sorted.length >> 1;
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
-const summary = (values, unit = 'ms', digits = 1) => `median ${median(values).toFixed(digits)} ${
-  unit} (min ${Math.min(...values).toFixed(digits)}, max ${Math.max(...values).toFixed(digits)}, n=${
-  values.length})`;
+const summary = (values, unit = 'ms', digits = 1) => {
+  const [low, high] = [Math.min(...values), Math.max(...values)].map((v) => v.toFixed(digits));
+  return `median ${median(values).toFixed(digits)} ${unit} (min ${low}, max ${high}, n=${
+    values.length})`;
+};
 
 // Records each release on the canvas, on the clock that guidePage's paint times use.
 function watchReleases() {
@@ -36,7 +38,8 @@ try {
   const visits = [];
   for (let i = 0; i < loads; i++) visits.push(await slowPhoneVisits(browser, origin));
   const of = (visit, figure) => visits.map((v) => v[visit][figure]);
-  console.log('on a slow phone (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up, CPU 4x slower):');
+  console.log('on a slow phone (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up, CPU 4x ' +
+    'slower):');
   console.log(`  first visit, first screen visible: ${summary(of('first', 'visible'))}` +
     ` (a poster in ${of('first', 'poster').filter(Boolean).length} of ${loads})`);
   console.log(`  first visit, interactive: ${summary(of('first', 'interactive'))}`);

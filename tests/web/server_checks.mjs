@@ -56,7 +56,8 @@ export async function serverChecks(site, work, check) {
     for (const [path, type] of Object.entries(types)) {
       const answer = await get(origin, path);
       check(answer.status === 200 && answer.headers['content-type'] === type,
-        `the server sends ${path} as ${type}`, `${answer.status} ${answer.headers['content-type']}`);
+        `the server sends ${path} as ${type}`,
+        `${answer.status} ${answer.headers['content-type']}`);
     }
     const worker = await get(origin, '/sw.js', { 'Accept-Encoding': 'br' });
     const again = await get(origin, '/sw.js',

@@ -61,13 +61,15 @@ function sameWithPackedFonts(screens) {
   for (const [name, lines] of Object.entries(screens)) {
     const script = scriptFile(work, `fonts-${name}`, lines);
     const shot = (out, env) => execFileSync(guide, ['shot', scene, script, '--out', out,
-      '--size', `${width}x${height}`, '--scale', '2'], { env, stdio: ['ignore', 'ignore', 'inherit'] });
+      '--size', `${width}x${height}`, '--scale', '2'],
+    { env, stdio: ['ignore', 'ignore', 'inherit'] });
     const whole = join(work, `fonts-${name}-whole.png`);
     const cut = join(work, `fonts-${name}-packed.png`);
     shot(whole, process.env);
     shot(cut, packed);
     const count = differing(whole, cut, '0');
-    check(count === 0, `the packed fonts draw ${name} as the whole ones do (${count} pixels differ)`);
+    check(count === 0,
+      `the packed fonts draw ${name} as the whole ones do (${count} pixels differ)`);
   }
 }
 
@@ -172,7 +174,8 @@ async function posterHandover(origin, expected) {
     });
     check(shown !== null && shown.at < firstFrameAt,
       'the poster shows the start screen before the app\'s first frame',
-      shown ? `${(firstFrameAt - shown.at).toFixed(0)} ms before` : `none of ${frames.length} frames`);
+      shown ? `${(firstFrameAt - shown.at).toFixed(0)} ms before`
+        : `none of ${frames.length} frames`);
     check(shown !== null && worst <= allowedDiffering,
       `every frame from the poster to the app shows the start screen (at worst ${worst} pixels ` +
       `differ, ${frames.length} frames)`, `at most ${allowedDiffering} may; see ${work}`);
