@@ -4,7 +4,8 @@
 # apt configuration of its own so that the system's stays as it is.
 set -euo pipefail
 
-packages=(emscripten chromium dpkg-dev imagemagick fonts-roboto-unhinted nodejs npm python3 gzip)
+packages=(emscripten chromium dpkg-dev imagemagick fonts-roboto-unhinted nodejs npm python3 gzip
+  brotli binaryen python3-fonttools)
 # The libraries the web build compiles, at versions from the release's main suite (its security
 # suite does not carry the sources of every one).
 web_sources=(

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web build's libraries for Emscripten from their Debian sources into a prefix:
-# zlib, libpng, FreeType, HarfBuzz, SDL2, SDL2_ttf, SDL2_image and libyaml, all static.
+# zlib, libpng, FreeType, HarfBuzz, SDL2, SDL2_ttf, SDL2_image and libyaml, all static, built
+# for size and as bitcode for the app's link-time optimisation, each without the parts that a
+# page drawing TrueType text and PNG images has no use for.
 # Usage: web-deps.sh SOURCES_DIR PREFIX (SOURCES_DIR as `setup-web.sh --sources` unpacks it).
 set -euo pipefail
 src=$1
@@ -9,7 +11,7 @@ jobs=$(nproc)
 work=$(mktemp -d)
 trap '[ $? -eq 0 ] && rm -rf "$work"' EXIT
 
-flags="-O2 -fexceptions"
+flags="-Oz -flto"
 export CFLAGS="$flags" CXXFLAGS="$flags"
 
 dir_of() { find "$src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
@@ -43,12 +45,34 @@ echo "built zlib"
 
 cmake_build libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
   -DZLIB_ROOT="$prefix"
+# FreeType with the modules that TrueType text needs (its loader, the autohinter that unhinted
+# faces are drawn with, and the renderers), not the other formats'. The CMake build reads the
+# module list from this header.
+cat >"$(dir_of freetype)/include/freetype/config/ftmodule.h" <<'EOF'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
+EOF
 # FreeType uses the zlib above: without it, it compiles a copy of its own that clashes at link.
 cmake_build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON -DZLIB_ROOT="$prefix"
+# HarfBuzz without what static TrueType faces shaped on one thread never reach: CFF and AAT
+# tables, colour and bitmap glyphs, variations, math, its own drawing, file and locale access,
+# and its debugging output. What shapes the text stays as it was.
+hb_off=(CFF AAT COLOR BITMAP VAR MATH META DRAW NAME STYLE OPEN MMAP SETLOCALE ATEXIT ERRNO MT
+  BUFFER_SERIALIZE BUFFER_MESSAGE BUFFER_VERIFY LAYOUT_COLLECT_GLYPHS FACE_COLLECT_UNICODES
+  OT_FONT_GLYPH_NAMES)
 cmake_build harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF \
-  -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_UTILS=OFF -DFREETYPE_DIR="$prefix"
-cmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_UTILS=OFF -DFREETYPE_DIR="$prefix" \
+  -DCMAKE_CXX_FLAGS="$flags $(printf -- '-DHB_NO_%s ' "${hb_off[@]}")" \
+  -DCMAKE_C_FLAGS="$flags $(printf -- '-DHB_NO_%s ' "${hb_off[@]}")"
+# SDL with video and events only: a page has no use for its sound, joysticks and the like.
+cmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_AUDIO=OFF \
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+  -DSDL_LOCALE=OFF -DSDL_LOADSO=OFF
 cmake_build libsdl2-ttf -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 cmake_build libsdl2-image -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2IMAGE_VENDORED=OFF \

@@ -19,6 +19,11 @@ namespace {
 std::unique_ptr<web::IdbDetails> details;
 std::unique_ptr<window::App> app;
 int reported_paints = 0;
+// Input events the app has handled, and of them the ends of gestures (a release, a key), so that
+// a driver of the page knows when its input was taken rather than guessing from the time.
+int inputs = 0;
+int gesture_ends = 0;
+int reported_inputs = 0;
 // Set by the browser when the page changes size (a phone turned, a window resized).
 bool page_resized = false;
 
@@ -27,12 +32,40 @@ std::int64_t steady_milliseconds() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+void count_input(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONUP:
+      // SDL's copy of a touch as a mouse, which the finger's own release counts already.
+      if (event.button.which != SDL_TOUCH_MOUSEID) ++gesture_ends;
+      break;
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN:
+      ++gesture_ends;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_KEYUP:
+      break;
+    default:
+      return;
+  }
+  ++inputs;
+}
+
 // Tells the page how many paints the canvas has had, and how long the callback that made the
-// last one took since `began` (performance.now() milliseconds).
-void report_paints(double began) {
-  if (app->paints() == reported_paints) return;
-  reported_paints = app->paints();
-  EM_ASM({ guidePage.painted($0, $1); }, reported_paints, emscripten_get_now() - began);
+// last one took since `began` (performance.now() milliseconds); and the input taken so far.
+void report(double began) {
+  if (app->paints() != reported_paints) {
+    reported_paints = app->paints();
+    EM_ASM({ guidePage.painted($0, $1); }, reported_paints, emscripten_get_now() - began);
+  }
+  if (inputs != reported_inputs) {
+    reported_inputs = inputs;
+    EM_ASM({ guidePage.took($0, $1); }, inputs, gesture_ends);
+  }
 }
 
 // The app has ended: the window goes, and the page says what a page cannot do itself.
@@ -65,14 +98,17 @@ void frame_callback() {
     }
     std::optional<int> status;
     SDL_Event event;
-    while (!status && SDL_PollEvent(&event)) status = app->handle(event);
+    while (!status && SDL_PollEvent(&event)) {
+      count_input(event);
+      status = app->handle(event);
+    }
     // The ad preview's timer, which the desktop's loop waits on with the events.
     if (std::optional<std::int64_t> deadline = app->ads().next_deadline()) {
       if (!status && steady_milliseconds() >= *deadline) status = app->ads_due();
     }
     std::cout.flush();
     if (status) return finish(*status);
-    report_paints(began);
+    report(began);
   } catch (const std::exception& problem) {
     std::cerr << "guide: " << problem.what() << '\n';
     finish(2);
@@ -139,7 +175,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void guide_details_loaded() {
       finish(*status);
       return;
     }
-    report_paints(began);
+    report(began);
   } catch (const std::exception& problem) {
     std::cerr << "guide: " << problem.what() << '\n';
     app.reset();

@@ -9,6 +9,10 @@ const guidePage = {
   lastPaintAt: null,
   lastPaintWork: null,
   paints: 0,
+  // The input events the app has handled, and how many of them ended a gesture (a release, a
+  // key): a driver of the page waits on these to know that its input was taken.
+  inputs: 0,
+  gestureEnds: 0,
   // The app's exit status once it has ended.
   exitStatus: null,
   // Whether the app's search field shows, and so the hidden text box should have the keyboard.
@@ -20,8 +24,16 @@ const guidePage = {
     this.lastPaintWork = workMs;
     if (this.firstFrameAt !== null) return;
     this.firstFrameAt = this.lastPaintAt;
+    // In the same task as the frame's drawing, so that the browser shows the two together.
     document.getElementById('loading').hidden = true;
+    document.getElementById('poster').hidden = true;
     console.log('guide: first frame');
+    keepOffline();
+  },
+
+  took(inputs, gestureEnds) {
+    this.inputs = inputs;
+    this.gestureEnds = gestureEnds;
   },
 
   // The app's search field opened or closed: the hidden text box takes the keyboard, or gives it
@@ -61,6 +73,7 @@ const guidePage = {
     window.removeEventListener('popstate', onBack);
     document.getElementById('canvas').hidden = true;
     document.getElementById('loading').hidden = true;
+    document.getElementById('poster').hidden = true;
     const notice = document.getElementById('closed');
     if (status !== 0) {
       notice.textContent = 'The guide stopped with an error. Reload the page to start again.';
@@ -117,10 +130,11 @@ var Module = {
   printErr: (text) => console.error(text),
 };
 
-if ('serviceWorker' in navigator) {
-  window.addEventListener('load', () => {
-    navigator.serviceWorker.register('sw.js').catch((problem) => {
-      console.warn('guide: no offline copy: ' + problem);
-    });
+// The service worker's copy of the app is fetched once the app is on screen, so that it does
+// not share a slow connection with the files the first screen waits for.
+function keepOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch((problem) => {
+    console.warn('guide: no offline copy: ' + problem);
   });
 }

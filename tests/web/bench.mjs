@@ -1,14 +1,15 @@
-// Times the web build in headless Chromium at 360x640: from navigation to the first frame the app
-// presents, over fresh profiles (nothing cached, no service worker yet), and from a tap's release
-// to the end of the frame callback that painted its answer, and that callback's own work.
-// Prints medians and ranges.
+// Times the web build in headless Chromium at 360x640. On a slow phone (browser.mjs's slowPhone):
+// a first visit in a fresh browser context, when the first screen is visible and when the app is
+// interactive, with the bytes that came before; a second visit from the service worker's cache;
+// and one offline. Then, unthrottled, a tap's release to the end of the frame callback that
+// painted its answer, and that callback's own work. Prints medians and ranges.
 // Usage: node bench.mjs GUIDE_BINARY SCENE SITE_DIR [LOADS] [TAPS]
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { centre, launch, phoneView, serve, sleep } from './browser.mjs';
+import { centre, launch, phoneView, serve, sleep, slowPhoneVisits } from './browser.mjs';
 
-const [guide, scene, site, loadsArg = '10', tapsArg = '20'] = process.argv.slice(2);
+const [guide, scene, site, loadsArg = '5', tapsArg = '20'] = process.argv.slice(2);
 const loads = Number(loadsArg);
 const taps = Number(tapsArg);
 const work = mkdtempSync(join(tmpdir(), 'guide-web-bench-'));
@@ -18,8 +19,11 @@ const median = (values) => {
   const middle = sorted.length >> 1;
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
-const summary = (values) => `median ${median(values).toFixed(1)} ms (min ${Math.min(...values)
-  .toFixed(1)}, max ${Math.max(...values).toFixed(1)}, n=${values.length})`;
+const summary = (values, unit = 'ms', digits = 1) => {
+  const [low, high] = [Math.min(...values), Math.max(...values)].map((v) => v.toFixed(digits));
+  return `median ${median(values).toFixed(digits)} ${unit} (min ${low}, max ${high}, n=${
+    values.length})`;
+};
 
 // Records each release on the canvas, on the clock that guidePage's paint times use.
 function watchReleases() {
@@ -31,17 +35,18 @@ function watchReleases() {
 const { server, origin } = await serve(site, join(work, 'server.log'));
 const browser = await launch(join(work, 'profile'));
 try {
-  const firstFrames = [];
-  for (let i = 0; i < loads; i++) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await phoneView(page);
-    await page.goto(origin);
-    await page.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
-    firstFrames.push(await page.evaluate(() => guidePage.firstFrameAt));
-    await context.close();
-  }
-  console.log(`navigation to first frame: ${summary(firstFrames)}`);
+  const visits = [];
+  for (let i = 0; i < loads; i++) visits.push(await slowPhoneVisits(browser, origin));
+  const of = (visit, figure) => visits.map((v) => v[visit][figure]);
+  console.log('on a slow phone (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up, CPU 4x ' +
+    'slower):');
+  console.log(`  first visit, first screen visible: ${summary(of('first', 'visible'))}` +
+    ` (a poster in ${of('first', 'poster').filter(Boolean).length} of ${loads})`);
+  console.log(`  first visit, interactive: ${summary(of('first', 'interactive'))}`);
+  console.log(`  first visit, bytes before interactive: ${
+    summary(of('first', 'bytes').map((b) => b / 1000), 'KB')}`);
+  console.log(`  second visit, interactive: ${summary(of('second', 'interactive'))}`);
+  console.log(`  offline visit, interactive: ${summary(of('offline', 'interactive'))}`);
 
   const page = await browser.newPage();
   await phoneView(page);

@@ -36,14 +36,85 @@ export async function serve(site, logFile) {
   const origin = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; i++) {
     try {
-      const answer = await fetch(`${origin}guide.wasm`, { method: 'HEAD' });
-      return { server, origin, wasmType: answer.headers.get('content-type') };
+      await fetch(origin, { method: 'HEAD' });
+      return { server, origin };
     } catch {
       await sleep(100);
     }
   }
   server.kill();
   throw new Error(`the server did not start; see ${logFile}`);
+}
+
+// A phone on a slow mobile network, as page-speed tools test one: 150 ms round trip,
+// 1.6 Mbit/s down, 750 kbit/s up, and its CPU four times slower than this machine's.
+export const slowPhone = { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8,
+  cpuSlowdown: 4 };
+
+// Puts `page` on the slow phone's network and CPU, or offline; returns the DevTools session.
+export async function throttle(page, { offline = false } = {}) {
+  const session = await page.createCDPSession();
+  const { cpuSlowdown, ...network } = slowPhone;
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions', { offline, ...network });
+  await session.send('Emulation.setCPUThrottlingRate', { rate: cpuSlowdown });
+  return session;
+}
+
+// Run in the page before its own scripts: notes when the poster of the first screen is painted,
+// from its element timing, which carries the paint's time of presentation. (Largest contentful
+// paint passes over an image that fills the viewport.)
+function watchPoster() {
+  window.guidePosterAt = null;
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) {
+      if (entry.identifier === 'poster' && window.guidePosterAt === null) {
+        window.guidePosterAt = entry.renderTime || entry.startTime;
+      }
+    }
+  }).observe({ type: 'element', buffered: true });
+}
+
+// Loads `origin` in `page` (or reloads it) and waits for the app's first frame. Returns, in
+// milliseconds from the navigation, when the first screen was visible (the poster, or else the
+// app's first frame) and when the app was interactive (its first frame), with the bytes that had
+// arrived by then, headers included, as the page's resource timings count them.
+export async function timedLoad(page, origin, { reload = false } = {}) {
+  await page.evaluateOnNewDocument(watchPoster);
+  const options = { waitUntil: 'domcontentloaded', timeout: 120000 };
+  if (reload) await page.reload(options);
+  else await page.goto(origin, options);
+  await page.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 120000 });
+  return page.evaluate(() => {
+    const interactive = guidePage.firstFrameAt;
+    const entries = [...performance.getEntriesByType('navigation'),
+      ...performance.getEntriesByType('resource')];
+    const bytes = entries.filter((entry) => entry.responseEnd <= interactive)
+      .reduce((sum, entry) => sum + entry.transferSize, 0);
+    const visible = window.guidePosterAt === null ? interactive
+      : Math.min(window.guidePosterAt, interactive);
+    return { visible, interactive, bytes, poster: window.guidePosterAt !== null };
+  });
+}
+
+// A first visit on the slow phone in a fresh browser context, then a second one from the
+// service worker's cache, and a third offline. Returns each visit's timedLoad().
+export async function slowPhoneVisits(browser, origin) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await phoneView(page);
+    const session = await throttle(page);
+    const first = await timedLoad(page, origin);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const second = await timedLoad(page, origin, { reload: true });
+    const { cpuSlowdown, ...network } = slowPhone;
+    await session.send('Network.emulateNetworkConditions', { offline: true, ...network });
+    const offline = await timedLoad(page, origin, { reload: true });
+    return { first, second, offline };
+  } finally {
+    await context.close();
+  }
 }
 
 export function launch(profileDir) {

@@ -6,7 +6,8 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { height, launch, phoneView, scriptFile, serve, sleep, width } from './browser.mjs';
+import { height, launch, phoneView, scriptFile, serve, width } from './browser.mjs';
+import { Driver } from './driver.mjs';
 
 const [guide, scene, site] = process.argv.slice(2);
 const work = mkdtempSync(join(tmpdir(), 'guide-web-details-'));
@@ -36,11 +37,21 @@ function layout(lines) {
   return boxes;
 }
 
-async function tap(page, boxes, id) {
+async function tap(app, boxes, id) {
   const box = boxes.get(id);
   if (!box) throw new Error(`no ${id} on the screen`);
-  await page.mouse.click(box.x, box.y);
-  await sleep(150);
+  await app.step(`a tap on ${id}`, (page) => page.mouse.click(box.x, box.y));
+}
+
+// What IndexedDB holds, once it holds what `wanted` accepts: asked again at each of the browser's
+// frames, for at most 20 seconds.
+async function detailsOnceThey(page, wanted) {
+  for (let asked = 0; asked < 1200; asked++) {
+    const file = await readDetails(page);
+    if (wanted(file)) return file;
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+  }
+  return readDetails(page);
 }
 
 async function readDetails(page) {
@@ -63,14 +74,14 @@ const browser = await launch(join(work, 'profile'));
 try {
   let page = await browser.newPage();
   await phoneView(page);
-  await page.goto(origin);
-  await sleep(2000);
+  const app = new Driver(page);
+  await app.open(origin);
 
   // Add a due date: five months on from today, with the month's + button.
   const start = layout([]);
-  await tap(page, start, 'pregnancy_add_button');
+  await tap(app, start, 'pregnancy_add_button');
   const picker = layout(['click pregnancy_add_button']);
-  for (let i = 0; i < 5; i++) await tap(page, picker, 'picker_month_up');
+  for (let i = 0; i < 5; i++) await tap(app, picker, 'picker_month_up');
   const kept = await readDetails(page);
   check(kept === null, 'nothing is kept before the save', kept);
 
@@ -80,8 +91,7 @@ try {
   await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');
   await page.keyboard.press('Enter');
-  await sleep(1000);
-  const file = await readDetails(page);
+  const file = await detailsOnceThey(page, (kept) => kept !== null);
   check(file !== null && file.includes('version: 1\n') && file.includes(`first_baby: true\n`),
     'the details file is in IndexedDB after the save', file);
 
@@ -89,8 +99,7 @@ try {
   await page.close();
   page = await browser.newPage();
   await phoneView(page);
-  await page.goto(origin);
-  await sleep(2000);
+  await new Driver(page).open(origin);
   writeFileSync(join(data, 'details'), file);
   const expected = join(work, 'again-expected.png');
   execFileSync(guide, ['shot', scene, scriptFile(work, 'frame', ['frame']), '--out', expected,

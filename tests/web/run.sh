@@ -15,11 +15,11 @@ for tool in emcc chromium node npm compare; do
     exit 0
   fi
 done
-bash scripts/build-web.sh
+GUIDE=$guide bash scripts/build-web.sh
 # The native side's details folder of this run alone, never the user's.
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME
 trap 'rm -rf "$XDG_DATA_HOME"' EXIT
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-node tests/web/web_test.mjs "$guide" "$scene" build-web
+node tests/web/web_test.mjs "$guide" "$scene" build-web "$PWD/build-web-cmake/fonts"
 node tests/web/details_test.mjs "$guide" "$scene" build-web

@@ -1,19 +1,22 @@
 // The web build in headless Chromium at 360x640: the first frame, a touch tap and a mouse click,
-// the browser's Back and the quit prompt, each compared with `guide shot` of the same steps; a
-// touch drag that scrolls; leaving shows the closing notice; a page turned on its side is laid
-// out again at its new size; the search field takes typed and composed text through a hidden text
-// box; the phone's dark setting is followed; the app starts again from its
-// service worker's cache with the server gone; it is installable; and no request leaves the
-// server.
-// Usage: node web_test.mjs GUIDE_BINARY SCENE SITE_DIR
+// the browser's Back and the quit prompt, each compared with `guide shot` of the same steps, and
+// each input waited on until the app reports it taken; a touch drag that scrolls; leaving shows
+// the closing notice; a page turned on its side is laid out again at its new size; the search
+// field takes typed and composed text through a hidden text box; the phone's dark setting is
+// followed; it is installable; a slow phone's visits, timed; the app starts and takes a tap from
+// its service worker's cache with the server gone; no request leaves the server; and the server's
+// own checks (server_checks.mjs).
+// Usage: node web_test.mjs GUIDE_BINARY SCENE SITE_DIR FONT_DIR (the fonts the site packs)
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { centre as layoutCentre, height, launch, phoneView, scriptFile, serve, sleep, width }
-  from './browser.mjs';
+import { centre as layoutCentre, height, launch, phoneView, scriptFile, serve, slowPhoneVisits,
+  throttle, width } from './browser.mjs';
+import { Driver, afterFrames, started } from './driver.mjs';
+import { serverChecks } from './server_checks.mjs';
 
-const [guide, scene, site] = process.argv.slice(2);
+const [guide, scene, site, fontDir] = process.argv.slice(2);
 const work = mkdtempSync(join(tmpdir(), 'guide-web-test-'));
 // The page draws through WebGL, whose outlines of rounded boxes fall a pixel off those of the
 // offscreen renderer behind guide shot, and whose antialiasing may differ by a shade: allow 2 % of
@@ -49,9 +52,32 @@ function expectedShot(name, lines, scale = 1, size = phone, options = []) {
   return out;
 }
 
-function differing(actual, expected) {
+// The fonts that the site packs, cut down to the characters the app shows, draw the guide's
+// screens as the whole fonts do, pixel for pixel: guide shot with each, through a fontconfig
+// that knows only the cut-down ones.
+function sameWithPackedFonts(screens) {
+  const config = join(work, 'fonts.conf');
+  writeFileSync(config, `<?xml version="1.0"?>\n<fontconfig><dir>${fontDir}</dir>` +
+    `<cachedir>${join(work, 'fontconfig')}</cachedir></fontconfig>\n`);
+  const packed = { ...process.env, FONTCONFIG_FILE: config };
+  for (const [name, lines] of Object.entries(screens)) {
+    const script = scriptFile(work, `fonts-${name}`, lines);
+    const shot = (out, env) => execFileSync(guide, ['shot', scene, script, '--out', out,
+      '--size', `${width}x${height}`, '--scale', '2'],
+    { env, stdio: ['ignore', 'ignore', 'inherit'] });
+    const whole = join(work, `fonts-${name}-whole.png`);
+    const cut = join(work, `fonts-${name}-packed.png`);
+    shot(whole, process.env);
+    shot(cut, packed);
+    const count = differing(whole, cut, '0');
+    check(count === 0,
+      `the packed fonts draw ${name} as the whole ones do (${count} pixels differ)`);
+  }
+}
+
+function differing(actual, expected, tolerance = fuzz) {
   try {
-    execFileSync('compare', ['-metric', 'AE', '-fuzz', fuzz, actual, expected, 'null:'],
+    execFileSync('compare', ['-metric', 'AE', '-fuzz', tolerance, actual, expected, 'null:'],
       { stdio: ['ignore', 'ignore', 'pipe'] });
     return 0;
   } catch (problem) {
@@ -67,17 +93,75 @@ async function canvasShot(page, name, size = phone) {
   return file;
 }
 
-// Waits until the page shows `expected`, give or take antialiasing.
+// Waits until the app has painted nothing new for a few of the browser's frames, so that what a
+// screenshot shows is the app's answer and not a frame on its way to it.
+function settled(page) {
+  return page.waitForFunction(() => {
+    const seen = window.guideSettling;
+    if (!seen || seen.paints !== guidePage.paints) {
+      window.guideSettling = { paints: guidePage.paints, frames: 0 };
+      return false;
+    }
+    if (++seen.frames < 5) return false;
+    window.guideSettling = null;
+    return true;
+  }, { timeout: 20000, polling: 'raf' });
+}
+
+// Waits until the page shows `expected`, give or take antialiasing: each look after the app has
+// settled, a few looks at most.
 async function shows(page, name, expected, scale = 1, size = phone) {
   const allowed = allowedDiffering * scale * scale;
   let count = Infinity;
-  for (let i = 0; i < 25 && count > allowed; i++) {
-    if (i) await sleep(200);
+  for (let i = 0; i < 5 && count > allowed; i++) {
+    await settled(page);
     count = differing(await canvasShot(page, name, size), expected);
   }
   const ok = count <= allowed;
   return check(ok, `the page shows ${name} as guide shot draws it (${count} pixels differ)`,
     `at most ${allowed} may; see ${work}`);
+}
+
+// A first visit on the slow phone, filmed: from the first frame the browser presents that shows
+// the start screen (the poster, before the app's first frame) to the app settled after its own
+// first frame, every frame shows the start screen as guide shot draws it: no flash, no jump.
+async function posterHandover(origin, expected) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await phoneView(page);
+    const session = await throttle(page);
+    const frames = [];
+    session.on('Page.screencastFrame', ({ data, sessionId, metadata }) => {
+      frames.push({ data, at: metadata.timestamp * 1000 });
+      session.send('Page.screencastFrameAck', { sessionId }).catch(() => {});
+    });
+    await session.send('Page.startScreencast', { format: 'png', everyNthFrame: 1 });
+    await page.goto(origin, { waitUntil: 'domcontentloaded', timeout: 120000 });
+    await started(page);
+    await settled(page);
+    await afterFrames(page, 10);
+    await session.send('Page.stopScreencast');
+    const firstFrameAt = await page.evaluate(() => performance.timeOrigin + guidePage.firstFrameAt);
+    let shown = null;
+    let worst = 0;
+    frames.forEach((frame, i) => {
+      const file = join(work, `handover-${String(i).padStart(3, '0')}.png`);
+      writeFileSync(file, Buffer.from(frame.data, 'base64'));
+      const count = differing(file, expected);
+      if (shown === null && count <= allowedDiffering) shown = frame;
+      if (shown !== null) worst = Math.max(worst, count);
+    });
+    check(shown !== null && shown.at < firstFrameAt,
+      'the poster shows the start screen before the app\'s first frame',
+      shown ? `${(firstFrameAt - shown.at).toFixed(0)} ms before`
+        : `none of ${frames.length} frames`);
+    check(shown !== null && worst <= allowedDiffering,
+      `every frame from the poster to the app shows the start screen (at worst ${worst} pixels ` +
+      `differ, ${frames.length} frames)`, `at most ${allowedDiffering} may; see ${work}`);
+  } finally {
+    await context.close();
+  }
 }
 
 async function main() {
@@ -93,10 +177,12 @@ async function main() {
   const stayButton = centre(prompt, 'quit_stay_button');
   const leaveButton = centre(prompt, 'quit_leave_button');
 
+  sameWithPackedFonts({ start: [], weeks, 'week-12': [...weeks, 'click week_button_11'],
+    prompt, diet: ['click main_diet_button'], about: ['click main_about_button'] });
+  await serverChecks(site, work, check);
   const served = await serve(site, join(work, 'server.log'));
   server = served.server;
   const { origin } = served;
-  check(served.wasmType === 'application/wasm', 'the server sends .wasm as application/wasm');
   browser = await launch(join(work, 'profile'));
   // Every request, the page's and its service worker's.
   const requests = [];
@@ -113,25 +199,30 @@ async function main() {
   page.on('pageerror', (problem) => check(false, 'the page runs without errors', problem.message));
   await phoneView(page);
 
-  await page.goto(origin);
-  await page.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
+  const app = new Driver(page);
+  await app.open(origin);
   check(true, 'the first frame is presented');
   await shows(page, 'start', start);
 
-  await page.touchscreen.tap(guideButton.x, guideButton.y);
-  await page.mouse.click(weeksButton.x, weeksButton.y);
+  const tap = ({ x, y }) => (p) => p.touchscreen.tap(x, y);
+  const click = ({ x, y }) => (p) => p.mouse.click(x, y);
+  const back = (p) => p.evaluate(() => history.back());
+  await app.step('a touch tap on the guide', tap(guideButton));
+  await app.step('a mouse click on week by week', click(weeksButton));
   await shows(page, 'weeks', weeksShot);
 
-  await page.evaluate(() => history.back());
+  await app.step('the browser\'s Back', back);
   await shows(page, 'prompt', promptShot);
-  await page.touchscreen.tap(stayButton.x, stayButton.y);
+  await app.step('a touch tap on stay', tap(stayButton));
   await shows(page, 'weeks-again', weeksShot);
 
   // A finger dragged up scrolls the page under a header that stays.
-  await page.touchscreen.touchStart(180, 500);
-  for (let y = 480; y >= 200; y -= 20) await page.touchscreen.touchMove(180, y);
-  await page.touchscreen.touchEnd();
-  await sleep(300);
+  await app.step('a touch drag up', async (p) => {
+    await p.touchscreen.touchStart(180, 500);
+    for (let y = 480; y >= 200; y -= 20) await p.touchscreen.touchMove(180, y);
+    await p.touchscreen.touchEnd();
+  });
+  await settled(page);
   const scrolled = await canvasShot(page, 'scrolled');
   const header = (file) => {
     const out = join(work, `${file.endsWith('expected.png') ? 'expected' : 'page'}-header.png`);
@@ -142,11 +233,9 @@ async function main() {
   check(differing(header(scrolled), header(weeksShot)) <= allowedDiffering,
     'the header stays where it is while the page scrolls');
 
-  await page.evaluate(() => history.back());
-  await sleep(300);
-  await page.mouse.click(leaveButton.x, leaveButton.y);
-  await page.waitForFunction(() => guidePage.exitStatus !== null, { timeout: 5000 })
-    .catch(() => {});
+  await app.step('the browser\'s Back again', back);
+  await settled(page);
+  await app.step('a mouse click on leave', click(leaveButton));
   const notice = await page.evaluate(() => {
     const closed = document.getElementById('closed');
     return { status: guidePage.exitStatus, text: closed.hidden ? '' : closed.textContent };
@@ -158,8 +247,7 @@ async function main() {
   // --scale 2 draws them.
   const sharp = await browser.newPage();
   await sharp.setViewport({ width, height, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
-  await sharp.goto(origin);
-  await sharp.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
+  await new Driver(sharp).open(origin);
   const backing = await sharp.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   check(backing[0] === 2 * width && backing[1] === 2 * height,
     'the canvas is backed by device pixels at DPR 2', backing.join('x'));
@@ -170,15 +258,13 @@ async function main() {
   // it, on the screen it was on.
   const turned = await browser.newPage();
   await phoneView(turned);
-  await turned.goto(origin);
-  await turned.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
-  await turned.touchscreen.tap(guideButton.x, guideButton.y);
-  // The tap's frame first: a resize in the same frame would place the tap on the turned page.
-  await sleep(300);
+  const turnedApp = new Driver(turned);
+  await turnedApp.open(origin);
+  await turnedApp.step('a touch tap on the guide', tap(guideButton));
   const side = { width: height, height: width };
   await turned.setViewport({ ...side, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
   await turned.waitForFunction((w, h) => Module.canvas.width === w && Module.canvas.height === h,
-    { timeout: 5000 }, side.width, side.height).catch(() => {});
+    { timeout: 20000, polling: 'raf' }, side.width, side.height).catch(() => {});
   const turnedBacking = await turned.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   check(turnedBacking[0] === side.width && turnedBacking[1] === side.height,
     'a turned page backs its canvas at the new size', turnedBacking.join('x'));
@@ -191,12 +277,10 @@ async function main() {
   await phoneView(searching);
   searching.on('pageerror', (problem) => check(false, 'search runs without errors',
     problem.message));
-  await searching.goto(origin);
-  await searching.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
-  await searching.touchscreen.tap(guideButton.x, guideButton.y);
-  const searchButton = centre(hub, 'home_search_button');
-  await sleep(200);
-  await searching.touchscreen.tap(searchButton.x, searchButton.y);
+  const searchApp = new Driver(searching);
+  await searchApp.open(origin);
+  await searchApp.step('a touch tap on the guide', tap(guideButton));
+  await searchApp.step('a touch tap on the search button', tap(centre(hub, 'home_search_button')));
   await searching.waitForFunction(() => document.activeElement.id === 'text-field',
     { timeout: 5000 }).catch(() => {});
   check(await searching.evaluate(() => document.activeElement.id === 'text-field'),
@@ -204,7 +288,7 @@ async function main() {
   // A tap on the canvas, on the field, leaves the keyboard with the text box. A phone's tap
   // moves the focus to the canvas first; headless Chromium's does not, so the test does.
   await searching.evaluate(() => document.getElementById('canvas').focus());
-  await searching.touchscreen.tap(180, 100);
+  await searchApp.step('a touch tap on the search field', tap({ x: 180, y: 100 }));
   check(await searching.evaluate(() => document.activeElement.id === 'text-field'),
     'a tap on the canvas keeps the keyboard with the text box while the field shows');
   await searching.keyboard.type('week 1');
@@ -217,13 +301,14 @@ async function main() {
     field.dispatchEvent(new InputEvent('input', { data: '3', isComposing: true }));
     field.dispatchEvent(new CompositionEvent('compositionend', { data: '3' }));
   });
-  await sleep(200);
+  // The text box hands the app each change at once, before the key below reaches it.
   await searching.keyboard.press('Enter');
   await shows(searching, 'search-week-13',
     expectedShot('search-week-13', [...weeks, 'click week_button_12']));
   check(await searching.evaluate(() => document.activeElement.id !== 'text-field'),
     'the text box gives the keyboard back once the search closes');
   await searching.close();
+
   // The phone's dark setting: the page starts in the dark theme and follows a change of it.
   const night = await browser.newPage();
   await phoneView(night);
@@ -244,14 +329,29 @@ async function main() {
   const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
   check(installabilityErrors.length === 0, 'Chromium finds the app installable',
     JSON.stringify(installabilityErrors));
+
+  await posterHandover(origin, start);
+
+  // A slow phone's first visit, second and offline, as the benchmark times them; printed only,
+  // since this machine's load moves them and the benchmark is where they are judged.
+  const visits = await slowPhoneVisits(browser, origin);
+  const figure = ({ visible, interactive, bytes }) =>
+    `visible ${visible.toFixed(0)} ms, interactive ${interactive.toFixed(0)} ms, ${
+      (bytes / 1000).toFixed(0)} KB before`;
+  console.log(`  on a slow phone: first visit ${figure(visits.first)}; second ${
+    figure(visits.second)}; offline ${figure(visits.offline)}`);
+
   server.kill();
   server = null;
   const offline = await browser.newPage();
   await phoneView(offline);
   offline.on('request', (request) => requests.push(request.url()));
-  await offline.goto(origin);
-  await offline.waitForFunction(() => guidePage.firstFrameAt !== null, { timeout: 30000 });
+  const offlineApp = new Driver(offline);
+  await offlineApp.open(origin);
   await shows(offline, 'start-offline', start);
+  await offlineApp.step('a touch tap on the guide, offline', tap(guideButton));
+  await offlineApp.step('a mouse click on week by week, offline', click(weeksButton));
+  await shows(offline, 'weeks-offline', weeksShot);
 
   const own = ['index.html', 'guide.js', 'guide.wasm', 'guide.data'];
   const urls = own.map((file) => origin + (file === 'index.html' ? '' : file));
@@ -259,6 +359,8 @@ async function main() {
     requests.join(' '));
   const outside = requests.filter((url) => !url.startsWith(origin));
   check(outside.length === 0, 'no request leaves the server', outside.join(' '));
+  const resent = [app, turnedApp, offlineApp].reduce((sum, driver) => sum + driver.resent, 0);
+  console.log(`  inputs the app never saw and were sent again: ${resent}`);
 }
 
 try {
