@@ -43,10 +43,15 @@ mkdir -p "$tree"
 subset_fonts=$tree/fonts
 subset_text=$tree/font-characters.txt
 # The sources' texts count with their escapes (\u00b7) read as the characters they stand for.
-/usr/bin/python3 - "$scene_dir"/* scene/*.cpp hub/*.cpp weeks/*.cpp diet/*.cpp ads/*.cpp \
-  scenefile/*.cpp console/*.cpp draw/*.cpp window/*.cpp web/main.cpp >"$subset_text.next" <<'PY'
+# A reader types into the search field too: printable ASCII and the quotes and dashes a phone's
+# keyboard gives are always kept (an accent the guide never uses would take the link's bytes).
+/usr/bin/python3 - "$scene_dir"/*.yaml scene/*.cpp hub/*.cpp weeks/*.cpp diet/*.cpp ads/*.cpp \
+  dating/*.cpp pregnancy/*.cpp search/*.cpp store/*.cpp scenefile/*.cpp console/*.cpp draw/*.cpp \
+  window/*.cpp web/main.cpp >"$subset_text.next" <<'PY'
 import re, sys
 text = "".join(open(name, encoding="utf-8").read() for name in sys.argv[1:])
+text += "".join(map(chr, range(0x20, 0x7F)))
+text += "\u2018\u2019\u201c\u201d\u2013\u2014\u2026\u2022\u2039\u203a"
 escapes = re.findall(r"\\u([0-9a-fA-F]{4})|\\U([0-9a-fA-F]{8})", text)
 text += "".join(chr(int(short or long, 16)) for short, long in escapes)
 print("".join(sorted(set(text) - set("\n\r\t"))))
