@@ -7,31 +7,8 @@ set -euo pipefail
 guide=$1
 scene=$2
 
-for tool in Xvfb xdotool import compare; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (bash scripts/setup.sh installs it)"
-    exit 77
-  fi
-done
-
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-work=$(mktemp -d)
-guide_pid=
-cleanup() {
-  [ -n "$guide_pid" ] && kill "$guide_pid" 2>/dev/null || true
-  stop_xvfb
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-start_xvfb "$work" || fail "no X server"
-export DISPLAY=$display
+needed="Xvfb xdotool import compare"
+source "$(dirname "$0")/xvfb_setup.sh"
 
 # Tall enough that the picker's save button shows without scrolling.
 size=(--size 360x900)

@@ -8,32 +8,8 @@ set -euo pipefail
 guide=$1
 scene=$2
 
-for tool in Xvfb xdotool import compare; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (bash scripts/setup.sh installs it)"
-    exit 77
-  fi
-done
-
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-work=$(mktemp -d)
-guide_pid=
-cleanup() {
-  [ -n "$guide_pid" ] && kill "$guide_pid" 2>/dev/null || true
-  stop_xvfb
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/out.txt" ] && sed 's/^/  guide: /' "$work/out.txt" "$work/err.txt"
-  exit 1
-}
-
-start_xvfb "$work" || fail "no X server"
-export DISPLAY=$display
+needed="Xvfb xdotool import compare"
+source "$(dirname "$0")/xvfb_setup.sh"
 
 printf 'click main_search_button\n' >"$work/field.script"
 printf 'click main_guide_button\nclick week_by_week_button\nclick week_button_12\n' \
