@@ -22,19 +22,6 @@ SDL_RENDER_DRIVER=software "$guide" open "$scene" >"$work/out.txt" 2>"$work/err.
 guide_pid=$!
 window=$(timeout 15 xdotool search --sync --name '^Guide$' | head -1) || fail "no window appeared"
 
-# Waits until the window shows the expected picture, give or take antialiasing.
-matches() {
-  local expected=$work/$1-expected.png differing
-  for _ in $(seq 50); do
-    import -window "$window" "$work/$1-window.png" 2>/dev/null || true
-    differing=$(compare -metric AE -fuzz 2% "$work/$1-window.png" "$expected" null: 2>&1 || true)
-    differing=$(printf '%s' "$differing" | awk '{ printf "%d", $1 }')
-    [ "${differing:-999999}" -le 100 ] && return 0
-    sleep 0.2
-  done
-  fail "the window does not show $1-expected.png: $differing pixels differ"
-}
-
 xdotool windowfocus --sync "$window" key slash
 matches field
 xdotool windowfocus --sync "$window" type --delay 20 "week 13"
