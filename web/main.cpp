@@ -24,7 +24,8 @@ int reported_paints = 0;
 int inputs = 0;
 int gesture_ends = 0;
 int reported_inputs = 0;
-// Set by the browser when the page changes size (a phone turned, a window resized).
+// Set by the browser when the page changes size or pixel ratio (a phone turned, a window resized,
+// a browser zoomed).
 bool page_resized = false;
 
 std::int64_t steady_milliseconds() {
@@ -75,8 +76,7 @@ void finish(int status) {
   EM_ASM({ guidePage.closed($0); }, status);
 }
 
-// The page's CSS size in logical pixels, and its pixels per logical pixel. A change of the pixel
-// ratio after the start (a browser's zoom) keeps the scale of the start.
+// The page's CSS size in logical pixels, and its pixels per logical pixel.
 draw::Viewport page_viewport() {
   double width = 0, height = 0;
   emscripten_get_element_css_size("#canvas", &width, &height);
@@ -94,7 +94,7 @@ void frame_callback() {
     if (page_resized) {
       page_resized = false;
       const draw::Viewport page = page_viewport();
-      app->resize_window(page.width, page.height);
+      app->resize_window(page.width, page.height, page.scale);
     }
     std::optional<int> status;
     SDL_Event event;
@@ -138,6 +138,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void guide_search_text(const char* text, int com
     finish(2);
   }
 }
+
+// The page's pixel ratio changed without a resize (a window moved to another screen); called by
+// the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void guide_pixel_ratio_changed() { page_resized = true; }
 
 // The phone's light or dark setting, on each change of it; called by the page.
 extern "C" EMSCRIPTEN_KEEPALIVE void guide_theme(int dark) {

@@ -95,6 +95,14 @@ window.addEventListener('popstate', onBack);
 guidePage.darkScheme.addEventListener('change', (change) => {
   if (Module.calledRun) Module._guide_theme(change.matches ? 1 : 0);
 });
+// A query that holds at the page's pixel ratio alone, asked again at each change of it: a zoom
+// usually resizes the page too, a move to another screen need not.
+(function watchPixelRatio() {
+  matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+    if (Module.calledRun) Module._guide_pixel_ratio_changed();
+    watchPixelRatio();
+  }, { once: true });
+})();
 
 // The text box sends its whole text at each change, with whether a composition is under way.
 // Its keys stay its own, except those the app acts on: Enter opens the best result, Tab moves the

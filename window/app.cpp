@@ -32,6 +32,7 @@ class Drawing {
       : renderer_(renderer), resources_(scale, font), painter_(renderer, resources_) {}
 
   draw::Measure& measure() { return resources_; }
+  void set_scale(float scale) { resources_.set_scale(scale); }
   draw::Images& images() { return resources_.images(); }
   void paint(const draw::Screen& screen, const draw::Viewport& viewport,
              std::optional<std::size_t> pressed, std::optional<std::size_t> focus) {
@@ -361,11 +362,17 @@ void App::resize(int pixel_width, int pixel_height) {
   refresh(true);
 }
 
-void App::resize_window(int width, int height) {
-  const int pixel_width = static_cast<int>(std::lround(width * viewport_.scale));
-  const int pixel_height = static_cast<int>(std::lround(height * viewport_.scale));
+void App::resize_window(int width, int height, float scale) {
+  const int pixel_width = static_cast<int>(std::lround(width * scale));
+  const int pixel_height = static_cast<int>(std::lround(height * scale));
   SDL_SetWindowSize(window_.window(), pixel_width, pixel_height);
-  resize(pixel_width, pixel_height);
+  if (scale == viewport_.scale) return resize(pixel_width, pixel_height);
+  // New pixels, maybe at the same logical size: everything is measured and drawn anew.
+  viewport_.width = width;
+  viewport_.height = height;
+  viewport_.scale = scale;
+  drawing_->set_scale(scale);
+  if (paints_ > 0) refresh(true);
 }
 
 void App::set_theme(look::Theme theme) {

@@ -77,8 +77,9 @@ class App {
   std::optional<int> ads_due();
   // start(), then step() until the end.
   int run();
-  // Makes the window `width` x `height` logical pixels, and lays the page out again at that size.
-  void resize_window(int width, int height);
+  // Makes the window `width` x `height` logical pixels of `scale` pixels each (a page turned,
+  // resized or zoomed), and lays the page out and draws it again at that size and scale.
+  void resize_window(int width, int height, float scale);
   // The search field's whole text, from a platform's own text box (SearchField::set), and the
   // frame after it.
   std::optional<int> search_text(std::string_view text, bool composing);

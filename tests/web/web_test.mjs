@@ -1,11 +1,11 @@
 // The web build in headless Chromium at 360x640: the first frame, a touch tap and a mouse click,
 // the browser's Back and the quit prompt, each compared with `guide shot` of the same steps, and
 // each input waited on until the app reports it taken; a touch drag that scrolls; leaving shows
-// the closing notice; a page turned on its side is laid out again at its new size; the search
-// field takes typed and composed text through a hidden text box; the phone's dark setting is
-// followed; it is installable; a slow phone's visits, timed; the app starts and takes a tap from
-// its service worker's cache with the server gone; no request leaves the server; and the server's
-// own checks (server_checks.mjs).
+// the closing notice; a page turned on its side is laid out again at its new size, and a zoomed
+// one drawn again at its new pixel ratio; the search field takes typed and composed text through
+// a hidden text box; the phone's dark setting is followed; it is installable; a slow phone's
+// visits, timed; the app starts and takes a tap from its service worker's cache with the server
+// gone; no request leaves the server; and the server's own checks (server_checks.mjs).
 // Usage: node web_test.mjs GUIDE_BINARY SCENE SITE_DIR FONT_DIR (the fonts the site packs)
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -269,6 +269,14 @@ async function main() {
   check(turnedBacking[0] === side.width && turnedBacking[1] === side.height,
     'a turned page backs its canvas at the new size', turnedBacking.join('x'));
   await shows(turned, 'hub-turned', expectedShot('hub-turned', hub, 1, side), 1, side);
+  // Zoomed: the pixel ratio doubles, and the same screen is drawn anew at twice the pixels.
+  await turned.setViewport({ ...side, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  await turned.waitForFunction((w, h) => Module.canvas.width === w && Module.canvas.height === h,
+    { timeout: 20000, polling: 'raf' }, 2 * side.width, 2 * side.height).catch(() => {});
+  const zoomedBacking = await turned.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(zoomedBacking[0] === 2 * side.width && zoomedBacking[1] === 2 * side.height,
+    'a zoomed page backs its canvas at the new pixel ratio', zoomedBacking.join('x'));
+  await shows(turned, 'hub-zoomed', expectedShot('hub-zoomed', hub, 2, side), 2, side);
   await turned.close();
 
   // The search field raises the keyboard through the hidden text box: typed text and a

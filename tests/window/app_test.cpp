@@ -140,6 +140,20 @@ TEST_F(AppTest, AResizedWindowLaysThePageOutAgainAtItsSize) {
   EXPECT_TRUE(shown("side_panel_one"));
 }
 
+// A new pixel ratio (a browser zoomed) draws the same layout again at the new pixels, where the
+// taps then land.
+TEST_F(AppTest, ANewPixelRatioDrawsAgainAndTapsLandAtIt) {
+  const draw::Rect home = app->screen().find("home")->rect;
+  const int paints = app->paints();
+  app->resize_window(360, 640, 2);
+  EXPECT_EQ(app->paints(), paints + 1);
+  EXPECT_EQ(app->screen().find("home")->rect, home);
+  auto [x, y] = centre("side_open_one");
+  press(2 * x, 2 * y);
+  release(2 * x, 2 * y);
+  EXPECT_TRUE(shown("side_panel_one"));
+}
+
 TEST_F(AppTest, TheInterstitialTakesTapsAndTheBackKeyUntilClosed) {
   tap("show_ad");
   now += 1000;
