@@ -269,14 +269,17 @@ async function main() {
   check(turnedBacking[0] === side.width && turnedBacking[1] === side.height,
     'a turned page backs its canvas at the new size', turnedBacking.join('x'));
   await shows(turned, 'hub-turned', expectedShot('hub-turned', hub, 1, side), 1, side);
-  // Zoomed: the pixel ratio doubles, and the same screen is drawn anew at twice the pixels.
-  await turned.setViewport({ ...side, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
-  await turned.waitForFunction((w, h) => Module.canvas.width === w && Module.canvas.height === h,
-    { timeout: 20000, polling: 'raf' }, 2 * side.width, 2 * side.height).catch(() => {});
+  // Zoomed to 200 %, as a browser does it: the page has half the CSS pixels each way, each of two
+  // device pixels, and the guide is laid out at the new size and drawn at the new ratio.
+  const zoomed = { width: side.width / 2, height: side.height / 2 };
+  const paintsBefore = await turned.evaluate(() => guidePage.paints);
+  await turned.setViewport({ ...zoomed, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  await turned.waitForFunction((before) => guidePage.paints > before,
+    { timeout: 20000, polling: 'raf' }, paintsBefore).catch(() => {});
+  await shows(turned, 'hub-zoomed', expectedShot('hub-zoomed', hub, 2, zoomed), 2, zoomed);
   const zoomedBacking = await turned.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-  check(zoomedBacking[0] === 2 * side.width && zoomedBacking[1] === 2 * side.height,
+  check(zoomedBacking[0] === side.width && zoomedBacking[1] === side.height,
     'a zoomed page backs its canvas at the new pixel ratio', zoomedBacking.join('x'));
-  await shows(turned, 'hub-zoomed', expectedShot('hub-zoomed', hub, 2, side), 2, side);
   await turned.close();
 
   // The search field raises the keyboard through the hidden text box: typed text and a
