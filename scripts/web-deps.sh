@@ -46,7 +46,8 @@ echo "built zlib"
 cmake_build libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
   -DZLIB_ROOT="$prefix"
 # FreeType with the modules that TrueType text needs (its loader, the autohinter that unhinted
-# faces are drawn with, and the renderers), not the other formats'. The CMake build reads the
+# faces are drawn with, and the anti-aliased renderer that blended text asks for), not the other
+# formats'. The CMake build reads the
 # module list from this header.
 cat >"$(dir_of freetype)/include/freetype/config/ftmodule.h" <<'EOF'
 FT_USE_MODULE( FT_Module_Class, autofit_module_class )
@@ -54,29 +55,42 @@ FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
 FT_USE_MODULE( FT_Module_Class, psnames_module_class )
 FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
-FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
 EOF
 # FreeType uses the zlib above: without it, it compiles a copy of its own that clashes at link.
 cmake_build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON -DZLIB_ROOT="$prefix"
 # HarfBuzz without what static TrueType faces shaped on one thread never reach: CFF and AAT
-# tables, colour and bitmap glyphs, variations, math, its own drawing, file and locale access,
-# and its debugging output. What shapes the text stays as it was.
+# tables, colour and bitmap glyphs, variations, math, vertical text, its own drawing, file and
+# locale access, its debugging output and the calls that nothing here makes. The fonts carry Latin
+# letters alone, which HarfBuzz shapes with its default shaper: the shapers and fallbacks of other
+# scripts are left out too, the default answering for every script. What shapes the text stays as
+# it was.
 hb_off=(CFF AAT COLOR BITMAP VAR MATH META DRAW NAME STYLE OPEN MMAP SETLOCALE ATEXIT ERRNO MT
   BUFFER_SERIALIZE BUFFER_MESSAGE BUFFER_VERIFY LAYOUT_COLLECT_GLYPHS FACE_COLLECT_UNICODES
-  OT_FONT_GLYPH_NAMES)
+  OT_FONT_GLYPH_NAMES OT_SHAPER_ARABIC_FALLBACK OT_SHAPER_HEBREW_FALLBACK OT_SHAPER_THAI_FALLBACK
+  OT_SHAPER_VOWEL_CONSTRAINTS OT_SHAPER_MYANMAR_ZAWGYI VERTICAL LAYOUT_UNUSED LAYOUT_RARELY_USED
+  LAYOUT_FEATURE_PARAMS LANGUAGE_LONG LANGUAGE_PRIVATE_SUBTAG GETENV)
+shaper=$(dir_of harfbuzz)/src/hb-ot-shaper.hh
+grep -q '^hb_ot_shaper_categorize (const hb_ot_shape_planner_t \*planner)$' "$shaper" ||
+  { echo "HarfBuzz's shaper choice is not where web-deps.sh expects it: $shaper" >&2; exit 1; }
+sed -i '/^hb_ot_shaper_categorize (const hb_ot_shape_planner_t \*planner)$/{n;a\
+  return &_hb_ot_shaper_default;
+}' "$shaper"
 cmake_build harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF \
   -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_UTILS=OFF -DFREETYPE_DIR="$prefix" \
-  -DCMAKE_CXX_FLAGS="$flags $(printf -- '-DHB_NO_%s ' "${hb_off[@]}")" \
-  -DCMAKE_C_FLAGS="$flags $(printf -- '-DHB_NO_%s ' "${hb_off[@]}")"
-# SDL with video and events only: a page has no use for its sound, joysticks and the like.
-cmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_AUDIO=OFF \
-  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+  -DCMAKE_CXX_FLAGS="$flags $(printf -- '-DHB_NO_%s ' "${hb_off[@]}") -DHB_DISABLE_DEPRECATED" \
+  -DCMAKE_C_FLAGS="$flags $(printf -- '-DHB_NO_%s ' "${hb_off[@]}") -DHB_DISABLE_DEPRECATED"
+# SDL with video and events only: a page has no use for its sound, joysticks and the like. Lean
+# too, without YUV and RLE surfaces and the fast blitters that the app's drawing never calls on
+# (textures go to WebGL as they are); the software renderer stays, for a browser that refuses
+# WebGL, and blits there by SDL's general code.
+CFLAGS="$flags -DSDL_LEAN_AND_MEAN=1 -DSDL_VIDEO_RENDER_SW=1" cmake_build libsdl2 -DSDL_SHARED=OFF \
+  -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
   -DSDL_LOCALE=OFF -DSDL_LOADSO=OFF
 cmake_build libsdl2-ttf -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 cmake_build libsdl2-image -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2IMAGE_VENDORED=OFF \
   -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF \
-  -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
+  -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
   -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_QOI=OFF
 cmake_build libyaml -DBUILD_TESTING=OFF -DINSTALL_CMAKE_DIR=lib/cmake/yaml
