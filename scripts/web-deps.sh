@@ -47,8 +47,7 @@ cmake_build libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
   -DZLIB_ROOT="$prefix"
 # FreeType with the modules that TrueType text needs (its loader, the autohinter that unhinted
 # faces are drawn with, and the anti-aliased renderer that blended text asks for), not the other
-# formats'. The CMake build reads the
-# module list from this header.
+# formats'. The CMake build reads the module list from this header.
 cat >"$(dir_of freetype)/include/freetype/config/ftmodule.h" <<'EOF'
 FT_USE_MODULE( FT_Module_Class, autofit_module_class )
 FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
@@ -61,10 +60,10 @@ cmake_build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2
   -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON -DZLIB_ROOT="$prefix"
 # HarfBuzz without what static TrueType faces shaped on one thread never reach: CFF and AAT
 # tables, colour and bitmap glyphs, variations, math, vertical text, its own drawing, file and
-# locale access, its debugging output and the calls that nothing here makes. The fonts carry Latin
-# letters alone, which HarfBuzz shapes with its default shaper: the shapers and fallbacks of other
-# scripts are left out too, the default answering for every script. What shapes the text stays as
-# it was.
+# locale access, its debugging output and the calls that nothing here makes. The cut-down fonts
+# carry the guide's Latin letters and punctuation alone, which HarfBuzz shapes with its default
+# shaper: the shapers and fallbacks of other scripts are left out too, the default answering for
+# every script. What shapes the text stays as it was.
 hb_off=(CFF AAT COLOR BITMAP VAR MATH META DRAW NAME STYLE OPEN MMAP SETLOCALE ATEXIT ERRNO MT
   BUFFER_SERIALIZE BUFFER_MESSAGE BUFFER_VERIFY LAYOUT_COLLECT_GLYPHS FACE_COLLECT_UNICODES
   OT_FONT_GLYPH_NAMES OT_SHAPER_ARABIC_FALLBACK OT_SHAPER_HEBREW_FALLBACK OT_SHAPER_THAI_FALLBACK
@@ -85,12 +84,12 @@ cmake_build harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=
 # (textures go to WebGL as they are); the software renderer stays, for a browser that refuses
 # WebGL, and blits there by SDL's general code.
 CFLAGS="$flags -DSDL_LEAN_AND_MEAN=1 -DSDL_VIDEO_RENDER_SW=1" cmake_build libsdl2 -DSDL_SHARED=OFF \
-  -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
-  -DSDL_LOCALE=OFF -DSDL_LOADSO=OFF
+  -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF \
+  -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_LOADSO=OFF
 cmake_build libsdl2-ttf -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 cmake_build libsdl2-image -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2IMAGE_VENDORED=OFF \
   -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF \
-  -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
-  -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_QOI=OFF
+  -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF \
+  -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_QOI=OFF
 cmake_build libyaml -DBUILD_TESTING=OFF -DINSTALL_CMAKE_DIR=lib/cmake/yaml
