@@ -14,34 +14,17 @@ events=1000
 chunk=50
 deadline=$((SECONDS + 110))
 
-for tool in Xvfb xdotool import compare convert identify; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (bash scripts/setup.sh installs it)"
-    exit 77
-  fi
-done
 echo "seed $seed"
 RANDOM=$seed
 
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-work=$(mktemp -d)
-guide_pid=
-cleanup() {
-  [ -n "$guide_pid" ] && kill "$guide_pid" 2>/dev/null || true
-  stop_xvfb
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+needed="Xvfb xdotool import compare convert identify"
+source "$(dirname "$0")/xvfb_setup.sh"
+# A long run's failure shows the last of what the window printed.
 fail() {
   echo "FAIL: $*"
   [ -f "$work/out.txt" ] && tail -n 20 "$work/out.txt" "$work/err.txt" | sed 's/^/  /'
   exit 1
 }
-
-start_xvfb "$work" || fail "no X server"
-export DISPLAY=$display
 # The reader's details of this run alone, never those of the machine's user.
 details=(--data-dir "$work/data")
 
