@@ -13,6 +13,12 @@ const look::Look* Looks::find(scene::NodeHandle node) const {
   return it->second.light.get();
 }
 
+Looks::Themed Looks::find_both(scene::NodeHandle node) const {
+  auto it = by_node_.find(node);
+  if (it == by_node_.end()) return {};
+  return {it->second.light.get(), it->second.dark.get()};
+}
+
 void Looks::forget_dead(const scene::Scene& scene) {
   std::erase_if(by_node_, [&](const auto& entry) { return !scene.alive(entry.first); });
 }

@@ -21,6 +21,13 @@ class Looks {
   void set(scene::NodeHandle node, std::shared_ptr<const look::Look> look,
            std::shared_ptr<const look::Look> dark = nullptr);
   const look::Look* find(scene::NodeHandle node) const;
+  // The node's light and dark looks, whatever the theme; dark is null when it looks the same in
+  // both, and both are null for a node without a look.
+  struct Themed {
+    const look::Look* light = nullptr;
+    const look::Look* dark = nullptr;
+  };
+  Themed find_both(scene::NodeHandle node) const;
   // Drops the looks of nodes that are gone.
   void forget_dead(const scene::Scene& scene);
   // The images that the looks held name; valid while those looks are held.

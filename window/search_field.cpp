@@ -26,9 +26,12 @@ SearchField::SearchField(scene::Engine& engine, draw::Looks& looks)
   auto keep = [&](const std::string& id) {
     std::optional<scene::NodeHandle> node = scene.find(id);
     if (!node) return false;
-    const look::Look* l = looks_.find(*node);
-    if (!l || !l->text) return false;
-    originals_.emplace_back(id, std::make_shared<const look::Look>(*l));
+    const draw::Looks::Themed looks = looks_.find_both(*node);
+    if (!looks.light || !looks.light->text) return false;
+    auto copy = [](const look::Look* l) {
+      return l ? std::make_shared<const look::Look>(*l) : nullptr;
+    };
+    originals_.push_back({id, copy(looks.light), copy(looks.dark)});
     return true;
   };
   // A scene whose search screen lacks a text the field writes to has no field.
@@ -43,9 +46,9 @@ SearchField::SearchField(scene::Engine& engine, draw::Looks& looks)
 
 SearchField::~SearchField() = default;
 
-const look::Look* SearchField::original(std::string_view id) const {
-  for (const auto& [name, look] : originals_) {
-    if (name == id) return look.get();
+const SearchField::Original* SearchField::original(std::string_view id) const {
+  for (const Original& o : originals_) {
+    if (o.id == id) return &o;
   }
   return nullptr;
 }
@@ -97,21 +100,36 @@ void SearchField::set(std::string_view text, bool composing) {
 }
 
 void SearchField::set_text(std::string_view id, std::string text, bool muted) {
-  const look::Look* from = original(id);
+  const Original* from = original(id);
   std::optional<scene::NodeHandle> node = engine_.scene().find(id);
   if (!from || !node) return;
-  auto look = std::make_shared<look::Look>(*from);
-  look->text = std::move(text);
-  // The hint's muted colour gives way to that of text, once there is some.
-  if (!muted && id == search::search_field_text_id) look->style.colour = look::TextStyle{}.colour;
-  looks_.set(*node, std::move(look));
+  // The hint's muted colour gives way to that of text once there is some: a result title's, in
+  // each theme.
+  const bool typed = !muted && id == search::search_field_text_id;
+  const Original* title = original(search::result_title_id(1));
+  auto with_text = [&](const std::shared_ptr<const look::Look>& base,
+                       const std::shared_ptr<const look::Look>& ink) {
+    auto look = std::make_shared<look::Look>(*base);
+    look->text = text;
+    if (typed) look->style.colour = ink ? ink->style.colour : look::TextStyle{}.colour;
+    return look;
+  };
+  std::shared_ptr<const look::Look> light = with_text(from->light, title ? title->light : nullptr);
+  std::shared_ptr<const look::Look> dark;
+  const bool dark_ink = typed && title && title->dark;
+  if (from->dark || dark_ink) {
+    dark = with_text(from->dark ? from->dark : from->light,
+                     title ? (title->dark ? title->dark : title->light) : nullptr);
+  }
+  looks_.set(*node, std::move(light), std::move(dark));
 }
 
 void SearchField::show_results() {
   const search::Index& index = search_->index();
   std::string shown_query = query_ + composing_;
   if (shown_query.empty()) {
-    set_text(search::search_field_text_id, *original(search::search_field_text_id)->text, true);
+    set_text(search::search_field_text_id, *original(search::search_field_text_id)->light->text,
+             true);
   } else {
     set_text(search::search_field_text_id, shown_query + "|");
   }
@@ -124,7 +142,7 @@ void SearchField::show_results() {
   bool has_words = std::any_of(query_.begin(), query_.end(), [](char c) { return c != ' '; });
   if (!has_words) {
     places_ = Places::questions;
-    status = *original(search::search_status_id)->text;
+    status = *original(search::search_status_id)->light->text;
   } else if (!results_.empty()) {
     places_ = Places::results;
     status = std::to_string(total) + (total == 1 ? " page found" : " pages found");
@@ -148,8 +166,8 @@ void SearchField::show_results() {
     if (!place) continue;
     bool used = true;
     if (places_ == Places::questions) {
-      set_text(search::result_title_id(n), *original(search::result_title_id(n))->text);
-      set_text(search::result_snippet_id(n), *original(search::result_snippet_id(n))->text);
+      set_text(search::result_title_id(n), *original(search::result_title_id(n))->light->text);
+      set_text(search::result_snippet_id(n), *original(search::result_snippet_id(n))->light->text);
     } else if (places_ == Places::results && n <= results_.size()) {
       const search::Result& r = results_[n - 1];
       set_text(search::result_title_id(n), index.pages()[r.page].title);
@@ -173,7 +191,7 @@ std::optional<SearchField::Jump> SearchField::tap(scene::NodeHandle node, bool& 
     handled = true;
     if (places_ == Places::results && n <= results_.size()) return jump_to(results_[n - 1]);
     if (places_ == Places::questions) {
-      query_ = *original(search::result_title_id(n))->text;
+      query_ = *original(search::result_title_id(n))->light->text;
     } else if (n <= suggestions_.size()) {
       query_ = suggestions_[n - 1] + " ";
     }

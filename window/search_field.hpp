@@ -57,7 +57,12 @@ class SearchField {
   void show_results();
   Jump jump_to(const search::Result& result) const;
   void set_text(std::string_view id, std::string text, bool muted = false);
-  const look::Look* original(std::string_view id) const;
+  // The scene file's looks of a text the field changes, in each theme (dark null when the same).
+  struct Original {
+    std::string id;
+    std::shared_ptr<const look::Look> light, dark;
+  };
+  const Original* original(std::string_view id) const;
 
   scene::Engine& engine_;
   draw::Looks& looks_;
@@ -67,8 +72,7 @@ class SearchField {
   Places places_ = Places::questions;
   std::vector<search::Result> results_;
   std::vector<std::string> suggestions_;
-  // The looks the scene file gives, by id, for the texts the field changes.
-  std::vector<std::pair<std::string, std::shared_ptr<const look::Look>>> originals_;
+  std::vector<Original> originals_;
   std::size_t place_count_ = 0;
   bool usable_ = false;
 };

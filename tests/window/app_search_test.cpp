@@ -197,3 +197,19 @@ TEST_F(AppHalfSearch, HasNoFieldAndDoesNotBreak) {
 }
 
 }  // namespace
+
+// The field's texts keep both themes' colours: typed text is the results' ink in each, and a
+// change of theme while the search shows recolours them.
+TEST_F(AppSearch, TypedTextIsInkInEachTheme) {
+  auto colour_of = [&](std::string_view id) { return app->screen().find(id)->look->style.colour; };
+  open_with_slash();
+  type("jab");
+  const look::Colour light = colour_of("search_field_text");
+  EXPECT_EQ(light, colour_of(search::result_title_id(1)));
+  app->set_theme(look::Theme::dark);
+  const look::Colour dark = colour_of("search_field_text");
+  EXPECT_NE(dark, light);
+  EXPECT_EQ(dark, colour_of(search::result_title_id(1)));
+  app->set_theme(look::Theme::light);
+  EXPECT_EQ(colour_of("search_field_text"), light);
+}
