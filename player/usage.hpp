@@ -18,6 +18,6 @@ inline constexpr const char* usage =
     "                  [--theme light|dark|system] [--ad-delay MS] [--ad-interval S]\n"
     "                  [--ad-grace S] [--timings]\n"
     "                                   show SCENE (the bundled guide when none) in a window\n"
-    "       every command also takes --today YYYY-MM-DD and --data-dir DIR; layout takes --text\n";
+    "       all but search also take --today YYYY-MM-DD and --data-dir DIR; layout takes --text\n";
 
 }  // namespace player
