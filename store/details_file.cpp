@@ -130,9 +130,7 @@ bool DetailsFile::probe_writable(std::string& problem) {
 bool DetailsFile::save(const scene::Details& details) {
   details_ = details;
   ++revision_;
-  if (!writable_ || !write_atomically(format_details(details))) return false;
-  on_disk_ = true;
-  return true;
+  return writable_ && write_atomically(format_details(details));
 }
 
 bool DetailsFile::write_atomically(const std::string& text) {
@@ -154,6 +152,8 @@ bool DetailsFile::write_atomically(const std::string& text) {
     ops_.unlink(temp.c_str());
     return false;
   }
+  // In place from here on, even if flushing the folder fails, so that a forget removes it.
+  on_disk_ = true;
   return sync_folder();
 }
 

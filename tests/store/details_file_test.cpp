@@ -204,6 +204,24 @@ TEST_F(DetailsFileTest, AFailureAtAnyStepOfASaveLeavesTheOldFileWhole) {
   }
 }
 
+// A first save that fails at any step, then "forget": a forget that says it worked leaves no file,
+// also when the save failed only after its file was in place.
+TEST_F(DetailsFileTest, AForgetAfterAFailedFirstSaveLeavesNoFile) {
+  fs::create_directories(folder());
+  const int steps = calls_of_a_save(folder());
+  for (int k = 1; k <= steps; ++k) {
+    fs::remove(file());
+    FaultyOps ops;
+    store::DetailsFile details(folder(), ops);
+    ops.fail_at = ops.calls + k;
+    details.save(new_details);
+    ops.fail_at = 0;
+    if (details.forget()) {
+      EXPECT_FALSE(fs::exists(file())) << "step " << k;
+    }
+  }
+}
+
 TEST_F(DetailsFileTest, AFullDiskMidWriteLeavesTheOldFile) {
   write_file(store::format_details(old_details));
   FaultyOps ops;
