@@ -72,7 +72,9 @@ void DetailsFile::make_folder() {
 }
 
 std::optional<std::string> DetailsFile::read_file(std::string& problem) {
-  const int fd = ops_.open(path(file_name).c_str(), O_RDONLY | O_CLOEXEC, 0);
+  // Without waiting: a pipe put where the file goes reads as empty, and is set aside as such.
+  const int fd =
+      ops_.open(path(file_name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0);
   if (fd < 0) {
     // No file, or no folder to hold one: nothing to read, and the probe below says the rest.
     if (errno != ENOENT && errno != ENOTDIR) problem = reason();

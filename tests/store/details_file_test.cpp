@@ -117,6 +117,16 @@ TEST_F(DetailsFileTest, AnUnreadableFileIsMovedAsideUnderANewNameAndToldOnce) {
   EXPECT_EQ(next.notice(), "") << "said once only";
 }
 
+// A named pipe where the file goes: the start does not wait for a writer that never comes.
+TEST_F(DetailsFileTest, APipeInPlaceOfTheFileIsSetAsideWithoutWaiting) {
+  fs::create_directories(folder());
+  ASSERT_EQ(mkfifo(file().c_str(), 0600), 0);
+  store::DetailsFile details(folder());
+  EXPECT_FALSE(details.details());
+  EXPECT_NE(details.notice().find("details.unreadable-1"), std::string::npos) << details.notice();
+  EXPECT_FALSE(fs::exists(file()));
+}
+
 TEST_F(DetailsFileTest, AFutureVersionAndGarbageAreSetAsideToo) {
   for (const std::string& text :
        {std::string("version: 9\ndue_date: 2027-08-04\nfirst_baby: true\n"),
