@@ -20,9 +20,18 @@ centre() {
 }
 : >"$work/start.script"
 printf 'click pregnancy_add_button\n' >"$work/picker.script"
+{
+  cat "$work/picker.script"
+  for _ in 1 2 3 4 5; do printf 'click picker_month_up\n'; done
+} >"$work/later.script"
 read -r add_x add_y < <(centre start pregnancy_add_button)
 read -r month_x month_y < <(centre picker picker_month_up)
 read -r save_x save_y < <(centre picker picker_save_button)
+# Each screen on the way as `guide shot` draws it: a tap waits until the window shows it.
+for step in start picker later; do
+  "$guide" shot "$scene" "$work/$step.script" --out "$work/$step-expected.png" "${size[@]}" \
+    --today 2027-03-05 --data-dir "$work/layout-data" >/dev/null
+done
 
 open_window() {
   SDL_RENDER_DRIVER=software "$guide" open "$scene" "${size[@]}" --today "$1" --data-dir "$data" \
@@ -37,13 +46,13 @@ close_window() {
 }
 
 open_window 2027-03-05
-sleep 0.5
+matches start
 xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
+matches picker
 for _ in 1 2 3 4 5; do
-  sleep 0.2
   xdotool mousemove --window "$window" "$month_x" "$month_y" click 1
 done
-sleep 0.2
+matches later
 xdotool mousemove --window "$window" "$save_x" "$save_y" click 1
 for _ in $(seq 50); do
   grep -qx 'due_date: 2027-08-05' "$data/details" 2>/dev/null && break
@@ -56,17 +65,7 @@ printf 'frame\n' >"$work/again.script"
 "$guide" shot "$scene" "$work/again.script" --out "$work/again-expected.png" "${size[@]}" \
   --today 2027-03-09 --data-dir "$data" >/dev/null
 open_window 2027-03-09
-differing=
-for _ in $(seq 50); do
-  import -window "$window" "$work/again-window.png" 2>/dev/null || true
-  differing=$(compare -metric AE -fuzz 2% "$work/again-window.png" "$work/again-expected.png" \
-    null: 2>&1 || true)
-  differing=$(printf '%s' "$differing" | awk '{ printf "%d", $1 }')
-  [ "${differing:-999999}" -le 100 ] && break
-  sleep 0.2
-done
-[ "${differing:-999999}" -le 100 ] ||
-  fail "the window opened again does not show the kept details: $differing pixels differ"
+matches again
 "$guide" layout "$scene" "$work/again.script" "${size[@]}" --text --today 2027-03-09 \
   --data-dir "$data" | grep -q $'^pregnancy_weeks .*\tYou are 18 weeks and 5 days pregnant$' ||
   fail "the start screen does not say 18 weeks and 5 days"
