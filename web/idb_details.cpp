@@ -8,13 +8,32 @@ namespace {
 constexpr const char* folder = "/data/guide";
 
 // Writes the folder's changes to IndexedDB, in one transaction; a failure is said in the
-// console, as the page has no other place for it.
+// console, as the page has no other place for it. One write at a time, and one more after it
+// for the changes made meanwhile: two at once could land in either order, and a forget right
+// after a save come back on the next visit.
 void write_back() {
   EM_ASM({
-    FS.syncfs(
-        false, function(error) {
-          if (error) console.warn('guide: your details were not written to the browser: ' + error);
-        });
+    var sync =
+        Module.guideDetailsSync || (Module.guideDetailsSync = {running : false, again : false});
+    if (sync.running) {
+      sync.again = true;
+      return;
+    }
+    var run = function() {
+      sync.running = true;
+      sync.again = false;
+      FS.syncfs(
+          false, function(error) {
+            if (error)
+              console.warn('guide: your details were not written to the browser: ' + error);
+            if (sync.again) {
+              run();
+            } else {
+              sync.running = false;
+            }
+          });
+    };
+    run();
   });
 }
 
