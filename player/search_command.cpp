@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "console/printable.hpp"
 #include "player/commands.hpp"
 #include "scene/ad_bridge.hpp"
 #include "scenefile/scene_load.hpp"
@@ -55,8 +56,8 @@ int search(const std::string& scene_path, const std::vector<std::string>& words,
   query += ' ';
   for (const search::Result& r : found.index().find(query)) {
     const search::Page& page = found.index().pages()[r.page];
-    out << page.id << '\t' << one_field(page.title) << '\t'
-        << one_field(search::bracketed(r.snippet)) << '\n';
+    out << console::printable(page.id) << '\t' << console::printable(one_field(page.title)) << '\t'
+        << console::printable(one_field(search::bracketed(r.snippet))) << '\n';
   }
   return 0;
 }
