@@ -1,6 +1,6 @@
 // Keeps the app's files for offline use: they are cached when the worker installs and served
-// from the cache first. Of the posters of the first screen, the one this device asks for is kept
-// when it first comes. The build names the cache after the files' contents, so a new build
+// from the cache first. (A poster of the first screen is asked for only on a visit that no worker
+// serves.) The build names the cache after the files' contents, so a new build
 // installs beside the old one and the old cache is dropped when the new worker takes over.
 'use strict';
 
@@ -18,18 +18,8 @@ self.addEventListener('activate', (event) => {
         .map((name) => caches.delete(name)))));
 });
 
-function fetchAndKeepPoster(request) {
-  return fetch(request).then((answer) => {
-    if (answer.ok && /\/poster-[^/]*\.webp$/.test(new URL(request.url).pathname)) {
-      const copy = answer.clone();
-      caches.open(CACHE).then((cache) => cache.put(request, copy));
-    }
-    return answer;
-  });
-}
-
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith(caches.match(event.request, { ignoreSearch: true })
-    .then((hit) => hit || fetchAndKeepPoster(event.request)));
+    .then((hit) => hit || fetch(event.request)));
 });
