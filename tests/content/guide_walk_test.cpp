@@ -28,6 +28,8 @@ const std::vector<std::string> guide_topics = {
 const std::vector<std::string> diet_topics = {"diet_first_trimester", "diet_second_trimester",
                                               "diet_third_trimester", "diet_foods_to_avoid",
                                               "diet_vitamins",        "diet_hydration"};
+// The pages of their own, over whatever screen opened them: the controller X opens X_page.
+const std::vector<std::string> own_pages = {"cpr", "medicines", "travel", "pregnancy_loss"};
 constexpr int week_pages = 39;
 // Far above the states the guide has; reaching it means a state leaks.
 constexpr std::size_t state_limit = 200000;
@@ -164,6 +166,10 @@ class GuideWalk : public testing_support::EngineFixture {
     if (click == "forget.Forget" && (store_.details() || visible("forget_prompt")))
       return "the details are still held";
     if (click == "forget.Keep" && visible("forget_prompt")) return "the confirmation stays";
+    for (const auto& p : own_pages) {
+      if (click == p + ".Button_One" && !visible(p + "_page")) return p + "_page not opened";
+      if (click == p + ".Button_Two" && own(p + "_page")) return p + "_page not closed";
+    }
     if (button == "home_button") return topic_closed("home_menu", "categories", guide_topics);
     if (button == "diet_back_button")
       return topic_closed("diet_menu", "diet_categories", diet_topics);
@@ -233,10 +239,11 @@ TEST_F(GuideWalk, LaunchShowsTheMainMenuAlone) {
   EXPECT_EQ(tappable_ids(),
             (std::set<std::string>{"main_search_button", "main_guide_button", "main_diet_button",
                                    "main_about_button", "pregnancy_add_button",
-                                   "pregnancy_notice_button"}));
+                                   "pregnancy_notice_button", "main_help_cpr_button"}));
   for (const char* screen :
        {"guide_home", "diet_home", "side_menu_page", "search_page", "quit_prompt", "picker_page",
-        "appointments_page", "forget_prompt", "pregnancy_summary"}) {
+        "appointments_page", "forget_prompt", "pregnancy_summary", "cpr_page", "medicines_page",
+        "travel_page", "pregnancy_loss_page"}) {
     EXPECT_FALSE(visible(screen)) << screen;
   }
   EXPECT_EQ(recorder.with_prefix("error:"), std::vector<std::string>{});

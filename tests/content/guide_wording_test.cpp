@@ -40,11 +40,20 @@ TEST(GuideWording, EveryPageIsDatedAndNamesItsSources) {
   const std::regex reviewed_id(".*_reviewed");
   const std::regex sources_id(".*_sources");
   const std::regex named_source("NICE [A-Z]{2,3}[0-9]+|: '");
+  // A review is due a year after the last, on the same day.
+  const std::regex dated(
+      "Last reviewed: ([1-9][0-9]? (January|February|March|April|May|June|July|August|September|"
+      "October|November|December)) (20[0-9]{2})\\. Next review: \\1 (20[0-9]{2})\\.");
   int pages = 0;
   for (const Text& t : guide_texts::all_texts()) {
     if (std::regex_match(t.id, reviewed_id)) {
       ++pages;
-      EXPECT_EQ(t.text, "Last reviewed: 25 December 2026. Next review: 25 December 2027.") << t.id;
+      std::smatch m;
+      if (!std::regex_match(t.text, m, dated)) {
+        ADD_FAILURE() << t.id << ": " << t.text;
+        continue;
+      }
+      EXPECT_EQ(std::stoi(m[4]), std::stoi(m[3]) + 1) << t.id << ": " << t.text;
     }
     if (std::regex_match(t.id, sources_id)) {
       EXPECT_TRUE(std::regex_search(t.text, named_source)) << t.id << ": " << t.text;
@@ -77,7 +86,10 @@ TEST(GuideWording, TitlesMatchTheButtonsThatOpenThem) {
                                            "diet_vitamins",
                                            "diet_hydration"};
   std::vector<std::pair<std::string, std::string>> pairs = {
-      {"main_about_button", "side_menu_title"}};
+      {"main_about_button", "side_menu_title"},
+      {"medicines_button", "medicines_title"},
+      {"travel_button", "travel_title"},
+      {"pregnancy_loss_button", "pregnancy_loss_title"}};
   for (const auto& t : topics) pairs.emplace_back(t + "_button", t + "_title");
   for (const auto& [button_id, title_id] : pairs) {
     // A button's name is its first text: its own, or that of the first box inside it.
@@ -95,7 +107,10 @@ TEST(GuideWording, TitlesMatchTheButtonsThatOpenThem) {
 // A back button names the screen it leads to, after its arrow and a no-break space.
 TEST(GuideWording, BackButtonsNameTheScreenTheyLeadTo) {
   std::vector<std::pair<std::string, std::string>> backs = {
-      {"home_button", "home_menu_title"}, {"diet_back_button", "diet_menu_title"}};
+      {"home_button", "home_menu_title"},
+      {"diet_back_button", "diet_menu_title"},
+      {"medicines_back_button", "home_menu_title"},
+      {"travel_back_button", "home_menu_title"}};
   for (int k = 1; k <= guide_texts::week_page_count; ++k) {
     backs.emplace_back(guide_texts::week_page_id(k) + "_back", "week_by_week_title");
   }

@@ -42,6 +42,17 @@ const std::vector<SafetyFact> topic_facts = {
     {"newborn_panel", {"Thoughts of harming yourself or your baby"}, ambulance},
     {"newborn_panel", {"one leg"}, nhs_111},
     {"newborn_panel", {"38 °C or more", "feeling very unwell"}, nhs_111},
+    {"newborn_panel", {"weak, high-pitched or non-stop cry"}, ambulance},
+    {"newborn_panel", {"mottled", "unusually cold"}, ambulance},
+    {"newborn_panel", {"Breathing fast", "grunting", "pauses"}, ambulance},
+    {"newborn_panel", {"speech is slurred", "blotchy", "12 to 18 hours", "sepsis"}, ambulance},
+    {"newborn_panel",
+     {"psychosis", "same day", "urgent GP", "A&E", "NHS 111", "anyone may be harmed"},
+     ambulance},
+    {"newborn_panel", {"pre-eclampsia", "vomiting", "6 weeks after the birth"}, nhs_111},
+    {"newborn_panel", {"end of a feed", "within 2 hours"}, ""},
+    {"newborn_panel", {"American Academy of Pediatrics", "advises against", "separate"}, ""},
+    {"newborn_panel", {"Colic", "weak, high-pitched"}, ambulance},
 
     {"child_health_panel", {"Under 3 months", "38 °C or more", "under 36 °C"}, ambulance},
     {"child_health_panel", {"Paracetamol", "from 2 months", "after 37 weeks", "over 4 kg"}, ""},
@@ -55,6 +66,23 @@ const std::vector<SafetyFact> topic_facts = {
     {"child_health_panel", {"button battery"}, "A&E"},
     {"child_health_panel", {"Swallowed medicine"}, nhs_111},
     {"child_health_panel", {"No wet nappy for 8 hours"}, nhs_111},
+    {"child_health_panel", {"stops responding", "firm, flat surface", "CPR"}, ambulance},
+    {"child_health_panel",
+     {"MenB", "3 doses", "2.5 ml", "even for a baby under the usual age and weight"},
+     ""},
+    {"child_health_panel", {"brown or black skin", "palms", "soles", "eyelids"}, ""},
+    {"child_health_panel", {"Vomiting", "confused", "A fit"}, ""},
+    {"child_health_panel", {"Blood in the vomit or poo", "swollen tummy", "dehydration"}, nhs_111},
+    {"child_health_panel", {"Green vomit", "floppy or hard to wake"}, ambulance},
+    {"child_health_panel", {"Diarrhoea", "more than 7 days"}, nhs_111},
+    {"child_health_panel", {"RSV antibody", "Under 8 months", "RSV vaccine in pregnancy"}, ""},
+    {"cpr_page", {"firm, flat surface", "on speaker"}, ambulance},
+    {"cpr_page", {"unconscious", "not breathing normally"}, ""},
+    {"cpr_page", {"2 fingers", "about 4 cm", "15 presses, 2 breaths"}, ""},
+    {"cpr_page", {"heel of one hand", "about 5 cm", "15 presses, 2 breaths"}, ""},
+    {"baby_development_panel", {"around 6 months"}, ""},
+    {"baby_development_panel", {"honey", "12 months"}, ""},
+    {"baby_development_panel", {"tongue or throat", "breathing"}, ambulance},
 
     {"signs_symptoms_panel", {"Sudden, severe tummy pain"}, ambulance},
     {"signs_symptoms_panel", {"one side of your tummy"}, nhs_111},
@@ -68,6 +96,7 @@ const std::vector<SafetyFact> topic_facts = {
     {"signs_symptoms_panel", {"38 °C or more"}, maternity_unit},
     {"signs_symptoms_panel", {"waters breaking before 37 weeks"}, maternity_unit},
     {"signs_symptoms_panel", {"no wee for 8 hours"}, nhs_111},
+    {"signs_symptoms_panel", {"pre-eclampsia", "vomiting", "now"}, maternity_unit},
 
     {"antenatal_care_panel",
      {"Whooping cough", "from 16 weeks", "ideally by 32 weeks", "later"},
@@ -76,6 +105,34 @@ const std::vector<SafetyFact> topic_facts = {
     {"antenatal_care_panel", {"Rhesus negative means", "Anti-D", "72 hours"}, maternity_unit},
     {"antenatal_care_panel", {"moving less"}, maternity_unit},
     {"antenatal_care_panel", {"pre-eclampsia", "now"}, maternity_unit},
+    {"antenatal_care_panel", {"pre-eclampsia", "vomiting", "now"}, maternity_unit},
+    {"antenatal_care_panel", {"CVS", "placenta", "amniocentesis", "fluid around the baby"}, ""},
+    {"antenatal_care_panel", {"twins who share a placenta", "every 2 weeks from 16 weeks"}, ""},
+    {"antenatal_care_panel", {"Contractions or tightenings before 37 weeks"}, maternity_unit},
+    {"diet_third_trimester_panel", {"pre-eclampsia", "vomiting", "now"}, maternity_unit},
+
+    {"pregnancy_loss_page", {"Heavy bleeding"}, ambulance},
+    {"pregnancy_loss_page", {"Sudden, severe tummy pain"}, ambulance},
+    {"pregnancy_loss_page", {"Before 13 weeks", "bleeding"}, nhs_111},
+    {"pregnancy_loss_page", {"From 13 weeks", "bleeding"}, maternity_unit},
+    {"pregnancy_loss_page", {"38 °C or more", "smells"}, nhs_111},
+    {"pregnancy_loss_page", {"not caused by anything you did"}, ""},
+    {"pregnancy_loss_page", {"Miscarriage Association", "Sands"}, ""},
+    {"medicines_page", {"Paracetamol", "first choice"}, ""},
+    {"medicines_page", {"Ibuprofen", "20 weeks", "unless a doctor"}, ""},
+    {"medicines_page", {"Do not stop", "without advice"}, ""},
+    {"medicines_page", {"valproate", "keep taking it", "urgently"}, ""},
+    {"medicines_page", {"ask a pharmacist"}, ""},
+    {"medicines_page", {"pre-eclampsia", "vomiting", "now"}, maternity_unit},
+    {"medicines_page", {"tongue or throat"}, ambulance},
+    {"travel_page", {"28 weeks", "letter", "37 weeks", "32 weeks"}, ""},
+    {"travel_page", {"insurance", "pregnancy", "baby"}, ""},
+    {"travel_page", {"more than 4 hours", "compression stockings"}, ""},
+    {"travel_page", {"Chest pain", "sudden breathlessness"}, ambulance},
+    {"travel_page", {"one calf or thigh"}, maternity_unit},
+    {"travel_page", {"Zika"}, ""},
+    {"childbirth_panel", {"bag packed", "before your due date"}, ""},
+    {"childbirth_panel", {"rear-facing baby car seat"}, ""},
 
     {"childbirth_panel", {"Heavy bleeding"}, ambulance},
     {"childbirth_panel", {"cord in your vagina"}, ambulance},
@@ -103,6 +160,7 @@ const std::vector<SafetyFact> topic_facts = {
     {"pregnancy_planning_panel", {"MMR", "avoid getting pregnant for 1 month"}, ""},
     {"ten_tips_panel", {"Whooping cough from 16 weeks", "ideally by 32 weeks"}, ""},
     {"ten_tips_panel", {"Thoughts of harming yourself or your baby"}, ambulance},
+    {"ten_tips_panel", {"psychosis", "same day", "A&E"}, ambulance},
 };
 
 // Signs every week page in a range must give.
@@ -125,6 +183,7 @@ const std::vector<WeekFact> week_facts = {
     {13, 40, {"one leg"}, maternity_unit},
     {13, 40, {"38 °C or more"}, maternity_unit},
     {20, 40, {"pre-eclampsia", "severe headache", "just below your ribs", "now"}, maternity_unit},
+    {20, 40, {"pre-eclampsia", "vomiting", "now"}, maternity_unit},
     {20, 36, {"contractions before 37 weeks"}, maternity_unit},
     {18, 24, {"No movements felt at all by 24 weeks"}, midwife},
     {24, 40, {"moving less", "day or night"}, maternity_unit},
@@ -138,6 +197,12 @@ const std::vector<std::string> retracted = {
     "best between 20 and 32",     "works best between 20 and 32",
     "ideally the first year",     "9 rare",
     "when you are offered it",    "unpasteurised milk and food made from it",
+    // A feed half drunk does not keep for 2 hours; a pre-eclampsia list without vomiting; a
+    // mother who cannot see her own psychosis sent to call for herself; a growth step taken for
+    // growth; a chart named as a standard that nobody can check.
+    "left after 2 hours",         "just below your ribs, sudden swelling",
+    "strange thoughts or behaviour: call", "about 2 cm a week",
+    "widely used average",
 };
 
 // Where a reader is sent: a help line without one of these is no help.
@@ -190,7 +255,8 @@ TEST(SafetyFacts, EveryWeekPageGivesTheSignsOfItsStage) {
 TEST(SafetyFacts, NoRetractedAdviceIsLeft) {
   for (const Text& t : guide_texts::all_texts()) {
     for (const auto& phrase : retracted) {
-      EXPECT_EQ(plain(t.text).find(phrase), std::string::npos) << t.id << ": " << t.text;
+      EXPECT_EQ(plain(t.text).find(phrase), std::string::npos)
+          << t.id << " says \"" << phrase << "\": " << t.text;
     }
   }
 }

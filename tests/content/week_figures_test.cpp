@@ -83,11 +83,11 @@ const std::map<std::string, double> item_grams = {
     {"small honeydew melon", 1900},
     {"honeydew melon", 2200},
     {"small pumpkin", 2400},
-    {"mini watermelon", 2600},
+    {"2.5 kg bag of potatoes", 2500},
     {"large honeydew melon", 2900},
-    {"small watermelon", 3100},
-    {"pumpkin", 3500},
-    {"watermelon", 4500},
+    {"3 kg bag of potatoes", 3000},
+    {"small watermelon", 3300},
+    {"average newborn baby", 3500},
 };
 // How far an item may lie from the baby's average weight, as a ratio either way.
 constexpr double item_weight_ratio = 1.5;

@@ -38,8 +38,10 @@ const std::vector<Milestone> milestones = {
     {"pupils", 30, 32},
     {"sleep and waking", 28, 32},
     {"head-down", 34, 37},
-    {"'early term'", 37, 37},
-    {"'full term'", 39, 39},
+    // The US names for parts of term, said as the US's: the UK has one term, 37 to 41 weeks.
+    {"US doctors call 37 and 38 weeks 'early term'", 37, 37},
+    {"US doctors call a baby 'full term'", 39, 39},
+    {"[Ii]n the UK.* term", 37, 39},
 };
 
 TEST(WeekMilestones, EachMilestoneIsToldInItsWeeks) {

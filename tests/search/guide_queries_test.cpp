@@ -75,6 +75,19 @@ TEST_F(GuideQueries, TheRightPageComesFirst) {
       {"pelvic floor", "exercises_panel"},
       {"vitamin d", "diet_vitamins_panel"},
       {"nappies", "newborn_feeding_tab"},
+      // Topics of their own, and sections of a topic.
+      {"not breathing", "cpr_page"},
+      {"CPR", "cpr_page"},
+      {"unconscious", "cpr_page"},
+      {"miscarriage", "pregnancy_loss_page"},
+      {"stillbirth", "pregnancy_loss_page"},
+      {"painkillers in pregnancy", "medicines_page"},
+      {"flying", "travel_page"},
+      {"twins", "antenatal_care_panel"},
+      {"hospital bag", "childbirth_panel"},
+      {"colic", "newborn_sleep_tab"},
+      {"diarrhoea", "child_health_panel"},
+      {"weaning", "baby_development_panel"},
   };
   for (const Case& c : cases) EXPECT_EQ(first(c.query), c.page) << c.query;
 }
