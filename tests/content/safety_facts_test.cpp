@@ -193,15 +193,21 @@ const std::vector<WeekFact> week_facts = {
 
 // What an earlier edition said that sent a reader to the wrong place or too late.
 const std::vector<std::string> retracted = {
-    "GP or NHS 111 the same day", "advice the same day",
-    "best between 20 and 32",     "works best between 20 and 32",
-    "ideally the first year",     "9 rare",
-    "when you are offered it",    "unpasteurised milk and food made from it",
+    "GP or NHS 111 the same day",
+    "advice the same day",
+    "best between 20 and 32",
+    "works best between 20 and 32",
+    "ideally the first year",
+    "9 rare",
+    "when you are offered it",
+    "unpasteurised milk and food made from it",
     // A feed half drunk does not keep for 2 hours; a pre-eclampsia list without vomiting; a
-    // mother who cannot see her own psychosis sent to call for herself; a growth step taken for
+    // mother who cannot see her own psychosis sent to call for herself; a chart's step read as
     // growth; a chart named as a standard that nobody can check.
-    "left after 2 hours",         "just below your ribs, sudden swelling",
-    "strange thoughts or behaviour: call", "about 2 cm a week",
+    "left after 2 hours",
+    "just below your ribs, sudden swelling",
+    "strange thoughts or behaviour: call",
+    "about 2 cm a week",
     "widely used average",
 };
 
