@@ -1,5 +1,6 @@
 // The bundled guide (content/guide.yaml) as a reader starts it: each stage of the start on its own
-// (scene load, font load, layout and first draw of the start screen), then the taps a reader makes
+// (scene load from the YAML and from the compiled form, font load, layout and first draw of the
+// start screen), then the taps a reader makes
 // first and a frame, on the guide with all its content loaded.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -18,6 +20,8 @@
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
+#include "player/compile_command.hpp"
+#include "scenefile/compiled_scene.hpp"
 #include "scenefile/scene_load.hpp"
 
 namespace {
@@ -55,6 +59,60 @@ void load_bundled_guide(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(load_bundled_guide)->Unit(benchmark::kMillisecond);
+
+// The bundled guide compiled once (guide compile) into a file of the temporary folder.
+const std::string& compiled_guide() {
+  static const std::string path = [] {
+    std::string file = (std::filesystem::temp_directory_path() / "guide-bench.scene").string();
+    std::ostringstream quiet;
+    if (player::compile(guide_file, file, quiet, quiet) != 0) {
+      throw std::runtime_error("the bundled guide does not compile: " + quiet.str());
+    }
+    return file;
+  }();
+  return path;
+}
+
+// The same scene from its compiled form: read, resolve and build, as load_bundled_guide.
+void load_bundled_guide_compiled(benchmark::State& state) {
+  bench::QuietLog log;
+  const std::string& file = compiled_guide();
+  for (auto _ : state) {
+    auto engine = std::make_unique<scene::Engine>(log);
+    scenefile::SceneDesc desc = scenefile::load_compiled_scene(file, *engine);
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+  const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(file));
+  state.SetBytesProcessed(state.iterations() * bytes);
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(load_bundled_guide_compiled)->Unit(benchmark::kMillisecond);
+
+// Both forms as the app brings a scene in, the looks attached and the images decoded: from the
+// YAML and the PNG files beside it, or from the compiled file alone.
+void scene_with_looks(benchmark::State& state, bool compiled) {
+  bench::QuietLog log;
+  for (auto _ : state) {
+    auto engine = std::make_unique<scene::Engine>(log);
+    auto images = std::make_unique<draw::Images>();
+    auto looks = std::make_unique<draw::Looks>();
+    if (compiled) {
+      scenefile::SceneDesc desc = scenefile::load_compiled_scene(compiled_guide(), *engine);
+      front::add_compiled_looks(desc, engine->scene(), *images, *looks);
+    } else {
+      front::load_with_looks(guide_file, *engine, *images, *looks);
+    }
+    state.PauseTiming();
+    looks.reset();
+    images.reset();
+    engine.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_CAPTURE(scene_with_looks, yaml, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(scene_with_looks, compiled, true)->Unit(benchmark::kMillisecond);
 
 // fontconfig's match and the three faces opened at the body size.
 void start_fonts(benchmark::State& state) {

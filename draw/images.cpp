@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "draw/png_check.hpp"
@@ -12,19 +13,24 @@ Images::~Images() {
   for (auto& [path, surface] : surfaces_) SDL_FreeSurface(surface);
 }
 
-SDL_Surface* Images::load(const std::string& path) {
-  if (SDL_Surface* known = find(path)) return known;
+void Images::check_room(std::uint64_t pixels) const {
   if (surfaces_.size() >= max_images) {
     throw std::runtime_error("more than " + std::to_string(max_images) + " images in a scene");
   }
-  const std::string bytes = read_image_file(path);
-  // A file cut short would leave libpng reading past its end, or a picture decoded in part.
-  const PngHeader header = check_png(bytes);
-  const std::uint64_t pixels = std::uint64_t(header.width) * std::uint64_t(header.height);
   if (pixels_ + pixels > max_pixels) {
     throw std::runtime_error("the images of a scene hold at most " + std::to_string(max_pixels) +
                              " pixels in all");
   }
+}
+
+SDL_Surface* Images::load(const std::string& path) {
+  if (SDL_Surface* known = find(path)) return known;
+  check_room(0);
+  const std::string bytes = read_image_file(path);
+  // A file cut short would leave libpng reading past its end, or a picture decoded in part.
+  const PngHeader header = check_png(bytes);
+  const std::uint64_t pixels = std::uint64_t(header.width) * std::uint64_t(header.height);
+  check_room(pixels);
   SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!memory) throw std::runtime_error(SDL_GetError());
   SDL_Surface* surface = IMG_LoadPNG_RW(memory);
@@ -33,6 +39,42 @@ SDL_Surface* Images::load(const std::string& path) {
   surfaces_.emplace(path, surface);
   pixels_ += pixels;
   return surface;
+}
+
+SDL_Surface* Images::add(const std::string& path, int width, int height, std::string_view rgba) {
+  if (SDL_Surface* known = find(path)) return known;
+  if (width <= 0 || height <= 0 ||
+      rgba.size() != std::uint64_t(width) * std::uint64_t(height) * 4) {
+    throw std::runtime_error("the pixels do not make a picture of " + std::to_string(width) +
+                             " x " + std::to_string(height));
+  }
+  const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
+  check_room(pixels);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) throw std::runtime_error(SDL_GetError());
+  const std::size_t row = std::size_t(width) * 4;
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(static_cast<char*>(surface->pixels) + std::size_t(y) * surface->pitch,
+                rgba.data() + std::size_t(y) * row, row);
+  }
+  surfaces_.emplace(path, surface);
+  pixels_ += pixels;
+  return surface;
+}
+
+std::string Images::rgba(std::string_view path) const {
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(find(path), SDL_PIXELFORMAT_RGBA32, 0);
+  if (!converted) throw std::runtime_error(SDL_GetError());
+  const std::size_t row = std::size_t(converted->w) * 4;
+  std::string pixels;
+  pixels.reserve(row * std::size_t(converted->h));
+  for (int y = 0; y < converted->h; ++y) {
+    pixels.append(static_cast<const char*>(converted->pixels) + std::size_t(y) * converted->pitch,
+                  row);
+  }
+  SDL_FreeSurface(converted);
+  return pixels;
 }
 
 SDL_Surface* Images::find(std::string_view path) const {

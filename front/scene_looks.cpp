@@ -46,6 +46,26 @@ void add_looks(const scenefile::SceneDesc& desc, const scene::Scene& scene, draw
   attach_looks(desc, scene, looks);
 }
 
+void add_compiled_looks(const scenefile::SceneDesc& desc, const scene::Scene& scene,
+                        draw::Images& images, draw::Looks& looks) {
+  for (const scenefile::ImageDesc& image : desc.images) {
+    try {
+      images.add(image.path, image.width, image.height, image.rgba);
+    } catch (const std::runtime_error& problem) {
+      throw scenefile::SceneError(desc.file, "image '" + image.path + "': " + problem.what());
+    }
+  }
+  for (const scenefile::NodeDesc& node : desc.nodes) {
+    for (const look::Look* look : {node.look.get(), node.dark_look.get()}) {
+      if (look && look->image && !images.find(*look->image)) {
+        throw scenefile::SceneError(desc.file, "node '" + node.id + "' shows the image '" +
+                                                   *look->image + "', which the scene lacks");
+      }
+    }
+  }
+  attach_looks(desc, scene, looks);
+}
+
 void forget_replaced(const scene::Scene& scene, draw::Images& images, draw::Looks& looks) {
   looks.forget_dead(scene);
   const std::unordered_set<std::string_view> named = looks.images();

@@ -26,6 +26,11 @@ void attach_looks(const scenefile::SceneDesc& desc, const scene::Scene& scene, d
 // check_images() (or, with lay_out_empty, the images that can be read), then attach_looks().
 void add_looks(const scenefile::SceneDesc& desc, const scene::Scene& scene, draw::Images& images,
                draw::Looks& looks, BadImages bad_images = BadImages::refuse);
+// The same for a compiled scene, whose images come decoded with it (desc.images): nothing is
+// read from a file. Throws scenefile::SceneError for an image that does not make a picture, or
+// that a look names and the scene lacks.
+void add_compiled_looks(const scenefile::SceneDesc& desc, const scene::Scene& scene,
+                        draw::Images& images, draw::Looks& looks);
 // After a scene change: drops the looks of the nodes that went, and the images that no look
 // left names, so that a replaced scene's neither holds memory nor counts against the limits.
 void forget_replaced(const scene::Scene& scene, draw::Images& images, draw::Looks& looks);

@@ -1,6 +1,7 @@
 // `guide-draw`, the `guide` program's drawing layer: `guide` hands it the commands that draw.
-// `check` of a scene with looks adds their warnings, `shot` and `layout` play a script and draw
-// or list the final screen, `open` (or no command, or a scene alone) shows a scene in a window.
+// `check` of a scene with looks adds their warnings, `compile` writes a checked scene's compiled
+// form, `shot` and `layout` play a script and draw or list the final screen, `open` (or no
+// command, or a scene alone) shows a scene in a window.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "console/console_log.hpp"
 #include "front/system_theme.hpp"
 #include "player/commands.hpp"
+#include "player/compile_command.hpp"
 #include "player/drawn_commands.hpp"
 #include "player/guarded_main.hpp"
 #include "player/options.hpp"
@@ -100,12 +102,25 @@ int main(int argc, char** argv) {
       }
       return bad_command_line();
     }
+    if (command == "compile") {
+      try {
+        player::DrawOptions options =
+            player::parse_draw_options(std::vector<std::string>(argv + 2, argv + argc), {"out"});
+        if (options.arguments.size() == 1 && options.out) {
+          return player::compile(options.arguments[0], *options.out, out, std::cerr);
+        }
+      } catch (const player::OptionError& problem) {
+        std::cerr << problem.what() << '\n';
+        return 2;
+      }
+      return bad_command_line();
+    }
     if (command == "shot" || command == "layout") {
       return drawn(command, std::vector<std::string>(argv + 2, argv + argc), in, out);
     }
     if (command == "open") return open(std::vector<std::string>(argv + 2, argv + argc), out);
     // `guide` alone opens the bundled guide, `guide SCENE` that scene, with open's options.
-    if (command != "play" && command != "check") {
+    if (command != "play" && command != "check" && command != "compile") {
       return open(std::vector<std::string>(argv + 1, argv + argc), out);
     }
     return bad_command_line();

@@ -1,6 +1,6 @@
 // The `guide` program: `guide play SCENE [SCRIPT]` runs a scene headless and `guide check SCENE`
 // validates one; the commands that draw (`shot`, `layout`, `open`, no command or a scene alone,
-// and `check` of a scene with looks) are run by `guide-draw` beside it.
+// `compile`, and `check` of a scene with looks) are run by `guide-draw` beside it.
 #include <iostream>
 #include <optional>
 #include <string>
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
                             std::cerr);
     });
   }
-  // Everything else draws: shot, layout, open, and `guide [SCENE] [OPTIONS]`, which opens.
+  // Everything else draws: shot, layout, open, compile, and `guide [SCENE] [OPTIONS]`, which opens.
   if (command == "search") {
     std::cerr << player::usage;
     return 2;

@@ -7,6 +7,7 @@ inline constexpr const char* usage =
     "usage: guide play SCENE [SCRIPT]   run SCENE headless, reading the script from SCRIPT or "
     "standard input\n"
     "       guide check SCENE           validate SCENE and print its warnings\n"
+    "       guide compile SCENE --out FILE  check SCENE and write its compiled form to FILE\n"
     "       guide search SCENE WORDS...  print the pages that WORDS find, best first\n"
     "       guide shot SCENE [SCRIPT] --out FILE.png [--size WxH] [--scale S] [--text-scale T]\n"
     "                  [--font FILE] [--theme light|dark|system]\n"

@@ -94,6 +94,15 @@ struct ControllerDesc {
   Mark mark;
 };
 
+// An image that the looks name, decoded, as a compiled scene carries it: 8-bit RGBA, row after
+// row, `width` * `height` * 4 bytes.
+struct ImageDesc {
+  std::string path;
+  int width = 0;
+  int height = 0;
+  std::string rgba;
+};
+
 struct SceneDesc {
   std::string file;
   // The colour under every root, in each theme.
@@ -101,6 +110,9 @@ struct SceneDesc {
   look::Colour dark_window{255, 255, 255, 255};
   std::vector<NodeDesc> nodes;
   std::vector<ControllerDesc> controllers;
+  // The looks' images, decoded: only a compiled scene has them; from a YAML file they are read
+  // from the files that the looks name.
+  std::vector<ImageDesc> images;
 };
 
 }  // namespace scenefile

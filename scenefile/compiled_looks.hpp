@@ -1,0 +1,14 @@
+// A node's look in the compiled scene: a mask of the values that differ from a default look,
+// then those values alone, so that the many looks which set a few keys take a few bytes.
+#pragma once
+
+#include "look/look.hpp"
+#include "scenefile/bytes.hpp"
+
+namespace scenefile {
+
+void write_look(const look::Look& look, ByteWriter& out);
+// Throws ByteReader::Overrun for bytes that are no look.
+look::Look read_look(ByteReader& in);
+
+}  // namespace scenefile
