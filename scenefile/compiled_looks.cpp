@@ -177,4 +177,16 @@ look::Look read_look(ByteReader& in) {
   return look;
 }
 
+std::string look_shape() {
+  look::Look look;
+  std::size_t values = 0;
+  each_value(look, look, [&](auto&, auto&) { ++values; });
+  ByteWriter out;
+  out.number(values);
+  for (std::uint8_t count : {last(look::Arrange{}), last(look::Align{}), last(look::Weight{}),
+                             last(look::TextAlign{}), last(look::Chart::Kind{})})
+    out.byte(count);
+  return out.take();
+}
+
 }  // namespace scenefile

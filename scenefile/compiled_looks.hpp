@@ -11,4 +11,8 @@ void write_look(const look::Look& look, ByteWriter& out);
 // Throws ByteReader::Overrun for bytes that are no look.
 look::Look read_look(ByteReader& in);
 
+// The shape of the encoding: how many values a look has, and how many each of its enumerations
+// takes, so that a program whose looks differ does not read another's.
+std::string look_shape();
+
 }  // namespace scenefile

@@ -320,9 +320,7 @@ std::uint64_t program_fingerprint() {
   static const std::uint64_t fingerprint = [] {
     ByteWriter text;
     text.number(compiled_format_version);
-    text.number(sizeof(look::Look));
-    text.number(sizeof(look::TextStyle));
-    text.number(sizeof(look::Chart));
+    text.text(look_shape());
     for (const scene::ClassInfo* cls : scene::Registry::all()) {
       text.text(cls->name);
       text.number(cls->fields.size());

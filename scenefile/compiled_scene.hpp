@@ -22,7 +22,8 @@ inline constexpr std::uint32_t compiled_format_version = 1;
 inline constexpr std::size_t max_compiled_bytes = 64 << 20;
 
 // What the controller classes of this program look like to a scene: their names, fields, texts,
-// handlers and slots, and the shape of a look. A compiled scene names classes, fields and
+// handlers and slots, and the shape of a look's encoding; the same on every machine that builds
+// the same sources. A compiled scene names classes, fields and
 // handlers by their place in these tables, so it is read only by a program with the same.
 std::uint64_t program_fingerprint();
 

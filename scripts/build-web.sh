@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the guide for a browser into build-web/: the page, the app's .js, .wasm and packed data
-# (the bundled guide and Roboto), the manifest, the icons, posters of the first screen and the
-# offline service worker, the text files each beside its gzip and brotli copies; nothing else,
-# since the folder is what a host serves. The build's own tree is build-web-cmake/; the posters
-# are drawn by the desktop program (GUIDE, default build/guide, built when missing). The
+# (the bundled guide compiled, and Roboto), the manifest, the icons, posters of the first screen
+# and the offline service worker, the text files each beside its gzip and brotli copies; nothing
+# else, since the folder is what a host serves. The build's own tree is build-web-cmake/; the
+# scene is compiled and the posters drawn by the desktop program (GUIDE, default build/guide,
+# brought up to date). The
 # libraries are built once from their Debian sources into a cache outside the tree, kept while
 # their versions and the recipe stay the same.
 set -euo pipefail
@@ -69,8 +70,24 @@ for face in Regular Medium Bold; do
   fi
 done
 
+# The desktop program (GUIDE, or build/guide brought up to date) compiles the scene and draws the
+# posters; it is built from these sources, so that its compiled scene fits the app's.
+guide=${GUIDE:-$root/build/guide}
+if [ -z "${GUIDE:-}" ]; then
+  cmake --preset default >/dev/null
+  cmake --build --preset default -j "$jobs" --target guide
+fi
+# The app reads the scene compiled, once every check of `guide check` has passed; kept as it was
+# while it is the same, so that the link is not made again.
+packed=$tree/packed
+mkdir -p "$packed"
+"$guide" compile "$scene_dir/guide.yaml" --out "$packed/guide.scene.next"
+cmp -s "$packed/guide.scene.next" "$packed/guide.scene" ||
+  mv "$packed/guide.scene.next" "$packed/guide.scene"
+rm -f "$packed/guide.scene.next"
+
 emcmake cmake -S web -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DGUIDE_WEB_DEPS="$prefix" -DGUIDE_WEB_SCENE_DIR="$scene_dir" \
+  -DGUIDE_WEB_DEPS="$prefix" -DGUIDE_WEB_SCENE_DIR="$packed" \
   -DGUIDE_WEB_FONT_DIR="$subset_fonts" >/dev/null
 cmake --build "$tree" -j "$jobs"
 
@@ -96,11 +113,6 @@ done
 # Posters of the first screen, drawn by the desktop program at common phones' sizes and pixel
 # ratios, lossless: the page shows the one for its size until the app's first frame, which draws
 # the same. The sizes are the page's CSS size and its device pixels per CSS pixel.
-guide=${GUIDE:-$root/build/guide}
-if [ ! -x "$guide" ]; then
-  cmake --preset default >/dev/null
-  cmake --build --preset default -j "$jobs" --target guide
-fi
 # Only sizes whose pixels come out whole, or the canvas and the poster could round apart.
 posters=(360x640-1 360x640-2 360x640-3 412x823-1.75 390x844-3 393x852-3 375x667-2 360x800-3)
 : >"$tree/first-screen.script"

@@ -153,16 +153,16 @@ int main() {
   return 0;
 }
 
-// The reader's details are in place: the app starts.
-extern "C" EMSCRIPTEN_KEEPALIVE void guide_details_loaded() {
-  details = std::make_unique<web::IdbDetails>();
+namespace {
+
+window::AppOptions start_options() {
   window::AppOptions options;
   options.store = details.get();
   // The phone's keyboard comes up for a real input element, which the page keeps out of sight.
   options.text_field = [](bool open) { EM_ASM({ guidePage.textField($0); }, open); };
   options.theme =
       EM_ASM_INT({ return guidePage.prefersDark(); }) ? look::Theme::dark : look::Theme::light;
-  options.scene = "/content/guide.yaml";
+  options.scene = "/content/guide.scene";
   options.viewport = page_viewport();
   options.renderer = window::RendererKind::accelerated_or_software;
   options.resizable = false;
@@ -170,26 +170,62 @@ extern "C" EMSCRIPTEN_KEEPALIVE void guide_details_loaded() {
   options.open_link = [](const std::string& link) {
     if (!look::link_fault(link)) EM_ASM({ guidePage.openLink(UTF8ToString($0)); }, link.c_str());
   };
-  const double began = emscripten_get_now();
-  try {
-    app = std::make_unique<window::App>(options, std::cout, steady_milliseconds);
-    std::optional<int> status = app->start();
-    std::cout.flush();
-    if (status) {
-      finish(*status);
-      return;
-    }
-    report(began);
-  } catch (const std::exception& problem) {
-    std::cerr << "guide: " << problem.what() << '\n';
-    app.reset();
-    EM_ASM({ guidePage.closed(2); });
-    return;
-  }
+  return options;
+}
+
+// The app is on screen: from now on the browser's frames drive it.
+void started() {
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false,
                                  [](int, const EmscriptenUiEvent*, void*) -> EM_BOOL {
                                    page_resized = true;
                                    return EM_FALSE;
                                  });
   emscripten_set_main_loop(frame_callback, 0, false);
+}
+
+// The start in pieces, each a task of its own with the browser's turn between them, so that no
+// piece keeps the page from painting (the poster) or from taking input for long: the window and
+// its renderer, the fonts, the compiled scene with its looks and images, and the first frame.
+int next_piece = 0;
+
+void start_piece(void*) {
+  const double began = emscripten_get_now();
+  const int piece = next_piece++;
+  try {
+    switch (piece) {
+      case 0:
+        app = std::make_unique<window::App>(start_options(), std::cout, steady_milliseconds,
+                                            window::StartInPieces{});
+        break;
+      case 1:
+        app->load_fonts();
+        break;
+      case 2:
+        app->load_compiled_scene();
+        break;
+      default: {
+        std::optional<int> status = app->start();
+        std::cout.flush();
+        EM_ASM({ guidePage.piece($0, $1); }, piece, emscripten_get_now() - began);
+        if (status) return finish(*status);
+        report(began);
+        return started();
+      }
+    }
+  } catch (const std::exception& problem) {
+    std::cerr << "guide: " << problem.what() << '\n';
+    app.reset();
+    EM_ASM({ guidePage.closed(2); });
+    return;
+  }
+  EM_ASM({ guidePage.piece($0, $1); }, piece, emscripten_get_now() - began);
+  emscripten_async_call(start_piece, nullptr, 0);
+}
+
+}  // namespace
+
+// The reader's details are in place: the app starts.
+extern "C" EMSCRIPTEN_KEEPALIVE void guide_details_loaded() {
+  details = std::make_unique<web::IdbDetails>();
+  start_piece(nullptr);
 }

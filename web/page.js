@@ -13,6 +13,11 @@ const guidePage = {
   // key): a driver of the page waits on these to know that its input was taken.
   inputs: 0,
   gestureEnds: 0,
+  // How long each piece of the start took, in milliseconds, in order; read by the benchmark.
+  pieces: [],
+  piece(index, ms) {
+    this.pieces[index] = ms;
+  },
   // The app's exit status once it has ended.
   exitStatus: null,
   // Whether the app's search field shows, and so the hidden text box should have the keyboard.

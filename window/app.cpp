@@ -9,6 +9,7 @@
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
+#include "scenefile/compiled_scene.hpp"
 #include "scenefile/scene_load.hpp"
 #include "search/routes.hpp"
 #include "window/damage.hpp"
@@ -49,8 +50,11 @@ class Drawing {
   draw::Painter painter_;
 };
 
-App::App(const AppOptions& options, std::ostream& out, Clock clock)
+App::App(const AppOptions& options, std::ostream& out, Clock clock, StartInPieces)
     : print_timings_(options.timings),
+      scene_file_(options.scene),
+      font_(options.font),
+      theme_(options.theme),
       open_link_(options.open_link),
       out_(out),
       clock_(clock),
@@ -61,7 +65,8 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock)
       viewport_(options.viewport),
       window_(static_cast<int>(viewport_.width * viewport_.scale),
               static_cast<int>(viewport_.height * viewport_.scale), options.renderer,
-              options.resizable) {
+              options.resizable),
+      text_field_(options.text_field) {
   // A reader's resizing stops at the smallest phone the guide is made for, unless a smaller one
   // was asked for; a page that sizes its canvas itself goes as small as the page does.
   if (options.resizable) {
@@ -72,15 +77,33 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock)
   timings_.end_stage("SDL video, window and renderer");
   if (options.clock) engine_.set_clock(*options.clock);
   if (options.store) engine_.set_store(*options.store);
-  scenefile::SceneDesc desc = scenefile::load_scene(options.scene, engine_);
+}
+
+App::App(const AppOptions& options, std::ostream& out, Clock clock)
+    : App(options, out, clock, StartInPieces{}) {
+  scenefile::SceneDesc desc = scenefile::load_scene(scene_file_, engine_);
   timings_.end_stage("scene load");
-  drawing_ = std::make_unique<Drawing>(window_.renderer(), options.font, viewport_.scale);
-  timings_.end_stage("font load");
+  load_fonts();
   front::add_looks(desc, engine_.scene(), drawing_->images(), looks_);
-  looks_.set_theme(options.theme);
+  scene_loaded();
+}
+
+void App::load_fonts() {
+  drawing_ = std::make_unique<Drawing>(window_.renderer(), font_, viewport_.scale);
+  timings_.end_stage("font load");
+}
+
+void App::load_compiled_scene() {
+  scenefile::SceneDesc desc = scenefile::load_compiled_scene(scene_file_, engine_);
+  front::add_compiled_looks(desc, engine_.scene(), drawing_->images(), looks_);
+  timings_.end_stage("scene load, compiled");
+  scene_loaded();
+}
+
+void App::scene_loaded() {
+  looks_.set_theme(theme_);
   timings_.end_stage("image check");
   search_ = std::make_unique<SearchField>(engine_, looks_);
-  text_field_ = options.text_field;
 }
 
 std::optional<int> App::search_text(std::string_view text, bool composing) {

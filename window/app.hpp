@@ -60,12 +60,24 @@ struct AppOptions {
   std::function<void(const std::string&)> open_link;
 };
 
+// The start in pieces, for a page that yields to the browser between them: the window alone,
+// then load_fonts(), then load_compiled_scene(), then start().
+struct StartInPieces {};
+
 class App {
  public:
-  // Opens the window and loads the scene. Throws NoDisplay, scenefile::SceneError for a scene
-  // that does not load, std::runtime_error for other problems.
+  // Opens the window and loads the scene's YAML file and the fonts. Throws NoDisplay,
+  // scenefile::SceneError for a scene that does not load, std::runtime_error for other problems.
   App(const AppOptions& options, std::ostream& out, Clock clock);
+  // Opens the window alone; throws as above.
+  App(const AppOptions& options, std::ostream& out, Clock clock, StartInPieces);
   ~App();
+
+  // The pieces after the window, each once and in this order: the fonts, then the scene in
+  // its compiled form (scenefile/compiled_scene.hpp) from options.scene with its looks and
+  // images. Throw as the constructor does.
+  void load_fonts();
+  void load_compiled_scene();
 
   // Runs the launch frame and draws it; the exit status when the app quit in it.
   std::optional<int> start();
@@ -129,10 +141,15 @@ class App {
   bool quit_waiting();
   // The window is now `pixel_width` x `pixel_height` of its pixels.
   void resize(int pixel_width, int pixel_height);
+  // What follows the scene's looks, whichever form it came in.
+  void scene_loaded();
 
   // First, so that it times the members' construction too.
   StartTimings timings_;
   bool print_timings_;
+  std::string scene_file_;
+  std::optional<std::string> font_;
+  look::Theme theme_;
   std::function<void(const std::string&)> open_link_;
   std::ostream& out_;
   Clock clock_;
