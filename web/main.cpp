@@ -185,7 +185,8 @@ void started() {
 
 // The start in pieces, each a task of its own with the browser's turn between them, so that no
 // piece keeps the page from painting (the poster) or from taking input for long: the window and
-// its renderer, the fonts, the compiled scene with its looks and images, and the first frame.
+// its renderer, the fonts, the compiled scene read, then built with its looks and images, its
+// first screen measured, and the first frame.
 int next_piece = 0;
 
 void start_piece(void*) {
@@ -201,7 +202,13 @@ void start_piece(void*) {
         app->load_fonts();
         break;
       case 2:
-        app->load_compiled_scene();
+        app->read_compiled_scene();
+        break;
+      case 3:
+        app->build_scene();
+        break;
+      case 4:
+        app->measure_first_screen();
         break;
       default: {
         std::optional<int> status = app->start();

@@ -93,11 +93,27 @@ void App::load_fonts() {
   timings_.end_stage("font load");
 }
 
-void App::load_compiled_scene() {
-  scenefile::SceneDesc desc = scenefile::load_compiled_scene(scene_file_, engine_);
-  front::add_compiled_looks(desc, engine_.scene(), drawing_->images(), looks_);
-  timings_.end_stage("scene load, compiled");
+void App::read_compiled_scene() {
+  compiled_ = std::make_unique<scenefile::SceneDesc>(scenefile::read_compiled_file(scene_file_));
+  timings_.end_stage("compiled scene read");
+}
+
+void App::build_scene() {
+  scenefile::resolve(*compiled_, engine_);
+  scenefile::build(*compiled_, engine_);
+  front::add_compiled_looks(*compiled_, engine_.scene(), drawing_->images(), looks_);
+  compiled_.reset();
+  timings_.end_stage("scene built");
   scene_loaded();
+}
+
+void App::measure_first_screen() {
+  try {
+    lay_out();
+  } catch (const draw::LayoutGivenUp&) {
+    // A quit waits: the next frame handles it.
+  }
+  timings_.end_stage("first screen measured");
 }
 
 void App::scene_loaded() {
@@ -413,13 +429,17 @@ bool App::quit_waiting() {
   return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
 }
 
+draw::Screen App::lay_out() {
+  return draw::lay_out_live(engine_.scene(), front::buttons_of(engine_), looks_, viewport_,
+                            drawing_->measure(), scroll_, ads_.preview(), frames_,
+                            [this] { return quit_waiting(); });
+}
+
 void App::refresh(bool force) {
   const bool first = paints_ == 0;
   if (first) timings_.end_stage("launch frame");
   try {
-    screen_ = draw::lay_out_live(engine_.scene(), front::buttons_of(engine_), looks_, viewport_,
-                                 drawing_->measure(), scroll_, ads_.preview(), frames_,
-                                 [this] { return quit_waiting(); });
+    screen_ = lay_out();
   } catch (const draw::LayoutGivenUp&) {
     // The quit is the next event handled; nothing is worth drawing before it.
     return;

@@ -20,6 +20,7 @@
 #include "draw/looks.hpp"
 #include "draw/screen.hpp"
 #include "scene/engine.hpp"
+#include "scenefile/scene_desc.hpp"
 #include "window/focus.hpp"
 #include "window/gesture.hpp"
 #include "window/preview_bridge.hpp"
@@ -61,7 +62,7 @@ struct AppOptions {
 };
 
 // The start in pieces, for a page that yields to the browser between them: the window alone,
-// then load_fonts(), then load_compiled_scene(), then start().
+// then load_fonts(), read_compiled_scene(), build_scene(), measure_first_screen(), and start().
 struct StartInPieces {};
 
 class App {
@@ -73,11 +74,14 @@ class App {
   App(const AppOptions& options, std::ostream& out, Clock clock, StartInPieces);
   ~App();
 
-  // The pieces after the window, each once and in this order: the fonts, then the scene in
-  // its compiled form (scenefile/compiled_scene.hpp) from options.scene with its looks and
-  // images. Throw as the constructor does.
+  // The pieces after the window, each once and in this order: the fonts; the scene's compiled
+  // form (scenefile/compiled_scene.hpp) read from options.scene; its nodes and controllers
+  // built, with their looks and images; and the screen as the scene stands measured, so that
+  // the first frame finds its texts' wraps and glyphs ready. Throw as the constructor does.
   void load_fonts();
-  void load_compiled_scene();
+  void read_compiled_scene();
+  void build_scene();
+  void measure_first_screen();
 
   // Runs the launch frame and draws it; the exit status when the app quit in it.
   std::optional<int> start();
@@ -143,6 +147,7 @@ class App {
   void resize(int pixel_width, int pixel_height);
   // What follows the scene's looks, whichever form it came in.
   void scene_loaded();
+  draw::Screen lay_out();
 
   // First, so that it times the members' construction too.
   StartTimings timings_;
@@ -150,6 +155,8 @@ class App {
   std::string scene_file_;
   std::optional<std::string> font_;
   look::Theme theme_;
+  // Between read_compiled_scene() and build_scene().
+  std::unique_ptr<scenefile::SceneDesc> compiled_;
   std::function<void(const std::string&)> open_link_;
   std::ostream& out_;
   Clock clock_;
