@@ -16,9 +16,11 @@ namespace scenefile {
 static_assert(std::endian::native == std::endian::little,
               "the compiled scene is read and written as the machine lays numbers out");
 
+// Two runs of bytes, joined at the end: the numbers, and the texts (with raw bytes such as
+// pixels), so that each compresses among its own kind when the file is sent compressed.
 class ByteWriter {
  public:
-  void byte(std::uint8_t value) { bytes_.push_back(static_cast<char>(value)); }
+  void byte(std::uint8_t value) { numbers_.push_back(static_cast<char>(value)); }
   void number(std::uint64_t value) {
     while (value >= 0x80) {
       byte(static_cast<std::uint8_t>(value | 0x80));
@@ -26,20 +28,31 @@ class ByteWriter {
     }
     byte(static_cast<std::uint8_t>(value));
   }
-  void real(float value) { raw(&value, sizeof value); }
-  void real(double value) { raw(&value, sizeof value); }
+  void real(float value) { numbers_.append(reinterpret_cast<const char*>(&value), sizeof value); }
+  void real(double value) { numbers_.append(reinterpret_cast<const char*>(&value), sizeof value); }
   void text(std::string_view value) {
     number(value.size());
-    bytes_.append(value);
+    texts_.append(value);
   }
   void raw(const void* data, std::size_t size) {
-    bytes_.append(static_cast<const char*>(data), size);
+    texts_.append(static_cast<const char*>(data), size);
   }
-  const std::string& bytes() const { return bytes_; }
-  std::string take() { return std::move(bytes_); }
+  void append(const ByteWriter& other) {
+    numbers_ += other.numbers_;
+    texts_ += other.texts_;
+  }
+  // Both runs, as a key that two writers share only when they wrote the same.
+  std::string key() const { return std::to_string(numbers_.size()) + ':' + numbers_ + texts_; }
+  // The size of the numbers, then the numbers, then the texts.
+  std::string take() const {
+    ByteWriter size;
+    size.number(numbers_.size());
+    return size.numbers_ + numbers_ + texts_;
+  }
 
  private:
-  std::string bytes_;
+  std::string numbers_;
+  std::string texts_;
 };
 
 class ByteReader {
@@ -48,10 +61,28 @@ class ByteReader {
   // compiled scene's reader turns it into a SceneError naming the file.
   struct Overrun {};
 
-  explicit ByteReader(std::string_view bytes) : at_(bytes.data()), end_(at_ + bytes.size()) {}
+  // `bytes` as ByteWriter::take() joins them; bytes that do not begin with the size of their
+  // numbers read as nothing, so that the first read throws.
+  explicit ByteReader(std::string_view bytes)
+      : at_(bytes.data()), end_(at_ + bytes.size()), begin_(at_), texts_(at_), texts_end_(at_) {
+    try {
+      const std::size_t numbers = below(left() + 1);
+      texts_ = at_ + numbers;
+      texts_end_ = end_;
+      end_ = texts_;
+    } catch (const Overrun&) {
+      at_ = end_ = texts_ = texts_end_;
+    }
+    begin_ = at_;
+  }
 
-  bool done() const { return at_ == end_; }
-  std::size_t left() const { return static_cast<std::size_t>(end_ - at_); }
+  bool done() const { return at_ == end_ && texts_ == texts_end_; }
+  // The bytes still to read, numbers and texts.
+  std::size_t left() const {
+    return static_cast<std::size_t>((end_ - at_) + (texts_end_ - texts_));
+  }
+  // How far the numbers have been read.
+  std::size_t offset() const { return static_cast<std::size_t>(at_ - begin_); }
 
   std::uint8_t byte() {
     if (at_ == end_) throw Overrun{};
@@ -74,28 +105,39 @@ class ByteReader {
   }
   float real32() {
     float value;
-    std::memcpy(&value, take(sizeof value), sizeof value);
+    std::memcpy(&value, numbers(sizeof value), sizeof value);
     return value;
   }
   double real64() {
     double value;
-    std::memcpy(&value, take(sizeof value), sizeof value);
+    std::memcpy(&value, numbers(sizeof value), sizeof value);
     return value;
   }
   std::string_view text() {
     const std::size_t size = below(left() + 1);
     return {take(size), size};
   }
+  // Raw bytes from the texts.
   const char* take(std::size_t size) {
-    if (size > left()) throw Overrun{};
+    if (size > static_cast<std::size_t>(texts_end_ - texts_)) throw Overrun{};
+    const char* begin = texts_;
+    texts_ += size;
+    return begin;
+  }
+
+ private:
+  const char* numbers(std::size_t size) {
+    if (size > static_cast<std::size_t>(end_ - at_)) throw Overrun{};
     const char* begin = at_;
     at_ += size;
     return begin;
   }
 
- private:
   const char* at_;
   const char* end_;
+  const char* begin_;
+  const char* texts_;
+  const char* texts_end_;
 };
 
 }  // namespace scenefile

@@ -102,8 +102,8 @@ class Writer {
       if (relative.image) relative.image = relative_path(*relative.image);
       ByteWriter one;
       write_look(relative, one);
-      auto [at, added] = by_bytes.emplace(one.bytes(), by_bytes.size());
-      if (added) looks.raw(one.bytes().data(), one.bytes().size());
+      auto [at, added] = by_bytes.emplace(one.key(), by_bytes.size());
+      if (added) looks.append(one);
       look_index_.emplace(look.get(), at->second);
     };
     std::unordered_map<std::string_view, std::size_t> tags;
@@ -116,7 +116,7 @@ class Writer {
       }
     }
     out_.number(by_bytes.size());
-    out_.raw(looks.bytes().data(), looks.bytes().size());
+    out_.append(looks);
     out_.number(tag_list.size());
     for (std::string_view tag : tag_list) out_.text(tag);
     tag_index_ = std::move(tags);
@@ -226,7 +226,7 @@ class Reader {
     return std::move(desc_);
   }
 
-  std::size_t offset(std::size_t payload_size) const { return payload_size - in_.left(); }
+  std::size_t offset() const { return in_.offset(); }
 
  private:
   std::string id() {
@@ -337,7 +337,7 @@ std::uint64_t program_fingerprint() {
       text.number(cls->registers_slots.size());
       for (const std::string& slot : cls->registers_slots) text.text(slot);
     }
-    return checksum(text.bytes());
+    return checksum(text.take());
   }();
   return fingerprint;
 }
@@ -386,9 +386,8 @@ SceneDesc read_compiled_scene(std::string_view bytes, const std::string& file) {
   try {
     return reader.read();
   } catch (const ByteReader::Overrun&) {
-    throw SceneError(file, "the compiled scene does not read as one near byte " +
-                               std::to_string(header_bytes + reader.offset(payload.size())) +
-                               compile_again);
+    throw SceneError(file, "the compiled scene does not read as one: it breaks off at byte " +
+                               std::to_string(reader.offset()) + " of its numbers" + compile_again);
   }
 }
 

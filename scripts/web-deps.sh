@@ -55,6 +55,21 @@ FT_USE_MODULE( FT_Module_Class, psnames_module_class )
 FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 EOF
+# And without what unhinted TrueType faces drawn by the autohinter never reach: the bytecode
+# interpreter (FreeType hands a face without instructions to the autohinter either way),
+# variation fonts, embedded bitmaps and colour layers, SVG glyphs, glyph names, Mac resource
+# forks and BDF properties, and the autohinter's CJK and Indic scripts.
+ft_off=(TT_CONFIG_OPTION_BYTECODE_INTERPRETER TT_CONFIG_OPTION_SUBPIXEL_HINTING
+  TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_EMBEDDED_BITMAPS TT_CONFIG_OPTION_COLOR_LAYERS
+  FT_CONFIG_OPTION_SVG TT_CONFIG_OPTION_POSTSCRIPT_NAMES FT_CONFIG_OPTION_POSTSCRIPT_NAMES
+  FT_CONFIG_OPTION_MAC_FONTS FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK TT_CONFIG_OPTION_BDF
+  AF_CONFIG_OPTION_INDIC AF_CONFIG_OPTION_CJK)
+ftoption=$(dir_of freetype)/include/freetype/config/ftoption.h
+for option in "${ft_off[@]}"; do
+  grep -q "^#define $option\b" "$ftoption" ||
+    { echo "FreeType's $option is not where web-deps.sh expects it: $ftoption" >&2; exit 1; }
+  sed -i "s|^#define $option\b.*|/* #undef $option */|" "$ftoption"
+done
 # FreeType uses the zlib above: without it, it compiles a copy of its own that clashes at link.
 cmake_build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON -DZLIB_ROOT="$prefix"

@@ -52,7 +52,7 @@ std::string encoded(const std::shared_ptr<const look::Look>& look) {
   if (!look) return "none";
   scenefile::ByteWriter out;
   scenefile::write_look(*look, out);
-  return out.take();
+  return out.key();
 }
 
 TEST(CompiledScene, ReadsBackWhatTheYamlSays) {
