@@ -104,9 +104,8 @@ int main(int argc, char** argv) {
     }
     if (command == "compile") {
       try {
-        player::DrawOptions options =
-            player::parse_draw_options(std::vector<std::string>(argv + 2, argv + argc),
-                                       {"out", "today", "data-dir"});
+        player::DrawOptions options = player::parse_draw_options(
+            std::vector<std::string>(argv + 2, argv + argc), {"out", "today", "data-dir"});
         if (options.arguments.size() == 1 && options.out) {
           return player::compile(options.arguments[0], *options.out, out, std::cerr);
         }
