@@ -115,6 +115,7 @@ class LookChecker {
         add(i, small_button(box, id));
         if (!readable_[k]) add(i, nothing_to_read(screen, k, id));
       }
+      add(i, unread_picture(box, box.button == k, id));
     }
     if (has_text && !unfit_[i]) {
       const std::string& text = *draw::drawn_text(engine_.scene(), *box.node, *box.look);

@@ -8,6 +8,7 @@
 
 #include "checks/contrast.hpp"
 #include "console/printable.hpp"
+#include "draw/reading.hpp"
 
 namespace checks {
 namespace {
@@ -35,8 +36,21 @@ std::optional<std::string> small_button(const draw::Box& button, const std::stri
 
 namespace {
 
+// A text or label with a word or a number in it: a reader hears no meaning in "›" alone.
 bool says_something(const draw::Box& box) {
-  return box.look && ((box.look->text && !box.look->text->empty()) || box.look->label);
+  if (!box.look) return false;
+  const std::optional<std::string>& text = box.look->text;
+  const std::optional<std::string>& label = box.look->label;
+  return (text && draw::says_words(*text)) || (label && draw::says_words(*label));
+}
+
+// The first text inside the button, to name in a warning.
+const std::string* first_text(const draw::Screen& screen, std::size_t button) {
+  for (const draw::Box& inside : screen.boxes) {
+    if (inside.button == button && inside.look && inside.look->text && !inside.look->text->empty())
+      return &*inside.look->text;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -45,6 +59,10 @@ std::optional<std::string> nothing_to_read(const draw::Screen& screen, std::size
                                            const std::string& id) {
   for (const draw::Box& inside : screen.boxes) {
     if (inside.button == button && says_something(inside)) return std::nullopt;
+  }
+  if (const std::string* text = first_text(screen, button)) {
+    return "button '" + id + "' has no label and no word a reader would hear: its text is '" +
+           console::excerpt(*text) + "'";
   }
   return "button '" + id + "' has no text and no label";
 }
@@ -55,6 +73,19 @@ std::vector<bool> readable_buttons(const draw::Screen& screen) {
     if (inside.button && says_something(inside)) readable[*inside.button] = true;
   }
   return readable;
+}
+
+std::optional<std::string> unread_picture(const draw::Box& box, bool is_button,
+                                          const std::string& id) {
+  if (!box.look || box.look->label) return std::nullopt;
+  if (box.look->chart) {
+    return "chart of '" + id + "' has no label: a reader who cannot see it hears nothing of it";
+  }
+  // A button that is its own image is warned of as a button.
+  if (box.look->image && !box.look->decorative && !is_button) {
+    return "image '" + id + "' has no label and no decorative mark";
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> squeezed_scroller(const draw::Box& box, const std::string& id,

@@ -31,12 +31,17 @@ std::string scale_name(float text_scale);
 
 // A button box smaller than the least target either way.
 std::optional<std::string> small_button(const draw::Box& button, const std::string& id);
-// A button with no text and no label inside it; `button` is its index in `screen`.
+// A button with no text and no label inside it that has a word or a number in it, which is
+// what a reader who cannot see it would hear; `button` is its index in `screen`.
 std::optional<std::string> nothing_to_read(const draw::Screen& screen, std::size_t button,
                                            const std::string& id);
 // By box index: whether the button there has a text or a label inside, found in one walk of
 // `screen`, for a caller that asks of many buttons.
 std::vector<bool> readable_buttons(const draw::Screen& screen);
+// An image that is not a button of its own, with neither a label nor a decorative mark; a chart
+// without a label, its text alternative.
+std::optional<std::string> unread_picture(const draw::Box& box, bool is_button,
+                                          const std::string& id);
 // A scrolling box with more to show than the least target's height in which to drag it.
 std::optional<std::string> squeezed_scroller(const draw::Box& box, const std::string& id,
                                              float text_scale);

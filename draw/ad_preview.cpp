@@ -15,15 +15,21 @@ Rect page_area(const AdPreview& ads, const Rect& window) {
   return page;
 }
 
-const look::Look* page_scrim(const Screen& screen, const Rect& page) {
+std::optional<std::size_t> page_scrim_box(const Screen& screen, const Rect& page) {
   for (std::size_t i = screen.boxes.size(); i-- > 0;) {
     const Box& box = screen.boxes[i];
     if (!box.look || !box.look->fill) continue;
     if (box.rect.intersect(page) != page) continue;
     // An opaque page over the whole of it: whatever dimmed below is hidden.
-    return box.look->fill->a < 255 ? box.look : nullptr;
+    if (box.look->fill->a < 255) return i;
+    return std::nullopt;
   }
-  return nullptr;
+  return std::nullopt;
+}
+
+const look::Look* page_scrim(const Screen& screen, const Rect& page) {
+  std::optional<std::size_t> scrim = page_scrim_box(screen, page);
+  return scrim ? screen.boxes[*scrim].look : nullptr;
 }
 
 void add_ad_boxes(const AdPreview& ads, const Rect& window, Screen& screen,

@@ -123,8 +123,9 @@ void Painter::ad_part(const Box& b) {
     case AdPart::interstitial: {
       fill_rounded(renderer_, rect, 0, {0x2b, 0x2f, 0x33, 255});
       float title = resources_.line_height(24, look::Weight::bold);
-      text("Test ad", 24, look::Weight::bold, {255, 255, 255, 255}, cx, cy - title, Anchor::center);
-      text("Interstitial preview", 16, look::Weight::regular, {0xcf, 0xd6, 0xdd, 255}, cx, cy + 4,
+      text(interstitial_title, 24, look::Weight::bold, {255, 255, 255, 255}, cx, cy - title,
+           Anchor::center);
+      text(interstitial_text, 16, look::Weight::regular, {0xcf, 0xd6, 0xdd, 255}, cx, cy + 4,
            Anchor::center);
       break;
     }

@@ -46,6 +46,9 @@ struct TextStyle {
   // The most the reader's text scale enlarges it: a header that keeps to a modest size leaves a
   // small screen's room to the page when the reader asks for large text.
   float max_scale = 2;
+  // The level (1 to 6) of the heading that the text is to a reader who cannot see it, 1 the
+  // screen's title; 0 when it is no heading.
+  int heading = 0;
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
@@ -104,8 +107,12 @@ struct Look {
   std::optional<std::string> image;
   std::optional<Chart> chart;
 
-  // What a button or an image says to a reader who cannot see it.
+  // What a button, an image or a chart says to a reader who cannot see it.
   std::optional<std::string> label;
+  // An image that says nothing a reader who cannot see it misses: a reader hears nothing of it.
+  bool decorative = false;
+  // The box's children are the items of a list, to a reader who cannot see it.
+  bool list = false;
   // A number to dial or a page to open when the box is tapped (look/link.hpp): it makes the box
   // a button.
   std::optional<std::string> link;

@@ -130,6 +130,12 @@ std::vector<NodeHandle> Scene::children(NodeHandle node) const {
   return handles(at(node).children);
 }
 
+std::optional<NodeHandle> Scene::parent(NodeHandle node) const {
+  const std::uint32_t up = at(node).parent;
+  if (up == none) return std::nullopt;
+  return handle(up);
+}
+
 void Scene::visit(const std::function<void(NodeHandle)>& visitor) const {
   // Last siblings pushed first, so that the first is visited first.
   std::vector<std::uint32_t> pending;

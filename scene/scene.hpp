@@ -82,6 +82,8 @@ class Scene {
   // in which a front end draws them, later over earlier.
   std::vector<NodeHandle> roots() const;
   std::vector<NodeHandle> children(NodeHandle node) const;
+  // The parent of a live node; none for a root.
+  std::optional<NodeHandle> parent(NodeHandle node) const;
   std::size_t size() const { return by_id_.size(); }
 
  private:

@@ -49,6 +49,7 @@ constexpr Range columns{1, 12, true, "a whole number from 1 to 12"};
 constexpr Range text_size{6, 96, false, "a number from 6 to 96"};
 constexpr Range line_spacing{1, 3, false, "a number from 1.0 to 3.0"};
 constexpr Range max_scale{1, 2, false, "a number from 1.0 to 2.0"};
+constexpr Range heading_level{0, 6, true, "a whole number from 0 (no heading) to 6"};
 
 // A plain scalar that is a finite number; a quoted one is a text.
 std::optional<double> number_in(const YamlValue& value) {
@@ -194,9 +195,11 @@ void LookReader::read_tables(const YamlValue* colours, const YamlValue* dark,
     const Entries table = entries(*styles, "styles");
     for (const auto& [key, value] : table.list()) {
       check_name(*this, *key, "style name");
-      Entries e = entries(*value, "a style",
-                          {"size", "weight", "colour", "align", "line_spacing", "max_scale"});
-      const TextKeys keys{"size", "weight", "colour", "align", "line_spacing", "max_scale"};
+      Entries e =
+          entries(*value, "a style",
+                  {"size", "weight", "colour", "align", "line_spacing", "max_scale", "heading"});
+      const TextKeys keys{"size",         "weight",    "colour", "align",
+                          "line_spacing", "max_scale", "heading"};
       look::TextStyle style;
       themed_ = false;
       read_text_style(e, keys, style);
@@ -252,6 +255,9 @@ void LookReader::read_text_style(const Entries& e, const TextKeys& keys,
   if (const YamlValue* v = e.find(keys.max_scale)) {
     style.max_scale = static_cast<float>(number(*this, *v, keys.max_scale, max_scale));
   }
+  if (const YamlValue* v = e.find(keys.heading)) {
+    style.heading = static_cast<int>(number(*this, *v, keys.heading, heading_level));
+  }
 }
 
 look::Colour LookReader::colour(const YamlValue& value, std::string_view key) const {
@@ -293,11 +299,12 @@ std::shared_ptr<const look::Look> LookReader::build_look(const YamlValue& value,
   using look::Arrange;
   Entries e = entries(
       value, "a look",
-      {"layout",        "columns",        "padding",     "gap",          "width",  "height",
-       "content_width", "grow",           "align",       "justify",      "scroll", "fill",
-       "border",        "border_colour",  "radius",      "text",         "style",  "text_size",
-       "text_weight",   "text_colour",    "text_align",  "line_spacing", "image",  "chart",
-       "label",         "text_max_scale", "full_screen", "link"});
+      {"layout",        "columns",        "padding",     "gap",          "width",   "height",
+       "content_width", "grow",           "align",       "justify",      "scroll",  "fill",
+       "border",        "border_colour",  "radius",      "text",         "style",   "text_size",
+       "text_weight",   "text_colour",    "text_align",  "line_spacing", "image",   "chart",
+       "label",         "text_max_scale", "full_screen", "link",         "heading", "decorative",
+       "list"});
   const YamlValue* content_key = nullptr;
   for (const auto& [key, v] : e.list()) {
     if (key->text() != "text" && key->text() != "image" && key->text() != "chart") continue;
@@ -371,10 +378,13 @@ std::shared_ptr<const look::Look> LookReader::build_look(const YamlValue& value,
       if (reading_dark_) look->style = dark->second;
     }
   }
-  read_text_style(
-      e,
-      {"text_size", "text_weight", "text_colour", "text_align", "line_spacing", "text_max_scale"},
-      look->style);
+  read_text_style(e,
+                  {"text_size", "text_weight", "text_colour", "text_align", "line_spacing",
+                   "text_max_scale", "heading"},
+                  look->style);
+  if (const YamlValue* v = e.find("heading"); v && !look->text) {
+    fail(*v, "heading marks a text as a heading, and this look has no text");
+  }
   if (const YamlValue* v = e.find("image")) {
     look->image = read_image(*v);
     node.image_mark = v->mark;
@@ -388,6 +398,16 @@ std::shared_ptr<const look::Look> LookReader::build_look(const YamlValue& value,
     }
     look->link = std::string(v->text());
   }
+  if (const YamlValue* v = e.find("decorative")) {
+    look->decorative = flag(*this, *v, "decorative");
+    if (look->decorative && !look->image) {
+      fail(*v, "decorative marks an image that a reader need not hear of, and this look has none");
+    }
+    if (look->decorative && look->label) {
+      fail(*v, "a decorative image says nothing to a reader: it takes no label");
+    }
+  }
+  if (const YamlValue* v = e.find("list")) look->list = flag(*this, *v, "list");
 
   return look;
 }

@@ -32,7 +32,7 @@ class LookReader : public YamlReader {
 
  private:
   struct TextKeys {
-    std::string_view size, weight, colour, align, line_spacing, max_scale;
+    std::string_view size, weight, colour, align, line_spacing, max_scale, heading;
   };
   void read_text_style(const Entries& e, const TextKeys& keys, look::TextStyle& style) const;
   std::shared_ptr<const look::Look> build_look(const YamlValue& value, NodeDesc& node) const;

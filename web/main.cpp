@@ -12,6 +12,7 @@
 
 #include "look/link.hpp"
 #include "web/idb_details.hpp"
+#include "web/mirror_bridge.hpp"
 #include "window/app.hpp"
 
 namespace {
@@ -62,6 +63,7 @@ void report(double began) {
   if (app->paints() != reported_paints) {
     reported_paints = app->paints();
     EM_ASM({ guidePage.painted($0, $1); }, reported_paints, emscripten_get_now() - began);
+    web::update_mirror();
   }
   if (inputs != reported_inputs) {
     reported_inputs = inputs;
@@ -72,6 +74,7 @@ void report(double began) {
 // The app has ended: the window goes, and the page says what a page cannot do itself.
 void finish(int status) {
   emscripten_cancel_main_loop();
+  web::follow_app(nullptr, {});
   app.reset();
   EM_ASM({ guidePage.closed($0); }, status);
 }
@@ -164,6 +167,8 @@ window::AppOptions start_options() {
       EM_ASM_INT({ return guidePage.prefersDark(); }) ? look::Theme::dark : look::Theme::light;
   options.scene = "/content/guide.scene";
   options.viewport = page_viewport();
+  options.viewport.text_scale =
+      static_cast<float>(EM_ASM_DOUBLE({ return guideMirror.textScale(); }));
   options.renderer = window::RendererKind::accelerated_or_software;
   options.resizable = false;
   // The page opens the dialer for a tel: link and a new tab for a web page.
@@ -197,6 +202,7 @@ void start_piece(void*) {
       case 0:
         app = std::make_unique<window::App>(start_options(), std::cout, steady_milliseconds,
                                             window::StartInPieces{});
+        web::follow_app(app.get(), finish);
         break;
       case 1:
         app->load_fonts();
@@ -221,6 +227,7 @@ void start_piece(void*) {
     }
   } catch (const std::exception& problem) {
     std::cerr << "guide: " << problem.what() << '\n';
+    web::follow_app(nullptr, {});
     app.reset();
     EM_ASM({ guidePage.closed(2); });
     return;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "console/link_line.hpp"
+#include "draw/ad_preview.hpp"
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
@@ -412,6 +413,57 @@ void App::resize_window(int width, int height, float scale) {
   viewport_.scale = scale;
   drawing_->set_scale(scale);
   if (paints_ > 0) refresh(true);
+}
+
+void App::set_text_scale(float scale) {
+  scale = std::clamp(scale, 1.0f, 2.0f);
+  if (scale == viewport_.text_scale) return;
+  viewport_.text_scale = scale;
+  if (paints_ > 0) refresh(true);
+}
+
+draw::Reading App::read() const {
+  const draw::Rect window{0, 0, static_cast<float>(viewport_.width),
+                          static_cast<float>(viewport_.height)};
+  return draw::read_screen(screen_, engine_.scene(), looks_,
+                           draw::page_area(ads_.preview(), window));
+}
+
+namespace {
+
+std::optional<std::size_t> box_with_id(const draw::Screen& screen, std::string_view id) {
+  for (std::size_t i = 0; i < screen.boxes.size(); ++i) {
+    if (screen.boxes[i].id == id) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> App::tap_box(std::string_view id) {
+  std::optional<std::size_t> box = focused_box(screen_, std::string(id));
+  if (!box) return std::nullopt;
+  focus_.reset();
+  tap(*box);
+  return frame();
+}
+
+std::optional<int> App::focus_box(std::string_view id) {
+  std::optional<std::size_t> box = box_with_id(screen_, id);
+  if (!box) return std::nullopt;
+  focus_ = std::string(id);
+  if (!focused_box(screen_, focus_)) focus_.reset();
+  if (float delta = scroll_into_view(screen_, *box); delta != 0) {
+    scroll_by(screen_, *screen_.boxes[*box].scroller, delta, scroll_);
+  }
+  return frame();
+}
+
+std::optional<int> App::scroll_box(std::string_view id, float offset) {
+  std::optional<std::size_t> box = box_with_id(screen_, id);
+  if (!box || screen_.boxes[*box].scroller != box) return std::nullopt;
+  if (!scroll_to(screen_, *box, offset, scroll_)) return std::nullopt;
+  return frame();
 }
 
 void App::set_theme(look::Theme theme) {

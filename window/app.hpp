@@ -18,6 +18,7 @@
 #include "console/console_log.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
+#include "draw/reading.hpp"
 #include "draw/screen.hpp"
 #include "scene/engine.hpp"
 #include "scenefile/scene_desc.hpp"
@@ -101,6 +102,20 @@ class App {
   std::optional<int> search_text(std::string_view text, bool composing);
   // Draws the scene in `theme` from now on (the phone's setting changed).
   void set_theme(look::Theme theme);
+  // Lays the texts out `scale` times their size from now on (1 to 2; a browser's text size).
+  void set_text_scale(float scale);
+
+  // What a reader who cannot see the screen finds on it now.
+  draw::Reading read() const;
+  // For a platform's own elements that mirror the screen to a screen reader (a browser's), by
+  // box id; each is the frame after it. A tap on a button that a tap could reach, or one scrolled
+  // out of view, as a pointer's would be.
+  std::optional<int> tap_box(std::string_view id);
+  // The focus ring on the box with `id` when it is a button that can take focus, else put away;
+  // either way the box scrolled into view.
+  std::optional<int> focus_box(std::string_view id);
+  // The scrolling box with `id` scrolled to `offset`, within its range.
+  std::optional<int> scroll_box(std::string_view id, float offset);
 
   scene::Engine& engine() { return engine_; }
   PreviewAds& ads() { return ads_; }
