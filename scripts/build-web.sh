@@ -97,7 +97,7 @@ next=$root/build-web.next
 rm -rf "$next"
 mkdir "$next"
 cp "$tree"/guide.js "$tree"/guide.wasm "$tree"/guide.data "$next/"
-cp web/index.html web/page.js web/manifest.webmanifest "$next/"
+cp web/index.html web/mirror.js web/page.js web/manifest.webmanifest "$next/"
 
 # The icons, drawn here: a white heart on the guide's blue, with its name below. No time
 # chunks, so that an unchanged icon keeps the same bytes and the cache its name.
@@ -131,7 +131,7 @@ drawn=$(printf "'%sx', " "${posters[@]}")
 sed -i "s|@POSTERS@|${drawn%, }|" "$next/index.html"
 
 # The service worker lists every file of the app; its cache is named after their contents.
-files=(index.html page.js guide.js guide.wasm guide.data manifest.webmanifest icon-32.png
+files=(index.html mirror.js page.js guide.js guide.wasm guide.data manifest.webmanifest icon-32.png
   icon-192.png icon-512.png)
 version=$(cd "$next" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"./", '; printf '"./%s", ' "${files[@]}")

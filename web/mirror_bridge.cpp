@@ -37,6 +37,7 @@ void follow_app(window::App* app, std::function<void(int)> finish) {
   followed = app;
   finish_app = std::move(finish);
   sent.clear();
+  if (!app) EM_ASM({ guideMirror.clear(); });
 }
 
 void update_mirror() {
