@@ -302,9 +302,12 @@ const guideMirror = (() => {
   let pointerReleasedAt = -Infinity;
   root.addEventListener('click', (event) => {
     const target = event.target.closest('[data-box]');
+    if (event.target === field) return;
     event.preventDefault();
     if (event.detail > 0 && performance.now() - pointerReleasedAt < 1000) return;
     if (target && (target.tagName === 'BUTTON' || target.tagName === 'A')) {
+      // What the reader leaves the screen from, to come back to.
+      focusedOn.set(screenKey, target.dataset.box);
       app('guide_tap_box', ['string'], [target.dataset.box]);
     }
   });
@@ -312,6 +315,7 @@ const guideMirror = (() => {
   // activation by Enter and Space would tap it twice.
   for (const type of ['keydown', 'keyup', 'keypress']) {
     root.addEventListener(type, (event) => {
+      if (event.target === field) return;
       if (event.key === 'Enter' || event.key === ' ') event.preventDefault();
     });
   }
@@ -325,6 +329,7 @@ const guideMirror = (() => {
   };
   for (const [type, Kind] of Object.entries(copies)) {
     root.addEventListener(type, (event) => {
+      if (event.target === field) return;
       event.stopPropagation();
       if (event.sourceCapabilities === null && Kind === MouseEvent) return;
       let copy;
