@@ -24,3 +24,4 @@ trap 'rm -rf "$XDG_DATA_HOME"' EXIT
 node tests/web/web_test.mjs "$guide" "$scene" build-web "$PWD/build-web-cmake/fonts"
 node tests/web/details_test.mjs "$guide" "$scene" build-web
 node tests/web/a11y_test.mjs "$guide" "$scene" build-web
+node tests/web/a11y_audit.mjs build-web
