@@ -54,6 +54,12 @@ TEST(LookCheck, EachFaultGivesExactlyItsWarning) {
        "#1c2227), under 4.5:1 in the dark theme\n"
        "dark_faults.yaml:17:15: warning: chart of 'growth' has line with a contrast of 1.22:1 "
        "(#2a3139 on #1c2227), under 3.0:1 in the dark theme\n"},
+      {"unheard.yaml",
+       "unheard.yaml:8:15: warning: image 'photo' has no label and no decorative mark\n"
+       "unheard.yaml:12:15: warning: chart of 'bars' has no label: a reader who cannot see it "
+       "hears nothing of it\n"
+       "unheard.yaml:15:15: warning: button 'next_button' has no label and no word a reader "
+       "would hear: its text is '›'\n"},
       {"clean.yaml", ""},
   };
   for (const auto& c : cases) {

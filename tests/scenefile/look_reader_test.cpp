@@ -34,8 +34,9 @@ std::string describe(const Look& l) {
       << "\nborder " << l.border << " " << colour(l.border_colour) << "\nradius " << l.radius
       << "\ntext " << l.text.value_or("<none>") << "\nstyle " << l.style.size << " "
       << int(l.style.weight) << " " << colour(l.style.colour) << " " << int(l.style.align) << " "
-      << l.style.line_spacing << " " << l.style.max_scale << "\nimage "
-      << l.image.value_or("<none>") << "\nlabel " << l.label.value_or("<none>") << "\n";
+      << l.style.line_spacing << " " << l.style.max_scale << " heading " << l.style.heading
+      << "\nimage " << l.image.value_or("<none>") << " decorative " << l.decorative << "\nlabel "
+      << l.label.value_or("<none>") << "\nlist " << l.list << "\n";
   if (l.chart) {
     const look::Chart& c = *l.chart;
     out << "chart " << int(c.kind) << " values";
@@ -129,6 +130,16 @@ const GoodLook good_looks[] = {
        l.text = "Hi";
        l.style = {24, look::Weight::bold, accent, look::TextAlign::left, 1.25f, 1.25f};
      }},
+    {"{text: Hi, heading: 3}",
+     [](Look& l) {
+       l.text = "Hi";
+       l.style.heading = 3;
+     }},
+    {"{text: Hi, heading: 0, list: true}",
+     [](Look& l) {
+       l.text = "Hi";
+       l.list = true;
+     }},
     {"{text: Hi, text_align: center, text_size: 96}",
      [](Look& l) {
        l.text = "Hi";
@@ -216,7 +227,7 @@ const BadLook bad_looks[] = {
      "content_width, grow, "
      "align, justify, scroll, fill, border, border_colour, radius, text, style, text_size, "
      "text_weight, text_colour, text_align, line_spacing, image, chart, label, text_max_scale, "
-     "full_screen, link)"},
+     "full_screen, link, heading, decorative, list)"},
     {"[row]", 11, "a look must be a map"},
     {"{columns: 13}", 21, "columns takes a whole number from 1 to 12, not '13'"},
     {"{columns: 1.5}", 21, "columns takes a whole number from 1 to 12, not '1.5'"},
@@ -252,6 +263,11 @@ const BadLook bad_looks[] = {
     {"{line_spacing: 0.9}", 26, "line_spacing takes a number from 1.0 to 3.0, not '0.9'"},
     {"{text_max_scale: 2.5}", 28, "text_max_scale takes a number from 1.0 to 2.0, not '2.5'"},
     {"{full_screen: 1}", 25, "full_screen takes true or false, not '1'"},
+    {"{text: a, heading: 7}", 30, "heading takes a whole number from 0 (no heading) to 6, not '7'"},
+    {"{heading: 2}", 21, "heading marks a text as a heading, and this look has no text"},
+    {"{text: a, decorative: true}", 33,
+     "decorative marks an image that a reader need not hear of, and this look has none"},
+    {"{list: 1}", 18, "list takes true or false, not '1'"},
     {"{text: a, chart: {type: bars, values: [1]}}", 21,
      "a look has at most one of text, image and chart, not both text and chart"},
     {"{chart: {values: [1]}}", 19, "a chart needs a type: bars or line"},
@@ -311,7 +327,9 @@ const BadTable bad_tables[] = {
     {"style not a map", "styles: {body: 16}\n", "s.yaml:1:16: a style must be a map"},
     {"unknown style key", "styles: {body: {font: x}}\n",
      "s.yaml:1:17: unknown key 'font' in a style (keys: size, weight, colour, align, "
-     "line_spacing, max_scale)"},
+     "line_spacing, max_scale, heading)"},
+    {"style heading out of range", "styles: {body: {heading: -1}}\n",
+     "s.yaml:1:26: heading takes a whole number from 0 (no heading) to 6, not '-1'"},
     {"style size out of range", "styles: {body: {size: 97}}\n",
      "s.yaml:1:23: size takes a number from 6 to 96, not '97'"},
     {"style with an unknown colour", "styles: {body: {colour: ink}}\n",
@@ -375,6 +393,22 @@ TEST(LookReader, ImagesAreFilesBesideTheSceneFile) {
     } catch (const scenefile::SceneError& e) {
       EXPECT_EQ(std::string(e.what()), path + ":4:14: " + b.message);
     }
+  }
+}
+
+TEST(LookReader, ADecorativeImageTakesNoLabel) {
+  testing_support::TempDir dir;
+  dir.write("dot.png", "not decoded here");
+  const std::string scene = "nodes:\n  - id: a\n    look: {image: dot.png, decorative: true";
+  EXPECT_TRUE(
+      scenefile::read_scene_file(dir.write("s.yaml", scene + "}\n")).nodes[0].look->decorative);
+  const std::string path = dir.write("s.yaml", scene + ", label: A dot}\n");
+  try {
+    scenefile::read_scene_file(path);
+    ADD_FAILURE() << "read";
+  } catch (const scenefile::SceneError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              path + ":3:40: a decorative image says nothing to a reader: it takes no label");
   }
 }
 
