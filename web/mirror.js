@@ -197,7 +197,8 @@ const guideMirror = (() => {
       const element = make(node, parent, inButton);
       element.dataset.box = node.id;
       element.dataset.node = i;
-      if (node.role !== 'list' || !element.classList.contains('bullets')) place(element, node);
+      // A list of bullets from boxes of their own is placed by its items.
+      if (!element.classList.contains('bullets')) place(element, node);
       elements.push(element);
     });
     nodes.forEach((node, i) => {
