@@ -14,7 +14,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { height, launch, phoneView, scriptFile, serve, width } from './browser.mjs';
-import { afterFrames, started } from './driver.mjs';
+import { Driver, afterFrames, started } from './driver.mjs';
 
 const [guide, scene, site] = process.argv.slice(2);
 const work = mkdtempSync(join(tmpdir(), 'guide-a11y-test-'));
@@ -248,10 +248,14 @@ async function main() {
     // Tab moves the focus as the app's ring does, over the buttons in their reading order.
     const order = await page.$$eval('#mirror button, #mirror a', (all) =>
       all.map((element) => element.dataset.box));
+    // Keys and drags reach the app through its event queue: each is waited on until the app
+    // reports it taken, which it does after the paint that updates the mirror.
+    const app = new Driver(page);
+    app.load = await started(page);
+    const press = (key) => app.step(key, (p) => p.keyboard.press(key));
     const tabbed = [];
     for (let i = 0; i < 4; i++) {
-      await page.keyboard.press('Tab');
-      await afterFrames(page, 4);
+      await press('Tab');
       tabbed.push(await page.evaluate(() => document.activeElement.dataset.box));
     }
     const from = order.indexOf('week_button_11');
@@ -259,7 +263,7 @@ async function main() {
       'Tab moves the focus over the buttons in reading order', `${tabbed} of ${order}`);
     // The ring follows the mirror's focus: Enter taps the focused button.
     await page.focus('[data-box=week_button_1]');
-    await page.keyboard.press('Enter');
+    await press('Enter');
     const entered = await settle(page);
     check(entered.title.startsWith('Weeks 1–2'), 'Enter taps the button that the mirror focused',
       entered.title);
@@ -279,17 +283,18 @@ async function main() {
 
     // A drag of the app's page moves the mirror's scroller as far.
     const before = await page.$eval('.scroller', (s) => s.scrollTop);
-    await page.touchscreen.touchStart(180, 300);
-    for (let y = 290; y <= 450; y += 20) await page.touchscreen.touchMove(180, y);
-    await page.touchscreen.touchEnd();
-    await settle(page);
+    await app.step('a drag down', async (p) => {
+      await p.touchscreen.touchStart(180, 300);
+      for (let y = 290; y <= 450; y += 20) await p.touchscreen.touchMove(180, y);
+      await p.touchscreen.touchEnd();
+    });
     const after = await page.$eval('.scroller', (s) => s.scrollTop);
     check(after < before, 'a drag scrolls the app, and the mirror\'s scroller follows it',
       `${before} to ${after}`);
 
     // The back key brings up the quit prompt: a modal dialog that holds the focus, and all that
     // the tree then reads.
-    await page.keyboard.press('Escape');
+    await press('Escape');
     const prompt = await settle(page);
     const dialog = await page.evaluate(() => {
       const element = document.querySelector('#mirror [role=dialog]');
@@ -303,8 +308,7 @@ async function main() {
     JSON.stringify({ dialog, prompt }));
     const inside = [];
     for (let i = 0; i < 3; i++) {
-      await page.keyboard.press('Tab');
-      await afterFrames(page, 4);
+      await press('Tab');
       inside.push(await page.evaluate(() => document.activeElement.dataset.box));
     }
     check(inside.join() === 'quit_stay_button,quit_leave_button,quit_stay_button',
@@ -317,8 +321,10 @@ async function main() {
     // The browser's text size, 1.5 times its usual, is the app's text scale.
     await page.goto(served.origin);
     await started(page);
+    const usual = await page.$eval('[data-box=main_title]', (title) => title.offsetHeight);
     await page.evaluate(() => { document.documentElement.style.fontSize = '24px'; });
-    await afterFrames(page, 6);
+    await page.waitForFunction((h) => document.querySelector('[data-box=main_title]')
+      .offsetHeight !== h, { timeout: 10000 }, usual).catch(() => {});
     await placed(page, 'the start screen at text scale 1.5',
       shown('start-large', [], ['--text-scale', '1.5']));
   } finally {
