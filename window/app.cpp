@@ -67,7 +67,10 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock, StartInPiece
       window_(static_cast<int>(viewport_.width * viewport_.scale),
               static_cast<int>(viewport_.height * viewport_.scale), options.renderer,
               options.resizable),
-      text_field_(options.text_field) {
+      text_field_(options.text_field),
+      painted_hook_(options.painted),
+      poll_(options.poll),
+      poll_ms_(std::max(1, options.poll_ms)) {
   // A reader's resizing stops at the smallest phone the guide is made for, unless a smaller one
   // was asked for; a page that sizes its canvas itself goes as small as the page does.
   if (options.resizable) {
@@ -137,13 +140,22 @@ std::optional<int> App::start() { return frame(); }
 std::optional<int> App::step() {
   SDL_Event event;
   bool got = false;
-  if (std::optional<std::int64_t> deadline = ads_.next_deadline()) {
-    std::int64_t wait = std::max<std::int64_t>(0, *deadline - clock_());
-    got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+  const std::optional<std::int64_t> deadline = ads_.next_deadline();
+  std::optional<std::int64_t> wait;
+  if (deadline) wait = std::max<std::int64_t>(0, *deadline - clock_());
+  if (poll_) wait = std::min<std::int64_t>(wait.value_or(poll_ms_), poll_ms_);
+  if (wait) {
+    got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<std::int64_t>(*wait, 1 << 30)));
   } else {
     got = SDL_WaitEvent(&event);
   }
-  std::optional<int> status = got ? handle(event) : ads_due();
+  std::optional<int> status;
+  if (got) {
+    status = handle(event);
+  } else if (deadline && clock_() >= *deadline) {
+    status = ads_due();
+  }
+  if (!status && poll_) status = poll_(*this);
   out_.flush();
   return status;
 }
@@ -466,6 +478,13 @@ std::optional<int> App::scroll_box(std::string_view id, float offset) {
   return frame();
 }
 
+draw::Rect App::on_desktop(const draw::Rect& rect) const {
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_.window(), &x, &y);
+  const float scale = viewport_.scale;
+  return {x + rect.x * scale, y + rect.y * scale, rect.w * scale, rect.h * scale};
+}
+
 void App::set_theme(look::Theme theme) {
   if (theme == looks_.theme()) return;
   looks_.set_theme(theme);
@@ -516,6 +535,7 @@ void App::refresh(bool force) {
   painted_pressed_ = pressed_id;
   painted_focus_ = focus_;
   ++paints_;
+  if (painted_hook_) painted_hook_(*this);
 }
 
 }  // namespace window

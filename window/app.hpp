@@ -32,6 +32,7 @@
 namespace window {
 
 class Drawing;
+class App;
 
 struct AppOptions {
   std::string scene;
@@ -60,6 +61,12 @@ struct AppOptions {
   scene::DetailsStore* store = nullptr;
   // Opens a link that a tap reached, after its `link:` line is printed; none only prints.
   std::function<void(const std::string&)> open_link;
+  // Called after each paint: a platform's own tree of the screen follows it (a screen reader's).
+  std::function<void(App&)> painted;
+  // While set, the event wait wakes at least every `poll_ms` to call it (to answer a screen
+  // reader's bus); the exit status when what it did made the app quit.
+  std::function<std::optional<int>(App&)> poll;
+  int poll_ms = 50;
 };
 
 // The start in pieces, for a page that yields to the browser between them: the window alone,
@@ -116,6 +123,8 @@ class App {
   std::optional<int> focus_box(std::string_view id);
   // The scrolling box with `id` scrolled to `offset`, within its range.
   std::optional<int> scroll_box(std::string_view id, float offset);
+  // A rectangle of the window's logical pixels in the desktop's pixels.
+  draw::Rect on_desktop(const draw::Rect& rect) const;
 
   scene::Engine& engine() { return engine_; }
   PreviewAds& ads() { return ads_; }
@@ -199,6 +208,9 @@ class App {
   int paints_ = 0;
   std::vector<std::string> clicks_;
   std::function<void(bool)> text_field_;
+  std::function<void(App&)> painted_hook_;
+  std::function<std::optional<int>(App&)> poll_;
+  int poll_ms_ = 50;
   // Made once the scene is loaded, whose nodes it finds.
   std::unique_ptr<SearchField> search_;
   // The `/` that opened the search also arrives as typed text, which the field does not take.

@@ -4,6 +4,7 @@
 
 #include "console/printable.hpp"
 #include "window/desktop_links.hpp"
+#include "window/screen_reader.hpp"
 #include "window/x11_failures.hpp"
 
 namespace window {
@@ -25,6 +26,12 @@ int open(const AppOptions& options, std::ostream& out, std::ostream& err) {
       out.flush();
       links.open(link);
     };
+    // A screen reader follows the screens while the desktop's accessibility is on.
+    std::unique_ptr<ScreenReader> reader = ScreenReader::start();
+    if (reader) {
+      with_links.painted = [&reader](App& app) { reader->follow(app); };
+      with_links.poll = [&reader](App& app) { return reader->answer(app); };
+    }
     App app(with_links, out, steady_milliseconds);
     return app.run();
   } catch (const NoDisplay&) {
