@@ -41,6 +41,9 @@ void each_value(A& a, B& b, Visit&& v) {
   v(a.chart, b.chart);
   v(a.label, b.label);
   v(a.link, b.link);
+  v(a.style.heading, b.style.heading);
+  v(a.decorative, b.decorative);
+  v(a.list, b.list);
 }
 
 // The largest value of each enumeration, which a read checks against.

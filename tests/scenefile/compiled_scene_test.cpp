@@ -24,11 +24,13 @@ dark: {paper: "#101010"}
 styles: {title: {size: 22, weight: bold, colour: ink}}
 nodes:
   - id: page
-    look: {fill: paper, padding: [4, 8], gap: 6, layout: row, align: center, scroll: true}
+    look: {fill: paper, padding: [4, 8], gap: 6, layout: row, align: center, scroll: true,
+           list: true}
     children:
       - id: title
         tag: Heading
-        look: {text: "Week 12 \u00b7 your baby", style: title, text_max_scale: 1.5, label: Title}
+        look: {text: "Week 12 \u00b7 your baby", style: title, text_max_scale: 1.5, label: Title,
+               heading: 2}
       - id: go
         on_click: probe.show_a_then_b
         look: {fill: "#1d5f8c", height: 48, radius: 8, border: 1, link: "tel:111"}
@@ -86,9 +88,11 @@ TEST(CompiledScene, ReadsBackWhatTheYamlSays) {
   EXPECT_EQ(title.style.weight, look::Weight::bold);
   EXPECT_EQ(title.style.max_scale, 1.5f);
   EXPECT_EQ(title.label, "Title");
+  EXPECT_EQ(title.style.heading, 2);
   const look::Look& page = *compiled.nodes[0].look;
   EXPECT_EQ(page.arrange, look::Arrange::row);
   EXPECT_TRUE(page.scroll);
+  EXPECT_TRUE(page.list);
   EXPECT_EQ(page.padding.left, 8);
   EXPECT_EQ(compiled.nodes[0].dark_look->fill, (look::Colour{0x10, 0x10, 0x10, 255}));
   const look::Chart& chart = *compiled.nodes[3].look->chart;
