@@ -1,70 +1,62 @@
 #include "dating/appointments.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "dating/pregnancy.hpp"
 
 namespace dating {
 namespace {
 
-std::string weeks_text(WeekDay w) { return std::to_string(w.weeks) + "+" + std::to_string(w.days); }
-
-Appointment check_up(int week, bool carbon_monoxide = false) {
-  return {"Antenatal appointment at " + std::to_string(week) + " weeks", WeekDay{week, 0},
-          WeekDay{week, 6}, carbon_monoxide ? "With a carbon monoxide breath test." : ""};
+// The order of the list: from the first day; the booking, which has none, first; what can be
+// had at any stage last.
+int first_day(const Appointment& a) {
+  if (a.from) return a.from->in_days();
+  return a.to ? 0 : std::numeric_limits<int>::max();
 }
 
 }  // namespace
 
 std::vector<Appointment> routine_appointments(bool first_baby) {
-  std::vector<Appointment> list = {
-      {"Booking appointment with your midwife", std::nullopt, WeekDay{10, 0},
-       "Blood tests for HIV, hepatitis B, syphilis, sickle cell and thalassaemia, your blood "
-       "group and anaemia, and a carbon monoxide breath test."},
-      {"Dating scan", WeekDay{10, 0}, WeekDay{13, 6}, ""},
-      {"Combined screening test", WeekDay{11, 2}, WeekDay{14, 1},
-       "For Down's, Edwards' and Patau's syndromes, with the dating scan."},
-      check_up(16),
-      {"Whooping cough vaccine", WeekDay{16, 0}, WeekDay{32, 0},
-       "Best by 32 weeks; it can still be given later, up to labour."},
-      {"Anomaly scan", WeekDay{18, 0}, WeekDay{20, 6}, "It looks for 11 conditions."},
+  std::vector<Appointment> list;
+  for (const CheckUp& c : check_ups) {
+    if (first_baby || !c.first_baby_only) {
+      list.push_back({Visit::check_up, c.week, WeekDay{c.week, 0}, WeekDay{c.week, 6}});
+    }
+  }
+  const std::vector<Appointment> others = {
+      {Visit::booking, 0, std::nullopt, WeekDay{10, 0}, Standing::not_booked},
+      {Visit::dating_scan, 0, WeekDay{10, 0}, WeekDay{13, 6}},
+      {Visit::combined_test, 0, WeekDay{11, 2}, WeekDay{14, 1}},
+      // Best by 32 weeks, and given up to labour.
+      {Visit::whooping_cough, 0, WeekDay{16, 0}, WeekDay{32, 0}, Standing::still_offered},
+      {Visit::anomaly_scan, 0, WeekDay{18, 0}, WeekDay{20, 6}},
+      {Visit::rsv_vaccine, 0, WeekDay{28, 0}, std::nullopt},
+      {Visit::flu_vaccine, 0, std::nullopt, std::nullopt},
   };
-  if (first_baby) list.push_back(check_up(25));
-  list.push_back(check_up(28));
-  list.push_back({"RSV vaccine", WeekDay{28, 0}, std::nullopt,
-                  "It helps protect your baby from RSV in their first months."});
-  if (first_baby) list.push_back(check_up(31));
-  list.push_back(check_up(34));
-  list.push_back(check_up(36, true));
-  list.push_back(check_up(38));
-  if (first_baby) list.push_back(check_up(40));
-  list.push_back({"Antenatal appointment at 41 weeks", WeekDay{41, 0}, WeekDay{41, 6},
-                  "If your baby has not come: a membrane sweep, and an induction offered."});
-  list.push_back({"Flu vaccine", std::nullopt, std::nullopt, "Offered in the flu season."});
+  list.insert(list.end(), others.begin(), others.end());
+  // Stable: a check-up comes before what starts on its first day.
+  std::stable_sort(list.begin(), list.end(), [](const Appointment& a, const Appointment& b) {
+    return first_day(a) < first_day(b);
+  });
   return list;
 }
 
 std::vector<DatedAppointment> dated_appointments(Date due, bool first_baby, Date today) {
   const Date period = add_days(due, -pregnancy_days);
+  // Once the guide has stopped counting the weeks, the baby has surely come: nothing is still
+  // to be had.
+  const bool over = stage(progress(due, today)) == Stage::stopped;
   std::vector<DatedAppointment> dated;
   for (Appointment& a : routine_appointments(first_baby)) {
     DatedAppointment d;
+    if (a.from) d.first = add_days(period, a.from->in_days());
     if (a.to) {
       d.last = add_days(period, a.to->in_days());
-      d.past = days_between(today, *d.last) < 0;
+      if (days_between(today, *d.last) < 0) d.standing = over ? Standing::past : a.once_over;
     }
-    if (a.from && a.to) {
-      d.first = add_days(period, a.from->in_days());
-      d.when = weeks_text(*a.from) + " to " + weeks_text(*a.to) +
-               " weeks: " + range_in_words(*d.first, *d.last);
-    } else if (a.to) {
-      d.when = "By " + weeks_text(*a.to) + " weeks: by " + in_words(*d.last);
-    } else if (a.from) {
-      d.first = add_days(period, a.from->in_days());
-      d.when = "From " + weeks_text(*a.from) + " weeks: from " + in_words(*d.first);
-    } else {
-      d.when = "At any stage of pregnancy";
-    }
-    d.appointment = std::move(a);
-    dated.push_back(std::move(d));
+    d.appointment = a;
+    dated.push_back(d);
   }
   return dated;
 }
@@ -72,7 +64,7 @@ std::vector<DatedAppointment> dated_appointments(Date due, bool first_baby, Date
 const DatedAppointment* next_appointment(const std::vector<DatedAppointment>& dated) {
   const DatedAppointment* next = nullptr;
   for (const DatedAppointment& d : dated) {
-    if (d.past || !d.last) continue;
+    if (d.standing != Standing::open || !d.last) continue;
     if (!next || days_between(*d.last, *next->last) > 0) next = &d;
   }
   return next;

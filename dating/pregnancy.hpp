@@ -1,9 +1,9 @@
 // The dating of a pregnancy from its due date: weeks and days since the first day of the last
-// period, days to go, which week's page is this week's, and which due dates are believable.
+// period, days to go, which week's page is this week's, what stage the pregnancy has reached,
+// and which due dates are believable. The words a reader sees are the scene's.
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "dating/calendar.hpp"
 
@@ -14,6 +14,8 @@ inline constexpr int pregnancy_days = 280;
 // A due date is accepted from 4 weeks before today to 42 weeks after it.
 inline constexpr int latest_days_ahead = 42 * 7;
 inline constexpr int latest_days_past = 4 * 7;
+// The weeks are counted to the end of week 42; a pregnancy is not left to go on past it.
+inline constexpr int last_counted_week = 42;
 
 Date due_from_period(Date first_day_of_last_period);
 
@@ -28,18 +30,33 @@ struct Progress {
 };
 Progress progress(Date due, Date today);
 
+enum class Stage {
+  // Before the first day of the last period.
+  not_started,
+  // Days still to go until the due date.
+  counting,
+  due_today,
+  // Past the due date, before 42 weeks.
+  past_due,
+  // 42+0 to 42+6: care is planned with the maternity unit now.
+  week_42,
+  // Past week 42: a due date kept on after the birth; the weeks are no longer counted.
+  stopped,
+};
+Stage stage(const Progress& progress);
+
 // The week whose page is this week's: the completed weeks, with weeks 0 to 2 on the page of
 // weeks 1 and 2 and anything past 40 on week 40's.
 int page_week(const Progress& progress);
 
-// Why a due date cannot be right, in a plain sentence, or nothing when it can.
-std::optional<std::string> refusal(Date due, Date today);
+// Why a due date (or a first day of the last period) cannot be right.
+enum class Refusal {
+  more_than_42_weeks_ahead,
+  more_than_4_weeks_ago,
+  period_after_today,
+};
+std::optional<Refusal> refusal(Date due, Date today);
 // The same for a first day of the last period, which also cannot be after today.
-std::optional<std::string> period_refusal(Date first_day, Date today);
-
-// "You are 15 weeks and 3 days pregnant".
-std::string weeks_line(const Progress& progress);
-// "148 days to go until your due date, 13 March 2027.", or how long past it and what then.
-std::string days_line(const Progress& progress, Date due);
+std::optional<Refusal> period_refusal(Date first_day, Date today);
 
 }  // namespace dating

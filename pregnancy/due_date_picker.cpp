@@ -3,16 +3,13 @@
 #include "dating/calendar.hpp"
 #include "dating/pregnancy.hpp"
 #include "scene/engine.hpp"
+#include "scene/wording.hpp"
 
 namespace {
 
 const scene::Registration<DueDatePicker> registration{"DueDatePicker"};
 
 namespace chr = std::chrono;
-
-const char* const not_kept =
-    "Your details could not be saved on this device, so the guide will forget them when it "
-    "closes.";
 
 }  // namespace
 
@@ -69,34 +66,47 @@ scene::Date DueDatePicker::due() const {
 
 std::optional<std::string> DueDatePicker::refusal() const {
   const scene::Date today = engine().clock().today();
-  return mode_ == Mode::period ? dating::period_refusal(draft_, today)
-                               : dating::refusal(draft_, today);
+  const std::optional<dating::Refusal> why = mode_ == Mode::period
+                                                 ? dating::period_refusal(draft_, today)
+                                                 : dating::refusal(draft_, today);
+  if (!why) return std::nullopt;
+  switch (*why) {
+    case dating::Refusal::more_than_42_weeks_ahead:
+      return TooFarAhead;
+    case dating::Refusal::more_than_4_weeks_ago:
+      return TooLongAgo;
+    case dating::Refusal::period_after_today:
+      break;
+  }
+  return PeriodAfterToday;
 }
 
 void DueDatePicker::show_draft() {
-  engine().set_text(ModeText,
-                    mode_ == Mode::period ? "The first day of your last period" : "Your due date");
+  engine().set_text(ModeText, mode_ == Mode::period ? PeriodMode : DueDateMode);
   engine().set_text(DayText, std::to_string(static_cast<unsigned>(draft_.day())));
   engine().set_text(MonthText, dating::month_name(static_cast<unsigned>(draft_.month())));
   engine().set_text(YearText, std::to_string(static_cast<int>(draft_.year())));
-  engine().set_text(FirstBabyText,
-                    first_baby_ ? "This is my first baby: yes" : "This is my first baby: no");
-  mark(DueDateButton, mode_ == Mode::due_date, "Due date");
-  mark(PeriodButton, mode_ == Mode::period, "Last period");
-  mark(FirstBabyButton, first_baby_, "First baby");
-  mark(LaterBabyButton, !first_baby_, "Not my first");
+  engine().set_text(FirstBabyText, first_baby_ ? FirstBabyYes : FirstBabyNo);
+  mark(DueDateButton, mode_ == Mode::due_date, DueDateChoice);
+  mark(PeriodButton, mode_ == Mode::period, PeriodChoice);
+  mark(FirstBabyButton, first_baby_, FirstBabyChoice);
+  mark(LaterBabyButton, !first_baby_, LaterBabyChoice);
   if (std::optional<std::string> why = refusal()) {
     engine().set_text(AnswerText, *why);
     return;
   }
   const dating::Progress today = dating::progress(due(), engine().clock().today());
-  std::string answer = "Due date: " + dating::in_words(due()) + ".";
-  if (today.days_pregnant >= 0) answer += " " + dating::weeks_line(today) + " today.";
-  engine().set_text(AnswerText, answer);
+  const std::string date = dating::in_words(due());
+  engine().set_text(AnswerText,
+                    today.days_pregnant < 0
+                        ? scene::filled(DueDateAnswer, {{"date", date}})
+                        : scene::filled(WeeksAnswer, {{"date", date},
+                                                      {"weeks", counts.of_weeks(today.weeks)},
+                                                      {"days", counts.of_days(today.days)}}));
 }
 
-void DueDatePicker::mark(const scene::NodeRef& button, bool chosen, const char* text) {
-  engine().set_text(button, std::string(chosen ? "• " : "") + text);
+void DueDatePicker::mark(const scene::NodeRef& button, bool chosen, const std::string& text) {
+  engine().set_text(button, (chosen ? "• " : "") + text);
 }
 
 void DueDatePicker::Save() {
@@ -109,7 +119,8 @@ void DueDatePicker::Save() {
   const scene::Details details{due(), first_baby_};
   kept(store.save(details));
   PickerPage.hide();
-  engine().set_text(UndoText, "Due date set to " + dating::in_words(details.due_date) + ".");
+  engine().set_text(UndoText,
+                    scene::filled(DueDateSet, {{"date", dating::in_words(details.due_date)}}));
   UndoBar.show();
 }
 
@@ -123,7 +134,7 @@ void DueDatePicker::Undo() {
 }
 
 void DueDatePicker::kept(bool saved) {
-  engine().set_text(SaveProblem, not_kept);
+  engine().set_text(SaveProblem, NotKept);
   SaveProblem.set_shown(!saved);
 }
 
@@ -142,6 +153,22 @@ void DueDatePicker::describe(scene::ClassTable<DueDatePicker>& t) {
   t.field("UndoBar", &DueDatePicker::UndoBar);
   t.field("UndoText", &DueDatePicker::UndoText);
   t.field("SaveProblem", &DueDatePicker::SaveProblem);
+  CountWords::describe(t, &DueDatePicker::counts);
+  t.wording("DueDateMode", &DueDatePicker::DueDateMode);
+  t.wording("PeriodMode", &DueDatePicker::PeriodMode);
+  t.wording("FirstBabyYes", &DueDatePicker::FirstBabyYes);
+  t.wording("FirstBabyNo", &DueDatePicker::FirstBabyNo);
+  t.wording("DueDateChoice", &DueDatePicker::DueDateChoice);
+  t.wording("PeriodChoice", &DueDatePicker::PeriodChoice);
+  t.wording("FirstBabyChoice", &DueDatePicker::FirstBabyChoice);
+  t.wording("LaterBabyChoice", &DueDatePicker::LaterBabyChoice);
+  t.wording("DueDateAnswer", &DueDatePicker::DueDateAnswer, {"date"});
+  t.wording("WeeksAnswer", &DueDatePicker::WeeksAnswer, {"date", "weeks", "days"});
+  t.wording("TooFarAhead", &DueDatePicker::TooFarAhead);
+  t.wording("TooLongAgo", &DueDatePicker::TooLongAgo);
+  t.wording("PeriodAfterToday", &DueDatePicker::PeriodAfterToday);
+  t.wording("DueDateSet", &DueDatePicker::DueDateSet, {"date"});
+  t.wording("NotKept", &DueDatePicker::NotKept);
   t.handler("Open", &DueDatePicker::Open);
   t.handler("Cancel", &DueDatePicker::Cancel);
   t.handler("UseDueDate", &DueDatePicker::UseDueDate);

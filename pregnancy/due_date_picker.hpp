@@ -5,7 +5,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include "pregnancy/count_words.hpp"
 #include "scene/clock.hpp"
 #include "scene/controller.hpp"
 #include "scene/details_store.hpp"
@@ -31,6 +33,24 @@ class DueDatePicker : public scene::Controller {
   scene::NodeRef UndoBar;
   scene::NodeRef UndoText;
   scene::NodeRef SaveProblem;
+
+  // The words it writes, by their bindings; the places in braces are filled in.
+  CountWords counts;        // Week, Weeks, Day, Days: {n}
+  std::string DueDateMode;  // what the steppers set
+  std::string PeriodMode;
+  std::string FirstBabyYes;
+  std::string FirstBabyNo;
+  std::string DueDateChoice;  // the choices' names, marked with a dot when chosen
+  std::string PeriodChoice;
+  std::string FirstBabyChoice;
+  std::string LaterBabyChoice;
+  std::string DueDateAnswer;  // {date}, before the first day of the last period
+  std::string WeeksAnswer;    // {date}, {weeks} and {days}
+  std::string TooFarAhead;    // why a date cannot be right
+  std::string TooLongAgo;
+  std::string PeriodAfterToday;
+  std::string DueDateSet;  // {date}
+  std::string NotKept;
 
   // What the reader has set (and the undo of it) is no rehearsal's to change.
   bool rehearsable() const override { return false; }
@@ -66,7 +86,7 @@ class DueDatePicker : public scene::Controller {
   scene::Date due() const;
   std::optional<std::string> refusal() const;
   void show_draft();
-  void mark(const scene::NodeRef& button, bool chosen, const char* text);
+  void mark(const scene::NodeRef& button, bool chosen, const std::string& text);
   void kept(bool saved);
 
   Mode mode_ = Mode::due_date;

@@ -11,15 +11,15 @@ const scene::Registration<ForgetDetails> registration{"ForgetDetails"};
 void ForgetDetails::Forget() {
   const bool removed = engine().store().forget();
   ConfirmPrompt.hide();
-  engine().set_text(DoneText, removed ? "Your details have been removed from this device."
-                                      : "Your details could not be removed from this device: "
-                                        "the file that holds them cannot be changed.");
+  engine().set_text(DoneText, removed ? Removed : NotRemoved);
   DoneText.show();
 }
 
 void ForgetDetails::describe(scene::ClassTable<ForgetDetails>& t) {
   t.field("ConfirmPrompt", &ForgetDetails::ConfirmPrompt);
   t.field("DoneText", &ForgetDetails::DoneText);
+  t.wording("Removed", &ForgetDetails::Removed);
+  t.wording("NotRemoved", &ForgetDetails::NotRemoved);
   t.handler("Ask", &ForgetDetails::Ask);
   t.handler("Forget", &ForgetDetails::Forget);
   t.handler("Keep", &ForgetDetails::Keep);

@@ -1,18 +1,49 @@
 #include "pregnancy/pregnancy_today.hpp"
 
+#include <algorithm>
 #include <string>
 
-#include "dating/appointments.hpp"
 #include "dating/pregnancy.hpp"
 #include "scene/category_screen.hpp"
 #include "scene/engine.hpp"
 #include "scene/groups.hpp"
+#include "scene/wording.hpp"
 
 namespace {
 
 const scene::Registration<PregnancyToday> registration{"PregnancyToday"};
 
 std::string numbered(const char* name, std::size_t k) { return name + std::to_string(k); }
+
+// The bindings of the visits' words, which are `NAME` followed by "Name" and "Note".
+struct VisitWords {
+  dating::Visit visit;
+  const char* name;
+};
+constexpr VisitWords visit_words[] = {
+    {dating::Visit::booking, "Booking"},
+    {dating::Visit::dating_scan, "DatingScan"},
+    {dating::Visit::combined_test, "CombinedTest"},
+    {dating::Visit::whooping_cough, "WhoopingCough"},
+    {dating::Visit::anomaly_scan, "AnomalyScan"},
+    {dating::Visit::rsv_vaccine, "RsvVaccine"},
+    {dating::Visit::flu_vaccine, "FluVaccine"},
+};
+
+std::size_t index_of(dating::Visit visit) { return static_cast<std::size_t>(visit); }
+
+std::size_t check_up_index(int week) {
+  const auto& all = dating::check_ups;
+  return static_cast<std::size_t>(
+      std::find_if(all.begin(), all.end(),
+                   [&](const dating::CheckUp& c) { return c.week == week; }) -
+      all.begin());
+}
+
+// "16+0".
+std::string weeks_text(dating::WeekDay w) {
+  return std::to_string(w.weeks) + "+" + std::to_string(w.days);
+}
 
 }  // namespace
 
@@ -38,53 +69,137 @@ void PregnancyToday::render() {
     this_page_.reset();
     SummaryCard.hide();
     NoDetailsCard.show();
-    engine().set_text(WeekIndexNote,
-                      "Add your due date on the start screen to see your own week marked here.");
+    engine().set_text(WeekIndexNote, WeekIndexNoDetails);
     mark_week(std::nullopt);
-    engine().set_text(AppointmentsLead,
-                      "Add your due date on the start screen to see the dates of your "
-                      "appointments.");
+    engine().set_text(AppointmentsLead, AppointmentsNoDetails);
     scene::hide_all(row);
     return;
   }
   const dating::Progress progress = dating::progress(details->due_date, today);
+  const dating::Stage stage = dating::stage(progress);
+  const bool counted = stage != dating::Stage::stopped;
   const int page_week = dating::page_week(progress);
-  this_page_ = static_cast<std::size_t>(page_week - 2);
-  engine().set_text(WeeksText, dating::weeks_line(progress));
-  engine().set_text(DaysText, dating::days_line(progress, details->due_date));
-  const std::string week_name =
-      page_week <= 2 ? "weeks 1 and 2" : "week " + std::to_string(page_week);
-  engine().set_text(ThisWeekButton, "Read about " + week_name);
-  engine().set_text(WeekIndexNote, "This week: " + week_name + ", marked with a dot below.");
+  if (counted) {
+    this_page_ = static_cast<std::size_t>(page_week - 2);
+  } else {
+    this_page_.reset();
+  }
+  engine().set_text(WeeksText, weeks_line(progress, stage));
+  engine().set_text(DaysText, days_line(progress, stage, details->due_date));
+  const std::string week = week_name(page_week);
+  engine().set_text(ThisWeekButton, scene::filled(ThisWeekLabel, {{"week", week}}));
+  ThisWeekButton.set_shown(counted);
+  engine().set_text(WeekIndexNote,
+                    counted ? scene::filled(WeekIndexLine, {{"week", week}}) : WeekIndexStopped);
   mark_week(this_page_);
   render_appointments(*details, today);
   NoDetailsCard.hide();
   SummaryCard.show();
 }
 
+std::string PregnancyToday::weeks_line(const dating::Progress& progress,
+                                       dating::Stage stage) const {
+  if (stage == dating::Stage::not_started) return NotStartedLine;
+  if (stage == dating::Stage::stopped) return StoppedLine;
+  return scene::filled(WeeksLine, {{"weeks", counts.of_weeks(progress.weeks)},
+                                   {"days", counts.of_days(progress.days)}});
+}
+
+std::string PregnancyToday::days_line(const dating::Progress& progress, dating::Stage stage,
+                                      scene::Date due) const {
+  const std::string date = dating::in_words(due);
+  const std::string days_past = counts.of_days(-progress.days_to_go);
+  switch (stage) {
+    case dating::Stage::not_started:
+    case dating::Stage::counting:
+      return scene::filled(DaysToGoLine,
+                           {{"days", counts.of_days(progress.days_to_go)}, {"date", date}});
+    case dating::Stage::due_today:
+      return scene::filled(DueTodayLine, {{"date", date}}) + " " + PastDueAdvice;
+    case dating::Stage::past_due:
+      return scene::filled(DueWasLine, {{"days", days_past}, {"date", date}}) + " " + PastDueAdvice;
+    case dating::Stage::week_42:
+      return scene::filled(DueWasLine, {{"days", days_past}, {"date", date}}) + " " + Week42Advice;
+    case dating::Stage::stopped:
+      break;
+  }
+  return scene::filled(StoppedAdvice, {{"date", date}});
+}
+
+std::string PregnancyToday::week_name(int week) const {
+  return week <= 2 ? FirstWeeksName : scene::filled(WeekName, {{"n", std::to_string(week)}});
+}
+
 void PregnancyToday::render_appointments(const scene::Details& details, scene::Date today) {
   const auto dated = dating::dated_appointments(details.due_date, details.first_baby, today);
   const dating::DatedAppointment* next = dating::next_appointment(dated);
-  engine().set_text(NextText, next ? "Next: " + next->appointment.name + ", " + next->when
-                                   : "All your routine appointments are past.");
+  if (next) {
+    engine().set_text(NextText,
+                      scene::filled(NextLine, {{"appointment", name_of(next->appointment)},
+                                               {"when", when_of(*next)}}));
+  }
+  NextText.set_shown(next != nullptr);
   engine().set_text(
       AppointmentsLead,
-      std::string(details.first_baby ? "For a first baby" : "For a second or later baby") +
-          ", due on " + dating::in_words(details.due_date) +
-          ". Your midwife gives you the exact days; these are the weeks the NHS "
-          "offers each one.");
+      scene::filled(details.first_baby ? AppointmentsFirstBaby : AppointmentsLaterBaby,
+                    {{"date", dating::in_words(details.due_date)}}));
   for (std::size_t k = 0; k < row_count; ++k) {
     if (k >= dated.size()) {
       row[k].hide();
       continue;
     }
-    const dating::DatedAppointment& d = dated[k];
-    std::string when = (d.past ? "Past. " : "") + d.when + ".";
-    if (!d.appointment.note.empty()) when += " " + d.appointment.note;
-    engine().set_text(rowName[k], d.appointment.name);
-    engine().set_text(rowWhen[k], when);
+    engine().set_text(rowName[k], name_of(dated[k].appointment));
+    engine().set_text(rowWhen[k], row_text(dated[k]));
     row[k].show();
   }
+}
+
+std::string PregnancyToday::name_of(const dating::Appointment& a) const {
+  if (a.visit == dating::Visit::check_up) {
+    return scene::filled(CheckUpName, {{"week", std::to_string(a.week)}});
+  }
+  return visitName[index_of(a.visit)];
+}
+
+std::string PregnancyToday::when_of(const dating::DatedAppointment& d) const {
+  const dating::Appointment& a = d.appointment;
+  if (a.from && a.to) {
+    return scene::filled(BetweenWeeks, {{"from", weeks_text(*a.from)},
+                                        {"to", weeks_text(*a.to)},
+                                        {"dates", dating::range_in_words(*d.first, *d.last)}});
+  }
+  if (a.to) {
+    return scene::filled(ByWeek, {{"to", weeks_text(*a.to)}, {"date", dating::in_words(*d.last)}});
+  }
+  if (a.from) {
+    return scene::filled(FromWeek,
+                         {{"from", weeks_text(*a.from)}, {"date", dating::in_words(*d.first)}});
+  }
+  return AnyStage;
+}
+
+// "Past. 16+0 to 16+6 weeks: 17 to 23 February 2027. NOTE"
+std::string PregnancyToday::row_text(const dating::DatedAppointment& d) const {
+  std::string text;
+  switch (d.standing) {
+    case dating::Standing::open:
+      break;
+    case dating::Standing::past:
+      text = PastMark + " ";
+      break;
+    case dating::Standing::still_offered:
+      text = StillOfferedMark + " ";
+      break;
+    case dating::Standing::not_booked:
+      text = NotBookedMark + " ";
+      break;
+  }
+  text += when_of(d) + ".";
+  const dating::Appointment& a = d.appointment;
+  const std::string& note = a.visit == dating::Visit::check_up ? checkUpNote[check_up_index(a.week)]
+                                                               : visitNote[index_of(a.visit)];
+  if (!note.empty()) text += " " + note;
+  return text;
 }
 
 void PregnancyToday::mark_week(std::optional<std::size_t> page) {
@@ -150,6 +265,49 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
             [k](PregnancyToday& c) -> scene::NodeRef& { return c.title[k]; });
     t.field(numbered("panel", k + 1),
             [k](PregnancyToday& c) -> scene::NodeRef& { return c.panel[k]; });
+  }
+  CountWords::describe(t, &PregnancyToday::counts);
+  t.wording("WeeksLine", &PregnancyToday::WeeksLine, {"weeks", "days"});
+  t.wording("NotStartedLine", &PregnancyToday::NotStartedLine);
+  t.wording("StoppedLine", &PregnancyToday::StoppedLine);
+  t.wording("DaysToGoLine", &PregnancyToday::DaysToGoLine, {"days", "date"});
+  t.wording("DueTodayLine", &PregnancyToday::DueTodayLine, {"date"});
+  t.wording("DueWasLine", &PregnancyToday::DueWasLine, {"days", "date"});
+  t.wording("PastDueAdvice", &PregnancyToday::PastDueAdvice);
+  t.wording("Week42Advice", &PregnancyToday::Week42Advice);
+  t.wording("StoppedAdvice", &PregnancyToday::StoppedAdvice, {"date"});
+  t.wording("NextLine", &PregnancyToday::NextLine, {"appointment", "when"});
+  t.wording("ThisWeekLabel", &PregnancyToday::ThisWeekLabel, {"week"});
+  t.wording("FirstWeeksName", &PregnancyToday::FirstWeeksName);
+  t.wording("WeekName", &PregnancyToday::WeekName, {"n"});
+  t.wording("WeekIndexLine", &PregnancyToday::WeekIndexLine, {"week"});
+  t.wording("WeekIndexNoDetails", &PregnancyToday::WeekIndexNoDetails);
+  t.wording("WeekIndexStopped", &PregnancyToday::WeekIndexStopped);
+  t.wording("AppointmentsNoDetails", &PregnancyToday::AppointmentsNoDetails);
+  t.wording("AppointmentsFirstBaby", &PregnancyToday::AppointmentsFirstBaby, {"date"});
+  t.wording("AppointmentsLaterBaby", &PregnancyToday::AppointmentsLaterBaby, {"date"});
+  t.wording("BetweenWeeks", &PregnancyToday::BetweenWeeks, {"from", "to", "dates"});
+  t.wording("ByWeek", &PregnancyToday::ByWeek, {"to", "date"});
+  t.wording("FromWeek", &PregnancyToday::FromWeek, {"from", "date"});
+  t.wording("AnyStage", &PregnancyToday::AnyStage);
+  t.wording("PastMark", &PregnancyToday::PastMark);
+  t.wording("NotBookedMark", &PregnancyToday::NotBookedMark);
+  t.wording("StillOfferedMark", &PregnancyToday::StillOfferedMark);
+  t.wording("CheckUpName", &PregnancyToday::CheckUpName, {"week"});
+  for (std::size_t k = 0; k < dating::check_ups.size(); ++k) {
+    t.wording(
+        "CheckUp" + std::to_string(dating::check_ups[k].week) + "Note",
+        [k](PregnancyToday& c) -> std::string& { return c.checkUpNote[k]; }, {},
+        scene::Binding::optional);
+  }
+  for (const VisitWords& v : visit_words) {
+    const std::size_t k = index_of(v.visit);
+    t.wording(std::string(v.name) + "Name",
+              [k](PregnancyToday& c) -> std::string& { return c.visitName[k]; });
+    t.wording(
+        std::string(v.name) + "Note",
+        [k](PregnancyToday& c) -> std::string& { return c.visitNote[k]; }, {},
+        scene::Binding::optional);
   }
   t.handler("ThisWeek", &PregnancyToday::ThisWeek);
   t.handler("OpenAppointments", &PregnancyToday::OpenAppointments);

@@ -2,13 +2,18 @@
 // and today's date: on the start screen the weeks and days, the days to go and the next
 // appointment, with a button to this week's page; the week index's mark on this week; and the
 // list of appointments with their dates, past ones marked. Without details the start screen
-// offers to add them. Everything is written again whenever the details or the date change.
+// offers to add them; past week 42 it stops counting. Everything is written again whenever the
+// details or the date change, in the scene's words, with the numbers and dates filled in.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
+#include "dating/appointments.hpp"
+#include "dating/pregnancy.hpp"
+#include "pregnancy/count_words.hpp"
 #include "scene/clock.hpp"
 #include "scene/controller.hpp"
 #include "scene/details_store.hpp"
@@ -49,6 +54,43 @@ class PregnancyToday : public scene::Controller {
   std::array<scene::NodeRef, topic_count> panel;
   std::array<scene::NodeRef, page_count> week;
 
+  // The words it writes, by their bindings; the places in braces are filled in.
+  CountWords counts;           // Week, Weeks, Day, Days: {n}
+  std::string WeeksLine;       // {weeks} and {days}
+  std::string NotStartedLine;  // before the first day of the last period
+  std::string StoppedLine;     // past week 42, in place of the weeks
+  std::string DaysToGoLine;    // {days} and {date}
+  std::string DueTodayLine;    // {date}
+  std::string DueWasLine;      // {days} and {date}
+  std::string PastDueAdvice;   // after the due date's line, until week 42
+  std::string Week42Advice;    // the same in week 42
+  std::string StoppedAdvice;   // past week 42, with the {date}
+  std::string NextLine;        // {appointment} and {when}
+  std::string ThisWeekLabel;   // {week}: a week's name
+  std::string FirstWeeksName;  // the page of weeks 1 and 2
+  std::string WeekName;        // {n}
+  std::string WeekIndexLine;   // {week}
+  std::string WeekIndexNoDetails;
+  std::string WeekIndexStopped;
+  std::string AppointmentsNoDetails;
+  std::string AppointmentsFirstBaby;  // {date}
+  std::string AppointmentsLaterBaby;  // {date}
+  std::string BetweenWeeks;           // {from}, {to} and {dates}
+  std::string ByWeek;                 // {to} and {date}
+  std::string FromWeek;               // {from} and {date}
+  std::string AnyStage;
+  std::string PastMark;  // before the when of each standing but open
+  std::string NotBookedMark;
+  std::string StillOfferedMark;
+  std::string CheckUpName;  // {week}
+  // CheckUp16Note, CheckUp25Note …, in the order of dating::check_ups; a check-up may have none.
+  std::array<std::string, dating::check_ups.size()> checkUpNote;
+  // BookingName, BookingNote, DatingScanName …, by visit; the check-ups' are above.
+  static constexpr std::size_t visit_count =
+      static_cast<std::size_t>(dating::Visit::flu_vaccine) + 1;
+  std::array<std::string, visit_count> visitName;
+  std::array<std::string, visit_count> visitNote;
+
   // Opens this week's page over the start screen.
   void ThisWeek();
   void OpenAppointments();
@@ -62,6 +104,13 @@ class PregnancyToday : public scene::Controller {
  private:
   void render();
   void render_appointments(const scene::Details& details, scene::Date today);
+  std::string weeks_line(const dating::Progress& progress, dating::Stage stage) const;
+  std::string days_line(const dating::Progress& progress, dating::Stage stage,
+                        scene::Date due) const;
+  std::string week_name(int week) const;
+  std::string name_of(const dating::Appointment& a) const;
+  std::string when_of(const dating::DatedAppointment& d) const;
+  std::string row_text(const dating::DatedAppointment& d) const;
   void mark_week(std::optional<std::size_t> page);
 
   // Page index (from 0) of this week's page, while there are details.

@@ -1,5 +1,6 @@
 // Controller classes by name, as the scene binds them: how to create one, its node-reference
-// and text fields, its public handlers, and the registration slots it reads and writes.
+// and text fields (the words a reader sees among them), its public handlers, and the
+// registration slots it reads and writes.
 //
 // Each class lists its bindings once, next to its own code:
 //
@@ -37,6 +38,11 @@ struct FieldInfo {
 struct TextInfo {
   std::string name;
   std::function<std::string&(Controller&)> text;
+  // Words that the controller writes onto nodes for a reader (scene/wording.hpp), rather than a
+  // setting such as an ad unit's id; a wording may hold the places in `fills`, and no others.
+  bool wording = false;
+  std::vector<std::string> fills;
+  Binding binding = Binding::optional;
 };
 
 struct HandlerInfo {
@@ -87,8 +93,24 @@ class ClassTable {
                              [ref](Controller& c) -> NodeRef& { return ref(cast(c)); }});
   }
   void text(std::string name, std::string T::*member) {
-    info_->texts.push_back(
-        {std::move(name), [member](Controller& c) -> std::string& { return cast(c).*member; }});
+    info_->texts.push_back({std::move(name),
+                            [member](Controller& c) -> std::string& { return cast(c).*member; },
+                            false,
+                            {},
+                            Binding::optional});
+  }
+  // A text a reader sees (TextInfo::wording), holding the places `fills` and no others.
+  void wording(std::string name, std::string T::*member, std::vector<std::string> fills = {},
+               Binding binding = Binding::expected) {
+    wording(
+        std::move(name), [member](T& c) -> std::string& { return c.*member; }, std::move(fills),
+        binding);
+  }
+  void wording(std::string name, std::function<std::string&(T&)> text,
+               std::vector<std::string> fills = {}, Binding binding = Binding::expected) {
+    info_->texts.push_back({std::move(name),
+                            [text](Controller& c) -> std::string& { return text(cast(c)); }, true,
+                            std::move(fills), binding});
   }
   void handler(std::string name, void (T::*member)()) {
     info_->handlers.push_back({std::move(name), [member](Controller& c) { (cast(c).*member)(); }});

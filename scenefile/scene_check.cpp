@@ -15,6 +15,11 @@ bool binds(const ControllerDesc& c, const scene::FieldInfo& field) {
                      [&](const ReferenceDesc& ref) { return ref.field == &field; });
 }
 
+bool gives(const ControllerDesc& c, const scene::TextInfo& text) {
+  return std::any_of(c.texts.begin(), c.texts.end(),
+                     [&](const TextDesc& given) { return given.field == &text; });
+}
+
 std::string named(const ControllerDesc& c) { return c.cls->name + " '" + c.id + "'"; }
 
 }  // namespace
@@ -33,6 +38,11 @@ std::vector<Warning> scene_warnings(const SceneDesc& desc) {
       if (field.binding != scene::Binding::expected || binds(*c, field)) continue;
       warnings.push_back(
           {c->mark, named(*c) + " leaves expected reference " + field.name + " unset"});
+    }
+    for (const scene::TextInfo& text : c->cls->texts) {
+      if (text.binding != scene::Binding::expected || gives(*c, text)) continue;
+      warnings.push_back({c->mark, named(*c) + " leaves expected text " + text.name +
+                                       " unset: a reader would see nothing in its place"});
     }
     for (const std::string& slot : c->cls->reads_slots) {
       const std::size_t at = static_cast<std::size_t>(c - all.begin());

@@ -13,8 +13,8 @@ struct Warning {
   std::string message;
 };
 
-// For each controller in file order: the expected references it leaves unset, then each slot
-// its class reads that no controller declared before it registers.
+// For each controller in file order: the expected references and texts it leaves unset, then
+// each slot its class reads that no controller declared before it registers.
 std::vector<Warning> scene_warnings(const SceneDesc& desc);
 
 // "FILE:LINE:COL: warning: MESSAGE"

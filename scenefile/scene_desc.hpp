@@ -79,6 +79,7 @@ struct ReferenceDesc {
 struct TextDesc {
   const scene::TextInfo* field;
   std::string value;
+  Mark mark;
 };
 
 struct ControllerDesc {

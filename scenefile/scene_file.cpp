@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "files/read_file.hpp"
+#include "scene/wording.hpp"
 #include "scenefile/look_reader.hpp"
 #include "scenefile/yaml_entries.hpp"
 #include "scenefile/yaml_tree.hpp"
@@ -12,6 +13,17 @@ namespace scenefile {
 namespace {
 
 constexpr std::size_t max_reserved_nodes = 1 << 20;
+
+// "{days} and {date}", or "nothing".
+std::string places(const std::vector<std::string>& names) {
+  if (names.empty()) return "nothing";
+  std::string out;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out += i + 1 == names.size() ? " and " : ", ";
+    out += "{" + names[i] + "}";
+  }
+  return out;
+}
 
 class Reader : YamlReader {
  public:
@@ -156,7 +168,13 @@ class Reader : YamlReader {
         if (value->kind != YamlValue::Kind::null && value->kind != YamlValue::Kind::scalar) {
           fail(*value, cls + "." + name + " takes a text");
         }
-        c.texts.push_back({text, std::string(value->text())});
+        if (text->wording) {
+          if (std::optional<std::string> wrong = scene::misplaced(value->text(), text->fills)) {
+            fail(*value, cls + "." + name + " has " + excerpt(*wrong) + ": it fills in " +
+                             places(text->fills));
+          }
+        }
+        c.texts.push_back({text, std::string(value->text()), value->mark});
       } else {
         fail(*key, "class " + cls + " has no field '" + excerpt(name) + "'");
       }

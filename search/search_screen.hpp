@@ -1,5 +1,5 @@
-// The nodes of a scene's search screen, by id: the page, its field, its status line and the
-// places where results (or, on an empty field, common questions) show. A front end that finds
+// The nodes of a scene's search screen, by id: the page, its field, its status line, its help
+// and the places where results (or, on an empty field, common questions) show. A front end that finds
 // the page types into it; the index leaves the page out, as it is no page of the guide.
 #pragma once
 
@@ -14,14 +14,18 @@ inline constexpr std::string_view search_page_id = "search_page";
 inline constexpr std::string_view search_close_id = "search_close_button";
 inline constexpr std::string_view search_field_text_id = "search_field_text";
 inline constexpr std::string_view search_status_id = "search_status";
+// Where to get help, with the numbers to call, shown while nothing is found (a screen may have
+// none): the reader may be searching because something feels wrong.
+inline constexpr std::string_view search_help_id = "search_help";
 
 // The button of the result place `n` (from 1), and its title and snippet texts.
 inline std::string result_place_id(std::size_t n) { return "search_result_" + std::to_string(n); }
 inline std::string result_title_id(std::size_t n) { return result_place_id(n) + "_title"; }
 inline std::string result_snippet_id(std::size_t n) { return result_place_id(n) + "_snippet"; }
-// Whether `id` is a result place's: the front end shows and hides those itself, as many as it
-// has results for.
-inline bool is_result_place(std::string_view id) {
+// Whether the front end shows and hides the node `id` itself: a result place, as many as it has
+// results for, and the help.
+inline bool shown_by_field(std::string_view id) {
+  if (id == search_help_id) return true;
   constexpr std::string_view prefix = "search_result_";
   if (!id.starts_with(prefix) || id.size() == prefix.size()) return false;
   return id.substr(prefix.size()).find_first_not_of("0123456789") == std::string_view::npos;

@@ -155,12 +155,14 @@ void SearchField::show_results() {
     words.remove_suffix(words.size() - (words.find_last_not_of(' ') + 1));
     status = "Nothing found for \u201c" + std::string(words) + "\u201d.";
     if (!suggestions_.empty()) status += " Did you mean one of these?";
-    // The reader may be searching because something feels wrong.
-    status += " Worried? Call your midwife or GP, or 999 in an emergency.";
   }
   set_text(search::search_status_id, status);
 
   scene::Scene& scene = engine_.scene();
+  if (std::optional<scene::NodeHandle> help = scene.find(search::search_help_id)) {
+    const bool nothing_found = places_ == Places::suggestions;
+    if (scene.shown(*help) != nothing_found) scene.set_shown(*help, nothing_found);
+  }
   for (std::size_t n = 1; n <= place_count_; ++n) {
     std::optional<scene::NodeHandle> place = scene.find(search::result_place_id(n));
     if (!place) continue;

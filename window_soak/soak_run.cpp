@@ -326,9 +326,9 @@ class Run {
     headless.visit([&](scene::NodeHandle node) {
       if (problem) return;
       const std::string& id = headless.id(node);
-      // The window's search field shows as many result places as it has results; the replay
-      // has no field.
-      if (search::is_result_place(id)) return;
+      // The window's search field shows as many result places as it has results, and its help
+      // when there are none; the replay has no field.
+      if (search::shown_by_field(id)) return;
       std::optional<scene::NodeHandle> same = window.find(id);
       if (!same) {
         problem = "node " + id + " is gone from the window's scene";

@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "content/guide_texts.hpp"
 #include "scenefile/scene_file.hpp"
 
 namespace {
@@ -26,7 +27,7 @@ TEST(BundledGuide, EveryEmergencyLineHasItsNumbersToDial) {
   const scenefile::SceneDesc desc =
       scenefile::read_scene_file(GUIDE_SOURCE_DIR "/content/guide.yaml");
   const auto& nodes = desc.nodes;
-  int lines = 0;
+  int lines = 0, on_search_screen = 0;
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const auto& look = nodes[i].look;
     if (!look || !look->text) continue;
@@ -36,6 +37,9 @@ TEST(BundledGuide, EveryEmergencyLineHasItsNumbersToDial) {
       continue;
     }
     ++lines;
+    for (std::optional<std::size_t> at = i; at; at = nodes[*at].parent) {
+      if (nodes[*at].id == "search_page") ++on_search_screen;
+    }
     SCOPED_TRACE(nodes[i].id);
     ASSERT_LT(i + 4, nodes.size());
     EXPECT_EQ(nodes[i + 1].parent, nodes[i].parent) << "the row comes right after the line";
@@ -47,6 +51,19 @@ TEST(BundledGuide, EveryEmergencyLineHasItsNumbersToDial) {
     }
   }
   EXPECT_GE(lines, 59) << "the start screen's and every help box's";
+  // A reader may search because something feels wrong.
+  EXPECT_EQ(on_search_screen, 1) << "the search screen's help";
+}
+
+// A line that a controller writes has no buttons after it, so none of them names a number to
+// call: that belongs on a line of the scene's own, with its buttons.
+TEST(BundledGuide, NoTextAControllerWritesNamesAnEmergencyNumber) {
+  for (const guide_texts::Wording& w : guide_texts::wordings()) {
+    for (const char* number : {"999", "911", "112"}) {
+      EXPECT_EQ(w.text.text.find(number), std::string::npos) << w.text.id << ": " << w.text.text;
+    }
+  }
+  EXPECT_GT(guide_texts::wordings().size(), 50u);
 }
 
 // A help box's lines share the button after its numbers line; any other text has its own after

@@ -1,8 +1,10 @@
 // The bundled guide's texts, read from its scene file once for a test program: what a page says,
-// and which week each week page covers.
+// and which week each week page covers. A page's texts are its nodes' and the words that the
+// controllers attached inside it write (as "CONTROLLER.FIELD", their places unfilled).
 #pragma once
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,13 @@ inline std::string scene_path() {
 inline const scenefile::SceneDesc& scene() {
   static const scenefile::SceneDesc desc = scenefile::read_scene_file(scene_path());
   return desc;
+}
+
+// Where a text sends the reader for help.
+inline const std::regex& destination() {
+  static const std::regex pattern(
+      "999|NHS 111|maternity unit|midwife|GP|health visitor|pharmacist|A&E");
+  return pattern;
 }
 
 inline constexpr int week_page_count = 39;
@@ -47,11 +56,31 @@ struct Text {
   std::string text;
 };
 
-// The texts of node `page` and of every node inside it, in file order.
+// The words a reader sees that the controllers write, with the node each controller is attached
+// to.
+struct Wording {
+  Text text;
+  const scenefile::NodeDesc* on;
+};
+inline std::vector<Wording> wordings() {
+  std::vector<Wording> out;
+  for (const auto& c : scene().controllers) {
+    for (const auto& t : c.texts) {
+      if (t.field->wording) out.push_back({{c.id + "." + t.field->name, t.value}, node(c.node)});
+    }
+  }
+  return out;
+}
+
+// The texts of node `page` and of every node inside it, in file order, then the words of the
+// controllers attached inside it.
 inline std::vector<Text> texts_in(const std::string& page) {
   std::vector<Text> out;
   for (const auto& n : scene().nodes) {
     if (n.look && n.look->text && inside(n, page)) out.push_back({n.id, *n.look->text});
+  }
+  for (const Wording& w : wordings()) {
+    if (w.on && inside(*w.on, page)) out.push_back(w.text);
   }
   return out;
 }
@@ -62,6 +91,7 @@ inline std::vector<Text> all_texts() {
   for (const auto& n : scene().nodes) {
     if (n.look && n.look->text) out.push_back({n.id, *n.look->text});
   }
+  for (const Wording& w : wordings()) out.push_back(w.text);
   return out;
 }
 

@@ -34,8 +34,20 @@ TEST(GuideWording, OneWordForEachThing) {
   }
 }
 
+// Whether `n` lies in a screen that says when it was reviewed.
+bool on_dated_screen(const scenefile::NodeDesc& n) {
+  const std::regex reviewed_id(".*_reviewed");
+  const scenefile::NodeDesc* root = &n;
+  while (root->parent) root = &guide_texts::scene().nodes[*root->parent];
+  for (const Text& t : guide_texts::texts_in(root->id)) {
+    if (std::regex_match(t.id, reviewed_id)) return true;
+  }
+  return false;
+}
+
 // Each page says when it was checked against its sources and when it is next due, and names the
-// guideline or page it draws on, not only the body.
+// guideline or page it draws on, not only the body. The advice that the controllers write is
+// dated with the screen each is attached in.
 TEST(GuideWording, EveryPageIsDatedAndNamesItsSources) {
   const std::regex reviewed_id(".*_reviewed");
   const std::regex sources_id(".*_sources");
@@ -60,6 +72,14 @@ TEST(GuideWording, EveryPageIsDatedAndNamesItsSources) {
     }
   }
   EXPECT_GT(pages, 55);
+  int advice = 0;
+  for (const guide_texts::Wording& w : guide_texts::wordings()) {
+    if (!std::regex_search(w.text.text, guide_texts::destination())) continue;
+    ++advice;
+    ASSERT_NE(w.on, nullptr) << w.text.id;
+    EXPECT_TRUE(on_dated_screen(*w.on)) << w.text.id << " is on no dated screen: " << w.text.text;
+  }
+  EXPECT_GE(advice, 5) << "the start screen's advice and the appointments' marks";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The texts that the reader's own pregnancy sets on the bundled guide's nodes go through the same
 // check as the file's: at 360x640 and at text scale 2, none is cut off, breaks a word or lacks
-// contrast, from the first day to four weeks past the due date, with the picker's longest answer.
+// contrast, from the first day to a year past the due date, with the picker's longest answer.
 #include <gtest/gtest.h>
 
 #include "checks/look_check.hpp"
@@ -52,6 +52,14 @@ TEST_F(PregnancyTextsCheck, TheDueDateItself) {
 TEST_F(PregnancyTextsCheck, FourWeeksPastTheDueDate) {
   EXPECT_EQ(warnings(day(2027, 10, 7), {day(2027, 9, 9), true}, {"MonthDown"}),
             std::vector<std::string>{});
+}
+
+TEST_F(PregnancyTextsCheck, FortyTwoWeeks) {
+  EXPECT_EQ(warnings(day(2027, 9, 23), {day(2027, 9, 9), true}, {}), std::vector<std::string>{});
+}
+
+TEST_F(PregnancyTextsCheck, AYearPastTheDueDate) {
+  EXPECT_EQ(warnings(day(2028, 9, 8), {day(2027, 9, 9), true}, {}), std::vector<std::string>{});
 }
 
 TEST_F(PregnancyTextsCheck, ASetTextThatDoesNotFitIsWarnedOf) {

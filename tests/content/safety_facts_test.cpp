@@ -161,6 +161,16 @@ const std::vector<SafetyFact> topic_facts = {
     {"ten_tips_panel", {"Whooping cough from 16 weeks", "ideally by 32 weeks"}, ""},
     {"ten_tips_panel", {"Thoughts of harming yourself or your baby"}, ambulance},
     {"ten_tips_panel", {"psychosis", "same day", "A&E"}, ambulance},
+
+    // The words of the reader's own pregnancy, which its controller writes.
+    {"appointments_page",
+     {"Many babies come after it", "moves less than usual", "at once"},
+     maternity_unit},
+    {"appointments_page", {"today", "agreed a plan", "induction", "twice a week"}, maternity_unit},
+    {"appointments_page", {"still pregnant", "today"}, maternity_unit},
+    {"appointments_page", {"Not booked yet", "now"}, midwife},
+    {"appointments_page", {"Not had it yet", "now"}, midwife},
+    {"appointments_page", {"Blood tests", "anti-D", "rhesus negative"}, ""},
 };
 
 // Signs every week page in a range must give.
@@ -213,7 +223,6 @@ const std::vector<std::string> retracted = {
 
 // Where a reader is sent: a help line without one of these is no help.
 const std::regex word("\\S+");
-const std::regex destination("999|NHS 111|maternity unit|midwife|GP|health visitor|pharmacist|A&E");
 constexpr int help_line_word_limit = 40;
 
 // `text` with its no-break spaces as plain spaces, as a reader sees it.
@@ -281,7 +290,7 @@ TEST(SafetyFacts, HelpLinesAreShortAndEachSaysWhomToCall) {
     if (!n.look || !n.look->text || !std::regex_match(n.id, help_line)) continue;
     ++lines;
     const std::string text = plain(*n.look->text);
-    EXPECT_TRUE(std::regex_search(text, destination)) << n.id << ": " << text;
+    EXPECT_TRUE(std::regex_search(text, guide_texts::destination())) << n.id << ": " << text;
     EXPECT_TRUE(text.starts_with("• ")) << n.id << ": " << text;
     const auto words =
         std::distance(std::sregex_iterator(text.begin(), text.end(), word), std::sregex_iterator());

@@ -1,11 +1,13 @@
-// The controllers of the reader's own pregnancy, on a fake clock and an in-memory store: what the
-// start screen, the week index and the appointments say, this week's page, setting the date
-// with taps and undoing it, and forgetting the details.
+// The controllers of the reader's own pregnancy, on a fake clock and an in-memory store, in the
+// bundled guide's words: what the start screen, the week index and the appointments say, this
+// week's page, setting the date with taps and undoing it, and forgetting the details.
 #include <gtest/gtest.h>
 
+#include "dating/calendar.hpp"
 #include "pregnancy/due_date_picker.hpp"
 #include "pregnancy/forget_details.hpp"
 #include "pregnancy/pregnancy_today.hpp"
+#include "scenefile/scene_file.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace {
@@ -30,12 +32,23 @@ class PregnancyTest : public EngineFixture {
   PregnancyToday& today_controller() {
     auto& c = controller<PregnancyToday>("PregnancyToday", "today");
     bind_all(c);
+    give_guide_words(c);
     return c;
   }
   DueDatePicker& picker_controller() {
     auto& c = controller<DueDatePicker>("DueDatePicker", "picker");
     bind_all(c);
+    give_guide_words(c);
     return c;
+  }
+  // The words that the bundled guide gives its controller of the same id.
+  static void give_guide_words(scene::Controller& c) {
+    static const scenefile::SceneDesc guide =
+        scenefile::read_scene_file(GUIDE_SOURCE_DIR "/content/guide.yaml");
+    for (const scenefile::ControllerDesc& desc : guide.controllers) {
+      if (desc.id != c.id()) continue;
+      for (const scenefile::TextDesc& t : desc.texts) t.field->text(c) = t.value;
+    }
   }
 
   scene::FixedClock clock{day(2027, 3, 5)};
@@ -65,7 +78,9 @@ TEST_F(PregnancyTest, TheStartScreenWeekIndexAndAppointmentsFollowTheDueDate) {
   EXPECT_EQ(text("today.weekButton17"), "• 18");
   EXPECT_EQ(text("today.weekButton16"), "");
   EXPECT_EQ(text("today.rowName1"), "Booking appointment with your midwife");
-  EXPECT_TRUE(text("today.rowWhen1").starts_with("Past. By 10+0 weeks: by 6 January 2027."));
+  EXPECT_TRUE(text("today.rowWhen1")
+                  .starts_with("Not booked yet? Contact a midwife now. By 10+0 weeks: by 6 "
+                               "January 2027."));
   EXPECT_EQ(text("today.rowWhen6"),
             "18+0 to 20+6 weeks: 3 to 23 March 2027. It looks for 11 "
             "conditions.");
@@ -82,6 +97,117 @@ TEST_F(PregnancyTest, TheStartScreenWeekIndexAndAppointmentsFollowTheDueDate) {
   clock.set(day(2027, 3, 6));
   engine.run_frame();
   EXPECT_EQ(text("today.WeeksText"), "You are 18 weeks and 3 days pregnant");
+}
+
+// The start card from before the pregnancy's first day to a due date kept a year after it.
+TEST_F(PregnancyTest, TheStartCardDayByDay) {
+  store.save({day(2027, 8, 4), true});  // the first day of the last period: 28 October 2026
+  today_controller();
+  struct {
+    scene::Date today;
+    const char* weeks;
+    const char* days_start;
+    const char* says;       // further on in the days' line
+    const char* next;       // "" when the line is hidden
+    const char* this_week;  // "" when the button is hidden
+  } cases[] = {
+      {day(2026, 10, 27), "Your pregnancy weeks have not started yet", "281 days to go", "",
+       "Next: Booking appointment with your midwife, By 10+0 weeks: by 6 January 2027",
+       "Read about weeks 1 and 2"},
+      {day(2027, 8, 3), "You are 39 weeks and 6 days pregnant",
+       "1 day to go until your due date, 4 August 2027.", "",
+       "Next: Antenatal appointment at 40 weeks, 40+0 to 40+6 weeks: 4 to 10 August 2027",
+       "Read about week 39"},
+      {day(2027, 8, 4), "You are 40 weeks and 0 days pregnant",
+       "Your due date is today, 4 August 2027. Many babies come after it.",
+       "If your baby moves less than usual, call your maternity unit at once, day or night.",
+       "Next: Antenatal appointment at 40 weeks, 40+0 to 40+6 weeks: 4 to 10 August 2027",
+       "Read about week 40"},
+      {day(2027, 8, 14), "You are 41 weeks and 3 days pregnant",
+       "Your due date was 10 days ago, 4 August 2027. Many babies come after it.",
+       "from 41 weeks to start your labour (an induction)",
+       "Next: Antenatal appointment at 41 weeks, 41+0 to 41+6 weeks: 11 to 17 August 2027",
+       "Read about week 40"},
+      {day(2027, 8, 18), "You are 42 weeks and 0 days pregnant",
+       "Your due date was 14 days ago, 4 August 2027. Call your maternity unit today if you have "
+       "not yet agreed a plan",
+       "If your baby moves less than usual, call your maternity unit at once, day or night.", "",
+       "Read about week 40"},
+      {day(2028, 8, 3), "Has your baby arrived?",
+       "Your due date was 4 August 2027, so the guide has stopped counting your weeks.",
+       "If you are still pregnant, call your maternity unit today.", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(dating::iso(c.today));
+    clock.set(c.today);
+    engine.run_frame();
+    EXPECT_EQ(text("today.WeeksText").rfind(c.weeks, 0), 0u) << text("today.WeeksText");
+    const std::string days = text("today.DaysText");
+    EXPECT_TRUE(days.starts_with(c.days_start)) << days;
+    EXPECT_NE(days.find(c.says), std::string::npos) << days;
+    EXPECT_EQ(shown("today.NextText") ? text("today.NextText") : "", c.next);
+    EXPECT_EQ(shown("today.ThisWeekButton") ? text("today.ThisWeekButton") : "", c.this_week);
+  }
+  // Past week 42 no week is this week's.
+  EXPECT_EQ(text("today.weekButton39"), "");
+  EXPECT_EQ(text("today.WeekIndexNote"), "Your due date has passed, so no week is marked.");
+}
+
+// The appointments as the reader sees them: each kind of when, the mark of one whose days have
+// gone (never just "past" for the booking, nor for the whooping cough vaccine before the birth),
+// and the notes.
+TEST_F(PregnancyTest, TheAppointmentsDayByDay) {
+  today_controller();
+  const scene::Date first_due = day(2027, 8, 4), later_due = day(2028, 2, 29);
+  struct {
+    scene::Date due;
+    bool first_baby;
+    scene::Date today;
+    int row;
+    const char* name;
+    const char* when_start;
+  } cases[] = {
+      {first_due, true, day(2027, 3, 23), 6, "Anomaly scan",
+       "18+0 to 20+6 weeks: 3 to 23 March 2027. It looks for 11 conditions."},
+      // 33+0 weeks.
+      {first_due, true, day(2027, 6, 16), 1, "Booking appointment with your midwife",
+       "Not booked yet? Contact a midwife now. By 10+0 weeks: by 6 January 2027. Blood tests"},
+      {first_due, true, day(2027, 6, 16), 2, "Dating scan",
+       "Past. 10+0 to 13+6 weeks: 6 January to 2 February 2027."},
+      {first_due, true, day(2027, 6, 16), 3, "Combined screening test",
+       "Past. 11+2 to 14+1 weeks: 15 January to 4 February 2027. For Down's"},
+      {first_due, true, day(2027, 6, 16), 5, "Whooping cough vaccine",
+       "Not had it yet? Ask your midwife for it now. 16+0 to 32+0 weeks: 17 February to 9 June "
+       "2027. Best by 32 weeks; it can still be given later, up to labour."},
+      {first_due, true, day(2027, 6, 16), 8, "Antenatal appointment at 28 weeks",
+       "Past. 28+0 to 28+6 weeks: 12 to 18 May 2027. Blood tests for anaemia and for antibodies "
+       "against your baby's blood, and the first anti-D injection if you are rhesus negative."},
+      {first_due, true, day(2027, 6, 16), 9, "RSV vaccine",
+       "From 28+0 weeks: from 12 May 2027. It helps"},
+      {first_due, true, day(2027, 6, 16), 11, "Antenatal appointment at 34 weeks",
+       "34+0 to 34+6 weeks: 23 to 29 June 2027. The second anti-D injection"},
+      {first_due, true, day(2027, 6, 16), 16, "Flu vaccine",
+       "At any stage of pregnancy. Offered in the flu season."},
+      // The due date.
+      {later_due, false, later_due, 5, "Whooping cough vaccine",
+       "Not had it yet? Ask your midwife for it now. 16+0 to 32+0 weeks: 14 September 2027 to 4 "
+       "January 2028."},
+      {later_due, false, later_due, 12, "Antenatal appointment at 41 weeks",
+       "41+0 to 41+6 weeks: 7 to 13 March 2028. If your baby has not come"},
+      // 43+0 weeks: the weeks are no longer counted.
+      {first_due, true, day(2027, 8, 25), 1, "Booking appointment with your midwife",
+       "Past. By 10+0 weeks"},
+      {first_due, true, day(2027, 8, 25), 5, "Whooping cough vaccine", "Past. 16+0 to 32+0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(dating::iso(c.today) + " row " + std::to_string(c.row));
+    store.save({c.due, c.first_baby});
+    clock.set(c.today);
+    engine.run_frame();
+    const std::string k = std::to_string(c.row);
+    EXPECT_EQ(text("today.rowName" + k), c.name);
+    EXPECT_TRUE(text("today.rowWhen" + k).starts_with(c.when_start)) << text("today.rowWhen" + k);
+  }
 }
 
 TEST_F(PregnancyTest, ThisWeeksButtonShowsThatPageAsTheWeekIndexDoes) {
@@ -216,6 +342,7 @@ TEST_F(PregnancyTest, ForgettingAsksFirst) {
   store.save({day(2027, 8, 4), true});
   auto& forget = controller<ForgetDetails>("ForgetDetails", "forget");
   bind_all(forget);
+  give_guide_words(forget);
   engine.run_frame();
   EXPECT_FALSE(shown("forget.DoneText"));
   call(forget, "Ask");
@@ -233,6 +360,7 @@ TEST_F(PregnancyTest, ForgettingAsksFirst) {
 TEST_F(PregnancyTest, AnUnsetReferenceEndsTheHandlerWithTheNullReferenceFailure) {
   auto& picker = controller<DueDatePicker>("DueDatePicker", "picker");
   bind_all(picker, {"DayText"});
+  give_guide_words(picker);
   engine.run_frame();
   call(picker, "Open");
   EXPECT_EQ(recorder.with_prefix("error:"),

@@ -32,7 +32,19 @@ class CheckSelfReader : public scene::Controller {
   }
 };
 
+// Writes words a reader sees, one of which a scene may leave out.
+class CheckWords : public scene::Controller {
+ public:
+  std::string title, aside;
+
+  static void describe(scene::ClassTable<CheckWords>& t) {
+    t.wording("title", &CheckWords::title);
+    t.wording("aside", &CheckWords::aside, {}, scene::Binding::optional);
+  }
+};
+
 const scene::Registration<CheckReader> reader_registration{"CheckReader"};
+const scene::Registration<CheckWords> words_registration{"CheckWords"};
 const scene::Registration<CheckSelfReader> self_registration{"CheckSelfReader"};
 
 std::vector<std::string> warnings(const std::string& yaml) {
@@ -48,7 +60,7 @@ std::vector<std::string> warnings(const std::string& yaml) {
 
 using Lines = std::vector<std::string>;
 
-TEST(SceneCheck, WarnsOfExpectedReferencesLeftUnset) {
+TEST(SceneCheck, WarnsOfExpectedReferencesAndTextsLeftUnset) {
   EXPECT_EQ(warnings(R"(nodes:
   - id: n
 controllers:
@@ -60,9 +72,18 @@ controllers:
     id: unbound
     node: n
     fields: {a: ~, label: x}
+  - class: CheckWords
+    id: worded
+    node: n
+    fields: {title: "Hello"}
+  - class: CheckWords
+    id: wordless
+    node: n
 )"),
-            (Lines{"w.yaml:8:5: warning: Probe 'unbound' leaves expected reference a unset"}))
-      << "b is optional and warns of nothing";
+            (Lines{"w.yaml:8:5: warning: Probe 'unbound' leaves expected reference a unset",
+                   "w.yaml:16:5: warning: CheckWords 'wordless' leaves expected text title unset: "
+                   "a reader would see nothing in its place"}))
+      << "b, Probe's label and the aside are optional and warn of nothing";
 }
 
 TEST(SceneCheck, WarnsOfSlotsReadBeforeAnyControllerRegistersThem) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "scene/probe.hpp"
+#include "scene/wording.hpp"
 #include "scenefile/scene_file.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/temp_dir.hpp"
@@ -11,6 +12,16 @@
 namespace {
 
 using testing_support::Probe;
+
+// Writes a greeting with a name filled in.
+class Greeter : public scene::Controller {
+ public:
+  std::string greeting;
+  static void describe(scene::ClassTable<Greeter>& t) {
+    t.wording("greeting", &Greeter::greeting, {"name", "day"});
+  }
+};
+const scene::Registration<Greeter> greeter_registration{"Greeter"};
 
 struct BadScene {
   const char* what;
@@ -84,6 +95,18 @@ const BadScene bad_scenes[] = {
      "nodes:\n  - id: a\ncontrollers:\n  - class: Probe\n    id: p\n    node: a\n    fields:\n     "
      " label: {x: 1}\n",
      8, 14, "Probe.label takes a text"},
+    {"a place the wording does not fill",
+     "nodes:\n  - id: a\ncontrollers:\n  - class: Greeter\n    id: g\n    node: a\n    "
+     "fields:\n      greeting: \"Hello {nam}\"\n",
+     8, 17, "Greeter.greeting has the place {nam}: it fills in {name} and {day}"},
+    {"a brace that opens no place",
+     "nodes:\n  - id: a\ncontrollers:\n  - class: Greeter\n    id: g\n    node: a\n    "
+     "fields:\n      greeting: \"Hello {name, {day}\"\n",
+     8, 17, "Greeter.greeting has a '{' that opens no place"},
+    {"a brace that closes no place",
+     "nodes:\n  - id: a\ncontrollers:\n  - class: Greeter\n    id: g\n    node: a\n    "
+     "fields:\n      greeting: \"Hello name}\"\n",
+     8, 17, "Greeter.greeting has a '}' that closes no place"},
     {"unknown controller in on_click",
      "nodes:\n  - id: a\n    on_click: hub.quit\ncontrollers:\n  - class: Probe\n    id: p\n    "
      "node: a\n",
@@ -170,9 +193,14 @@ controllers:
     fields:
       a: target
       label: "007"
+  - class: Greeter
+    id: greeter
+    node: home
+    fields:
+      greeting: "Hello {name}, {name}: a good {day}"
 )"),
                         engine);
-  ASSERT_EQ(engine.controllers().size(), 2u);
+  ASSERT_EQ(engine.controllers().size(), 3u);
   EXPECT_EQ(engine.controllers()[0]->id(), "first") << "controllers in file order";
   auto& first = static_cast<Probe&>(*engine.find_controller("first"));
   auto& second = static_cast<Probe&>(*engine.find_controller("second"));
@@ -180,6 +208,10 @@ controllers:
   EXPECT_FALSE(first.b.live()) << "~ leaves a reference unset";
   EXPECT_EQ(first.label, "007") << "a plain scalar is a text too";
   EXPECT_EQ(second.label, "007");
+  const std::string& greeting = static_cast<Greeter&>(*engine.find_controller("greeter")).greeting;
+  EXPECT_EQ(scene::filled(greeting, {{"name", "Ann"}, {"day", "Monday"}}),
+            "Hello Ann, Ann: a good Monday")
+      << "a wording's places filled in, each as often as it comes";
   EXPECT_FALSE(shown("button"));
   EXPECT_FALSE(shown("target"));
 

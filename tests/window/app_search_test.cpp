@@ -92,10 +92,13 @@ TEST_F(AppSearch, BackspaceCompositionQuestionsAndNoResults) {
   type("xqzv");
   EXPECT_EQ(text_of("search_status").rfind("Nothing found for \u201cxqzv\u201d.", 0), 0u)
       << text_of("search_status");
-  EXPECT_NE(text_of("search_status").find("999"), std::string::npos);
+  // The reader may be searching because something feels wrong: help, with the numbers to call.
+  EXPECT_TRUE(visible(search::search_help_id));
+  EXPECT_NE(app->screen().find("search_help_call_999"), nullptr);
   for (int i = 0; i < 4; ++i) key(SDLK_BACKSPACE);
   key(SDLK_BACKSPACE);  // on an empty field: nothing
   EXPECT_EQ(text_of("search_status"), "Common questions");
+  EXPECT_FALSE(visible(search::search_help_id));
 
   // A composition shows in the field before it is typed, and counts once typed.
   type("caf");
@@ -109,6 +112,7 @@ TEST_F(AppSearch, BackspaceCompositionQuestionsAndNoResults) {
   for (int i = 0; i < 3; ++i) key(SDLK_BACKSPACE);
   type("brestfedin ");
   EXPECT_EQ(text_of("search_status").rfind("Nothing found for \u201cbrestfedin\u201d.", 0), 0u);
+  EXPECT_TRUE(visible(search::search_help_id));
   ASSERT_TRUE(visible(search::result_place_id(1)));
   EXPECT_EQ(text_of(search::result_title_id(1)), "breastfeeding");
   tap(search::result_place_id(1));
@@ -121,6 +125,7 @@ TEST_F(AppSearch, BackspaceCompositionQuestionsAndNoResults) {
   tap(search::result_place_id(2));
   EXPECT_EQ(text_of("search_field_text"), "When is the whooping cough jab?|");
   EXPECT_EQ(text_of(search::result_title_id(1)), "Antenatal care");
+  EXPECT_FALSE(visible(search::search_help_id)) << "pages found";
 }
 
 // A browser's text box sends its whole text at each change, a composition under way included.
