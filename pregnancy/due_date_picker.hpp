@@ -34,23 +34,14 @@ class DueDatePicker : public scene::Controller {
   scene::NodeRef UndoText;
   scene::NodeRef SaveProblem;
 
-  // The words it writes, by their bindings; the places in braces are filled in.
-  CountWords counts;        // Week, Weeks, Day, Days: {n}
-  std::string DueDateMode;  // what the steppers set
-  std::string PeriodMode;
-  std::string FirstBabyYes;
-  std::string FirstBabyNo;
-  std::string DueDateChoice;  // the choices' names, marked with a dot when chosen
-  std::string PeriodChoice;
-  std::string FirstBabyChoice;
-  std::string LaterBabyChoice;
-  std::string DueDateAnswer;  // {date}, before the first day of the last period
-  std::string WeeksAnswer;    // {date}, {weeks} and {days}
-  std::string TooFarAhead;    // why a date cannot be right
-  std::string TooLongAgo;
-  std::string PeriodAfterToday;
-  std::string DueDateSet;  // {date}
-  std::string NotKept;
+  // The words it writes, bound by their names (docs/scene-format.md lists them with their
+  // places): what the steppers set, the first-baby line, the choices' names, the answer or why a
+  // date cannot be right, and on the start screen what a save did.
+  CountWords counts;
+  std::string DueDateMode, PeriodMode, FirstBabyYes, FirstBabyNo;
+  std::string DueDateChoice, PeriodChoice, FirstBabyChoice, LaterBabyChoice;
+  std::string DueDateAnswer, WeeksAnswer, TooFarAhead, TooLongAgo, PeriodAfterToday;
+  std::string DueDateSet, NotKept;
 
   // What the reader has set (and the undo of it) is no rehearsal's to change.
   bool rehearsable() const override { return false; }

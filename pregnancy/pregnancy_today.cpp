@@ -32,12 +32,12 @@ constexpr VisitWords visit_words[] = {
 
 std::size_t index_of(dating::Visit visit) { return static_cast<std::size_t>(visit); }
 
+// Where the check-up of `week` is in dating::check_ups, or its size when none is.
 std::size_t check_up_index(int week) {
   const auto& all = dating::check_ups;
-  return static_cast<std::size_t>(
-      std::find_if(all.begin(), all.end(),
-                   [&](const dating::CheckUp& c) { return c.week == week; }) -
-      all.begin());
+  auto it = std::find_if(all.begin(), all.end(),
+                         [&](const dating::CheckUp& c) { return c.week == week; });
+  return static_cast<std::size_t>(it - all.begin());
 }
 
 // "16+0".
@@ -195,11 +195,16 @@ std::string PregnancyToday::row_text(const dating::DatedAppointment& d) const {
       break;
   }
   text += when_of(d) + ".";
-  const dating::Appointment& a = d.appointment;
-  const std::string& note = a.visit == dating::Visit::check_up ? checkUpNote[check_up_index(a.week)]
-                                                               : visitNote[index_of(a.visit)];
+  const std::string& note = note_of(d.appointment);
   if (!note.empty()) text += " " + note;
   return text;
+}
+
+const std::string& PregnancyToday::note_of(const dating::Appointment& a) const {
+  static const std::string none;
+  if (a.visit != dating::Visit::check_up) return visitNote[index_of(a.visit)];
+  const std::size_t k = check_up_index(a.week);
+  return k < checkUpNote.size() ? checkUpNote[k] : none;
 }
 
 void PregnancyToday::mark_week(std::optional<std::size_t> page) {

@@ -54,38 +54,24 @@ class PregnancyToday : public scene::Controller {
   std::array<scene::NodeRef, topic_count> panel;
   std::array<scene::NodeRef, page_count> week;
 
-  // The words it writes, by their bindings; the places in braces are filled in.
-  CountWords counts;           // Week, Weeks, Day, Days: {n}
-  std::string WeeksLine;       // {weeks} and {days}
-  std::string NotStartedLine;  // before the first day of the last period
-  std::string StoppedLine;     // past week 42, in place of the weeks
-  std::string DaysToGoLine;    // {days} and {date}
-  std::string DueTodayLine;    // {date}
-  std::string DueWasLine;      // {days} and {date}
-  std::string PastDueAdvice;   // after the due date's line, until week 42
-  std::string Week42Advice;    // the same in week 42
-  std::string StoppedAdvice;   // past week 42, with the {date}
-  std::string NextLine;        // {appointment} and {when}
-  std::string ThisWeekLabel;   // {week}: a week's name
-  std::string FirstWeeksName;  // the page of weeks 1 and 2
-  std::string WeekName;        // {n}
-  std::string WeekIndexLine;   // {week}
-  std::string WeekIndexNoDetails;
-  std::string WeekIndexStopped;
-  std::string AppointmentsNoDetails;
-  std::string AppointmentsFirstBaby;  // {date}
-  std::string AppointmentsLaterBaby;  // {date}
-  std::string BetweenWeeks;           // {from}, {to} and {dates}
-  std::string ByWeek;                 // {to} and {date}
-  std::string FromWeek;               // {from} and {date}
-  std::string AnyStage;
-  std::string PastMark;  // before the when of each standing but open
-  std::string NotBookedMark;
-  std::string StillOfferedMark;
-  std::string CheckUpName;  // {week}
+  // The words it writes, bound by their names (docs/scene-format.md lists them with their
+  // places). The start screen's and the week index's:
+  CountWords counts;
+  std::string WeeksLine, NotStartedLine, StoppedLine;
+  std::string DaysToGoLine, DueTodayLine, DueWasLine;
+  std::string PastDueAdvice, Week42Advice, StoppedAdvice;
+  std::string NextLine, ThisWeekLabel, FirstWeeksName, WeekName;
+  std::string WeekIndexLine, WeekIndexNoDetails, WeekIndexStopped;
+  // The appointments': the lead, the when of each, the marks of those whose days have gone, and
+  // their names and notes.
+  std::string AppointmentsNoDetails, AppointmentsFirstBaby, AppointmentsLaterBaby;
+  std::string BetweenWeeks, ByWeek, FromWeek, AnyStage;
+  std::string PastMark, NotBookedMark, StillOfferedMark;
+  std::string CheckUpName;
   // CheckUp16Note, CheckUp25Note …, in the order of dating::check_ups; a check-up may have none.
   std::array<std::string, dating::check_ups.size()> checkUpNote;
-  // BookingName, BookingNote, DatingScanName …, by visit; the check-ups' are above.
+  // BookingName, BookingNote, DatingScanName …, by visit (the flu vaccine last); the check-ups'
+  // are above.
   static constexpr std::size_t visit_count =
       static_cast<std::size_t>(dating::Visit::flu_vaccine) + 1;
   std::array<std::string, visit_count> visitName;
@@ -111,6 +97,7 @@ class PregnancyToday : public scene::Controller {
   std::string name_of(const dating::Appointment& a) const;
   std::string when_of(const dating::DatedAppointment& d) const;
   std::string row_text(const dating::DatedAppointment& d) const;
+  const std::string& note_of(const dating::Appointment& a) const;
   void mark_week(std::optional<std::size_t> page);
 
   // Page index (from 0) of this week's page, while there are details.
