@@ -14,7 +14,8 @@ inline constexpr int pregnancy_days = 280;
 // A due date is accepted from 4 weeks before today to 42 weeks after it.
 inline constexpr int latest_days_ahead = 42 * 7;
 inline constexpr int latest_days_past = 4 * 7;
-// The weeks are counted to the end of week 42; a pregnancy is not left to go on past it.
+// The weeks are counted to the end of week 42: a pregnancy is rarely left to go on past it, so a
+// due date further back is most likely one kept after the birth.
 inline constexpr int last_counted_week = 42;
 
 Date due_from_period(Date first_day_of_last_period);
