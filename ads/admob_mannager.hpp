@@ -16,6 +16,7 @@ class admob_mannager : public scene::AdManager {
   std::string Instant_id;
 
   void start() override;
+  std::optional<GiveBack> rehearsal_give_back() override { return keeps_nothing(); }
   void Showbanner() override;
   void ShowInstantiate() override;
   // A readiness question and a show when one is ready, without a load request.

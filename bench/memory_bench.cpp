@@ -59,9 +59,7 @@ void search_index(benchmark::State& state) {
   for (auto _ : state) {
     bench::BundledGuide guide;
     search::LookOf look_of = [&guide](scene::NodeHandle n) { return guide.looks.find(n); };
-    search::SceneSearch found(guide.engine, look_of, [&](const scene::Engine& e) {
-      return search::uncovered_buttons(e, look_of);
-    });
+    search::SceneSearch found(guide.engine, look_of, search::budget_for(guide.engine));
     const bench::HeapUse before = bench::heap_use();
     search::Index index(std::vector<search::Page>(found.index().pages()));
     const bench::HeapUse after = bench::heap_use();

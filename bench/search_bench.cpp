@@ -19,13 +19,9 @@ search::LookOf look_of(const bench::BundledGuide& guide) {
   return [&guide](scene::NodeHandle n) { return guide.looks.find(n); };
 }
 
-search::Tappable uncovered(const bench::BundledGuide& guide) {
-  return [&guide](const scene::Engine& e) { return search::uncovered_buttons(e, look_of(guide)); };
-}
-
 void index_build(benchmark::State& state) {
   bench::BundledGuide guide;
-  search::SceneSearch found(guide.engine, look_of(guide), uncovered(guide));
+  search::SceneSearch found(guide.engine, look_of(guide), search::budget_for(guide.engine));
   const std::vector<search::Page>& pages = found.index().pages();
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -44,7 +40,7 @@ BENCHMARK(index_build)->Unit(benchmark::kMillisecond);
 void walk_and_index(benchmark::State& state) {
   bench::BundledGuide guide;
   for (auto _ : state) {
-    search::SceneSearch found(guide.engine, look_of(guide), uncovered(guide));
+    search::SceneSearch found(guide.engine, look_of(guide), search::budget_for(guide.engine));
     benchmark::DoNotOptimize(found);
   }
 }
@@ -53,7 +49,7 @@ BENCHMARK(walk_and_index)->Unit(benchmark::kMillisecond);
 // Each prefix of `query` in turn, as the keystrokes give them: the time is per keystroke.
 void typing(benchmark::State& state, const std::string& query) {
   bench::BundledGuide guide;
-  search::SceneSearch found(guide.engine, look_of(guide), uncovered(guide));
+  search::SceneSearch found(guide.engine, look_of(guide), search::budget_for(guide.engine));
   std::size_t keystrokes = 0;
   for (auto _ : state) {
     for (std::size_t n = 1; n <= query.size(); ++n) {
@@ -74,7 +70,7 @@ BENCHMARK_CAPTURE(typing, week_13, std::string("week 13"))->Unit(benchmark::kMic
 // guide for near spellings, and the closest words found for the "no results" line.
 void no_match(benchmark::State& state) {
   bench::BundledGuide guide;
-  search::SceneSearch found(guide.engine, look_of(guide), uncovered(guide));
+  search::SceneSearch found(guide.engine, look_of(guide), search::budget_for(guide.engine));
   for (auto _ : state) {
     benchmark::DoNotOptimize(found.index().find("contractoins ", results_shown));
     benchmark::DoNotOptimize(found.index().closest_words("contractoins "));

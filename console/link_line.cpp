@@ -4,8 +4,9 @@
 
 namespace console {
 
-void print_link(std::ostream& out, std::string_view link) {
-  out << "link: " << printable(link) << '\n';
+void PrintedLinks::open(std::string_view link) {
+  out_ << "link: " << printable(link) << '\n';
+  if (open_) open_(std::string(link));
 }
 
 }  // namespace console

@@ -2,12 +2,27 @@
 // and a headless run of the same scene read alike.
 #pragma once
 
+#include <functional>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <utility>
+
+#include "scene/effects.hpp"
 
 namespace console {
 
-// link: LINK
-void print_link(std::ostream& out, std::string_view link);
+// The engine's links in a front end: each one's line, "link: LINK", printed on `out`, then given
+// to `open` where the platform opens links.
+class PrintedLinks final : public scene::Links {
+ public:
+  explicit PrintedLinks(std::ostream& out, std::function<void(const std::string&)> open = {})
+      : out_(out), open_(std::move(open)) {}
+  void open(std::string_view link) override;
+
+ private:
+  std::ostream& out_;
+  std::function<void(const std::string&)> open_;
+};
 
 }  // namespace console

@@ -35,6 +35,9 @@ class DietManagr : public scene::Controller, public scene::HomeMenuSwitch {
 
  public:
   void frame() override;
+  std::optional<GiveBack> rehearsal_give_back() override {
+    return [this, page = WeekActivePannel] { WeekActivePannel = page; };
+  }
 
   void WeekByWeekBack_Buttn();
   void WeekByWeek_Buttn();

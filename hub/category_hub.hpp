@@ -94,6 +94,10 @@ class CategoryHub : public scene::Controller {
     scene::track_level_page_and_back_key(engine(), WeekActivePannel, quitPanel);
   }
 
+  std::optional<GiveBack> rehearsal_give_back() override {
+    return [this, page = WeekActivePannel] { WeekActivePannel = page; };
+  }
+
   void YesBtnCLicked() { engine().quit(); }
 
   void NoBtnClicked() {

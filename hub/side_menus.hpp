@@ -49,6 +49,8 @@ class SideMenu : public scene::Controller {
     SideMenuScript.set(*this);
   }
 
+  std::optional<GiveBack> rehearsal_give_back() override { return keeps_nothing(); }
+
   void Button_One() {
     PannelOne.show();
     PannelTwo.hide();

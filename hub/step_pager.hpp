@@ -16,6 +16,7 @@ class Fwd_Back_Button final : public scene::Controller {
   scene::NodeRef btn;
 
   void start() override;
+  std::optional<GiveBack> rehearsal_give_back() override { return keeps_nothing(); }
   void NextButtonOne();
   void NextButtonTwo();
   void BackButtonOne();

@@ -25,6 +25,8 @@ class TwoTabMenu : public scene::Controller {
     MenuPannel_2.hide();
   }
 
+  std::optional<GiveBack> rehearsal_give_back() override { return keeps_nothing(); }
+
   void MenuButtonONE() {
     MenuButton_1.hide();
     MenuButton_2.show();

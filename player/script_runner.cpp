@@ -8,6 +8,18 @@ namespace player {
 
 using console::excerpt;
 
+ScriptRunner::ScriptRunner(scene::Engine& engine, AdScript& ads, std::ostream& out,
+                           std::ostream& err)
+    : engine_(engine),
+      ads_(ads),
+      out_(out),
+      err_(err),
+      printed_links_(out),
+      ways_(search::shown_buttons) {
+  engine_.set_links(printed_links_);
+  engine_.set_wayfinder(ways_);
+}
+
 int ScriptRunner::run(ScriptReader& script) {
   try {
     if (std::optional<int> status = frames(1)) return *status;
@@ -48,7 +60,7 @@ std::optional<int> ScriptRunner::run_command(const ScriptReader& script, const C
       }
       // Its handler first, then its link, as a tap in the window does.
       if (handled) engine_.click(button);
-      if (link != links_.end()) console::print_link(out_, link->second);
+      if (link != links_.end()) engine_.open_link(link->second);
       break;
     }
     case Command::Kind::call: {

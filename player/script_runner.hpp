@@ -1,5 +1,7 @@
 // Runs a parsed script on a live engine, after the one frame the app runs at launch, and prints
-// what happens: the engine's log and the ad bridge's lines go to the same stream, in order.
+// what happens: the engine's log, the ad bridge's lines and the links that taps open go to the
+// same stream, in order. A script may click any button shown, whatever lies over it: so do the
+// taps that a handler asks for on the way to a button (Engine::reach_and_tap).
 #pragma once
 
 #include <functional>
@@ -9,18 +11,20 @@
 #include <unordered_map>
 #include <vector>
 
+#include "console/link_line.hpp"
 #include "player/script.hpp"
 #include "player/scripted_bridge.hpp"
 #include "scene/engine.hpp"
 #include "scenefile/scene_desc.hpp"
+#include "search/wayfinder.hpp"
 
 namespace player {
 
 class ScriptRunner {
  public:
-  // `out` must be the stream that the engine's log and the bridge print to.
-  ScriptRunner(scene::Engine& engine, AdScript& ads, std::ostream& out, std::ostream& err)
-      : engine_(engine), ads_(ads), out_(out), err_(err) {}
+  // `out` must be the stream that the engine's log and the bridge print to. The runner gives
+  // the engine its links and its way to a button, for as long as it lives.
+  ScriptRunner(scene::Engine& engine, AdScript& ads, std::ostream& out, std::ostream& err);
 
   // The exit status: 0 after the last line or when the application quits, 1 on a failed
   // expect, 2 on a script error or a scene that does not load.
@@ -55,6 +59,8 @@ class ScriptRunner {
   std::ostream& err_;
   std::function<void(const scenefile::SceneDesc&)> on_load_;
   std::unordered_map<scene::NodeHandle, std::string> links_;
+  console::PrintedLinks printed_links_;
+  search::RouteWayfinder ways_;
 };
 
 }  // namespace player

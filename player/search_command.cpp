@@ -46,9 +46,10 @@ int search(const std::string& scene_path, const std::vector<std::string>& words,
   };
   // The screen at launch, as the reader first sees it.
   engine.run_frame();
-  search::SceneSearch found(engine, look_of, [&](const scene::Engine& e) {
-    return search::uncovered_buttons(e, look_of);
-  });
+  search::SceneSearch found(engine, look_of, search::budget_for(engine));
+  if (found.walked().stopped_short) {
+    err << "guide: " << console::printable(search::stopped_short_line(found.walked())) << '\n';
+  }
 
   std::string query;
   for (const std::string& w : words) query += (query.empty() ? "" : " ") + w;

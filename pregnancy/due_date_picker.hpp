@@ -43,8 +43,8 @@ class DueDatePicker : public scene::Controller {
   std::string DueDateAnswer, WeeksAnswer, TooFarAhead, TooLongAgo, PeriodAfterToday;
   std::string DueDateSet, NotKept;
 
-  // What the reader has set (and the undo of it) is no rehearsal's to change.
-  bool rehearsable() const override { return false; }
+  // Left out of rehearsals, as a controller is by default: a route through the picker, played
+  // for real, would change what the reader has set.
 
   // Opens the picker on the details held (or today), in due-date mode.
   void Open();

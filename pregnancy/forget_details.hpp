@@ -16,8 +16,8 @@ class ForgetDetails : public scene::Controller {
   std::string Removed;
   std::string NotRemoved;
 
-  // The reader's details are no rehearsal's to remove.
-  bool rehearsable() const override { return false; }
+  // Left out of rehearsals, as a controller is by default: a route through it, played for real,
+  // could remove the reader's details.
   void Ask() { ConfirmPrompt.show(); }
   void Forget();
   void Keep() { ConfirmPrompt.hide(); }

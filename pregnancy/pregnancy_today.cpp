@@ -4,7 +4,6 @@
 #include <string>
 
 #include "dating/pregnancy.hpp"
-#include "scene/category_screen.hpp"
 #include "scene/engine.hpp"
 #include "scene/groups.hpp"
 #include "scene/wording.hpp"
@@ -58,6 +57,14 @@ void PregnancyToday::frame() {
   if (revision_ != engine().store().revision() || rendered_for_ != engine().clock().today()) {
     render();
   }
+}
+
+std::optional<scene::Controller::GiveBack> PregnancyToday::rehearsal_give_back() {
+  return [this, page = this_page_, revision = revision_, date = rendered_for_] {
+    this_page_ = page;
+    revision_ = revision;
+    rendered_for_ = date;
+  };
 }
 
 void PregnancyToday::render() {
@@ -221,15 +228,7 @@ void PregnancyToday::mark_week(std::optional<std::size_t> page) {
 }
 
 void PregnancyToday::ThisWeek() {
-  if (!this_page_) return;
-  GuideHomeMenu.show();
-  DietHomeMenu.hide();
-  HomeMenu.hide();
-  Categories.show();
-  scene::radio_show(title, 0);
-  scene::hide_if_live(engine().find_shown_with_tag(scene::level_page_tag));
-  scene::radio_show(panel, 0);
-  scene::radio_show(week, *this_page_);
+  if (this_page_) engine().reach_and_tap(weekButton[*this_page_]);
 }
 
 void PregnancyToday::OpenAppointments() { AppointmentsPage.show(); }
@@ -248,15 +247,9 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.field("WeekIndexNote", &PregnancyToday::WeekIndexNote);
   t.field("AppointmentsPage", &PregnancyToday::AppointmentsPage);
   t.field("AppointmentsLead", &PregnancyToday::AppointmentsLead);
-  t.field("GuideHomeMenu", &PregnancyToday::GuideHomeMenu);
-  t.field("DietHomeMenu", &PregnancyToday::DietHomeMenu);
-  t.field("HomeMenu", &PregnancyToday::HomeMenu);
-  t.field("Categories", &PregnancyToday::Categories);
   for (std::size_t k = 0; k < page_count; ++k) {
     t.field(numbered("weekButton", k + 1),
             [k](PregnancyToday& c) -> scene::NodeRef& { return c.weekButton[k]; });
-    t.field(numbered("week", k + 1),
-            [k](PregnancyToday& c) -> scene::NodeRef& { return c.week[k]; });
   }
   for (std::size_t k = 0; k < row_count; ++k) {
     t.field(numbered("row", k + 1), [k](PregnancyToday& c) -> scene::NodeRef& { return c.row[k]; });
@@ -264,12 +257,6 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
             [k](PregnancyToday& c) -> scene::NodeRef& { return c.rowName[k]; });
     t.field(numbered("rowWhen", k + 1),
             [k](PregnancyToday& c) -> scene::NodeRef& { return c.rowWhen[k]; });
-  }
-  for (std::size_t k = 0; k < topic_count; ++k) {
-    t.field(numbered("title", k + 1),
-            [k](PregnancyToday& c) -> scene::NodeRef& { return c.title[k]; });
-    t.field(numbered("panel", k + 1),
-            [k](PregnancyToday& c) -> scene::NodeRef& { return c.panel[k]; });
   }
   CountWords::describe(t, &PregnancyToday::counts);
   t.wording("WeeksLine", &PregnancyToday::WeeksLine, {"weeks", "days"});

@@ -22,7 +22,6 @@
 
 class PregnancyToday : public scene::Controller {
  public:
-  static constexpr std::size_t topic_count = 13;
   static constexpr std::size_t page_count = 39;
   static constexpr std::size_t row_count = 16;
 
@@ -44,16 +43,6 @@ class PregnancyToday : public scene::Controller {
   std::array<scene::NodeRef, row_count> row;
   std::array<scene::NodeRef, row_count> rowName;
   std::array<scene::NodeRef, row_count> rowWhen;
-  // What this week's button shows and hides, as the guide's own buttons do on the way to a
-  // week: the screens, the topics' titles and panels (week by week first) and the week pages.
-  scene::NodeRef GuideHomeMenu;
-  scene::NodeRef DietHomeMenu;
-  scene::NodeRef HomeMenu;
-  scene::NodeRef Categories;
-  std::array<scene::NodeRef, topic_count> title;
-  std::array<scene::NodeRef, topic_count> panel;
-  std::array<scene::NodeRef, page_count> week;
-
   // The words it writes, bound by their names (docs/scene-format.md lists them with their
   // places). The start screen's and the week index's:
   CountWords counts;
@@ -77,7 +66,7 @@ class PregnancyToday : public scene::Controller {
   std::array<std::string, visit_count> visitName;
   std::array<std::string, visit_count> visitNote;
 
-  // Opens this week's page over the start screen.
+  // Opens this week's page by the taps a reader would make to it: to its week button, and on it.
   void ThisWeek();
   void OpenAppointments();
   void CloseAppointments();
@@ -85,6 +74,7 @@ class PregnancyToday : public scene::Controller {
 
   void start() override;
   void frame() override;
+  std::optional<GiveBack> rehearsal_give_back() override;
   static void describe(scene::ClassTable<PregnancyToday>& t);
 
  private:

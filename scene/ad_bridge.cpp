@@ -3,19 +3,10 @@
 namespace scene {
 namespace {
 
-class NoAdBridge final : public AdBridge {
- public:
-  void initialize(std::string_view, std::string_view) override {}
-  void show_banner(const BannerRequest&) override {}
-  void load_interstitial() override {}
-  bool interstitial_ready() override { return false; }
-  void show_interstitial() override {}
-};
-
 struct BridgeState {
   AdBridgeFactory factory;
   std::unique_ptr<AdBridge> bridge;
-  int silences = 0;
+  AdBridge* stand_in = nullptr;
 };
 
 BridgeState& state() {
@@ -27,10 +18,7 @@ BridgeState& state() {
 
 AdBridge& ad_bridge() {
   BridgeState& s = state();
-  if (s.silences > 0) {
-    static NoAdBridge silent;
-    return silent;
-  }
+  if (s.stand_in) return *s.stand_in;
   if (!s.bridge) s.bridge = s.factory ? s.factory() : std::make_unique<NoAdBridge>();
   return *s.bridge;
 }
@@ -40,8 +28,6 @@ void install_ad_bridge(AdBridgeFactory factory) {
   state().bridge.reset();
 }
 
-AdBridgeSilence::AdBridgeSilence() { ++state().silences; }
-
-AdBridgeSilence::~AdBridgeSilence() { --state().silences; }
+void stand_in_ad_bridge(AdBridge* bridge) { state().stand_in = bridge; }
 
 }  // namespace scene

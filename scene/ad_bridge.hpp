@@ -47,16 +47,21 @@ AdBridge& ad_bridge();
 // a scene; tests call it for each case.
 void install_ad_bridge(AdBridgeFactory factory);
 
-// While one lives, ad_bridge() gives a bridge that does nothing and whose interstitial is never
-// ready, and the installed bridge is neither called nor dropped: the engine rehearses taps with
-// the real handlers and no ad is asked for.
-class AdBridgeSilence {
+// A bridge that does nothing and whose interstitial is never ready: where the platform has no ad
+// service, and a rehearsal's, which asks for no ad.
+class NoAdBridge final : public AdBridge {
  public:
-  AdBridgeSilence();
-  ~AdBridgeSilence();
-  AdBridgeSilence(const AdBridgeSilence&) = delete;
-  AdBridgeSilence& operator=(const AdBridgeSilence&) = delete;
+  void initialize(std::string_view, std::string_view) override {}
+  void show_banner(const BannerRequest&) override {}
+  void load_interstitial() override {}
+  bool interstitial_ready() override { return false; }
+  void show_interstitial() override {}
 };
+
+// Makes ad_bridge() give `bridge` in place of the installed one, which is neither called nor
+// dropped meanwhile; none gives the installed one again. The engine calls it as its effects
+// change (scene/effects.hpp).
+void stand_in_ad_bridge(AdBridge* bridge);
 
 // Installs a factory for as long as it lives, and the bridge that does nothing after.
 class AdBridgeInstall {

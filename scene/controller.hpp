@@ -3,7 +3,9 @@
 // engine's services through it.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,22 +25,33 @@ class Controller : public std::enable_shared_from_this<Controller> {
 
   virtual void start() {}
   virtual void frame() {}
-  // Whether a rehearsal (the search for the taps that lead to a page) may tap this controller's
-  // buttons: not one that keeps what the reader has entered, which a rehearsal cannot give back.
-  virtual bool rehearsable() const { return true; }
+
+  // Puts a controller's own members back as they were when the call was made.
+  using GiveBack = std::function<void()>;
+  // A rehearsal (the search for the taps that lead to a page) gives back the scene and the
+  // engine's effects itself; what a controller keeps of its own it must give back too. A
+  // controller that a rehearsal may run (tap its buttons, run its frame hook) says so here: a
+  // call, made now, that puts back what its handlers and hooks change of its members, or
+  // keeps_nothing(). By default none: the rehearsal leaves the controller out.
+  virtual std::optional<GiveBack> rehearsal_give_back() { return std::nullopt; }
 
   std::string_view class_name() const;
   const std::string& id() const { return id_; }
   const ClassInfo& class_info() const { return *class_; }
+  bool started() const { return started_; }
 
  protected:
+  // For a controller whose handlers and hooks change nothing of its own: only the scene and the
+  // engine's effects.
+  static std::optional<GiveBack> keeps_nothing() {
+    return GiveBack([] {});
+  }
   Engine& engine() const { return *engine_; }
   // The node this controller is attached to.
   const NodeRef& node() const { return node_; }
 
  private:
   friend class Engine;
-  friend class Rehearsal;
 
   Engine* engine_ = nullptr;
   const ClassInfo* class_ = nullptr;

@@ -2,8 +2,17 @@
 
 #include <algorithm>
 #include <cassert>
+#include <exception>
+#include <utility>
 
 namespace scene {
+
+Engine::Engine(LogSink& log) {
+  effects_.log = &log;
+  effects_.clock = &local_clock_;
+  effects_.store = &run_store_;
+  effects_.links = &no_links_;
+}
 
 Controller& Engine::add_controller(const ClassInfo& cls, std::string id, NodeHandle node) {
   assert(scene_.alive(node));
@@ -27,10 +36,9 @@ bool Engine::is_button(NodeHandle node) const {
   return it != buttons_.end() && it->second.node == node && scene_.alive(node);
 }
 
-bool Engine::rehearsable(NodeHandle button) const {
-  if (!is_button(button)) return false;
-  std::shared_ptr<Controller> target = buttons_.at(button.index).target.lock();
-  return target && target->rehearsable();
+Controller* Engine::target_of(NodeHandle button) const {
+  if (!is_button(button)) return nullptr;
+  return buttons_.at(button.index).target.lock().get();
 }
 
 Controller* Engine::find_controller(std::string_view id) const {
@@ -42,16 +50,32 @@ void Engine::run_frame() {
   if (exit_code_) return;
   keys_down_ = std::move(keys_next_);
   keys_next_.clear();
-  // Hooks cannot add or remove controllers, but a copy keeps each one alive through its hook.
-  const auto running = controllers_;
-  for (const auto& c : running) {
-    if (c->started_) continue;
-    c->started_ = true;
-    guarded(c->class_name(), "start", [&] { c->start(); });
-  }
-  for (const auto& c : running) guarded(c->class_name(), "frame", [&] { c->frame(); });
+  each_controller([&](Controller& c) {
+    if (c.started_) return;
+    c.started_ = true;
+    guarded(c.class_name(), "start", [&] { c.start(); });
+  });
+  each_controller([&](Controller& c) { guarded(c.class_name(), "frame", [&] { c.frame(); }); });
   keys_down_.clear();
-  if (quit_pending_) exit_code_ = 0;
+  if (effects_.quit) exit_code_ = 0;
+}
+
+void Engine::run_frame_hooks(const std::function<bool(const Controller&)>& runs) {
+  each_controller([&](Controller& c) {
+    if (c.started_ && runs(c)) guarded(c.class_name(), "frame", [&] { c.frame(); });
+  });
+}
+
+// The controllers there when the hooks began, in order; one that a hook adds waits for the next
+// frame, and one whose node a hook destroys stays in the list, alive, until the hooks are done.
+template <class Hook>
+void Engine::each_controller(Hook&& hook) {
+  const bool outer = !std::exchange(in_hooks_, true);
+  const std::size_t count = controllers_.size();
+  for (std::size_t i = 0; i < count; ++i) hook(*controllers_[i]);
+  if (!outer) return;
+  in_hooks_ = false;
+  if (std::exchange(dead_pending_, false)) drop_dead();
 }
 
 void Engine::click(NodeHandle button) {
@@ -69,6 +93,34 @@ void Engine::click(NodeHandle button) {
 void Engine::call(Controller& target, const HandlerInfo& handler) {
   std::shared_ptr<Controller> alive = target.shared_from_this();
   guarded(target.class_name(), handler.name, [&] { handler.call(target); });
+}
+
+bool Engine::reach_and_tap(const NodeRef& button) {
+  const NodeHandle target = button.require();
+  if (!effects_.ways || following_way_ || in_hooks_) return false;
+  std::optional<std::vector<std::string>> taps = effects_.ways->taps_to(*this, target);
+  if (!taps) return false;
+  following_way_ = true;
+  const bool arrived = play_taps(*taps);
+  following_way_ = false;
+  if (!arrived || !is_button(target) || !scene_.shown_in_hierarchy(target)) return false;
+  click(target);
+  return true;
+}
+
+bool Engine::play_taps(const std::vector<std::string>& ids) {
+  for (const std::string& id : ids) {
+    std::optional<NodeHandle> button = scene_.find(id);
+    if (!button || !is_button(*button) || !scene_.shown_in_hierarchy(*button)) return false;
+    click(*button);
+    run_frame();
+  }
+  return true;
+}
+
+Effects Engine::exchange_effects(Effects effects) {
+  stand_in_ad_bridge(effects.ads);
+  return std::exchange(effects_, effects);
 }
 
 void Engine::destroy(NodeHandle node) {
@@ -102,12 +154,18 @@ template <class Operation>
 void Engine::guarded(std::string_view class_name, std::string_view operation, Operation&& run) {
   try {
     run();
-  } catch (const Failure& failure) {
-    log_->error(class_name, operation, failure.what());
+  } catch (const std::exception& failure) {
+    effects_.log->error(class_name, operation, failure.what());
+  } catch (...) {
+    effects_.log->error(class_name, operation, "an exception of unknown type");
   }
 }
 
 void Engine::drop_dead() {
+  if (in_hooks_) {
+    dead_pending_ = true;
+    return;
+  }
   if (std::erase_if(controllers_, [](const auto& c) { return !c->node_.live(); }) > 0) {
     by_id_.clear();
     for (const auto& c : controllers_) by_id_.emplace(c->id_, c.get());

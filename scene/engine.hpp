@@ -1,9 +1,11 @@
 // The engine: it owns the live scene and its controllers, runs frames, delivers clicks and
-// handler calls between frames, holds keys down for one frame, writes the log, and quits.
-// A failure raised inside a hook or handler ends that operation only: the engine logs it and
+// handler calls between frames, holds keys down for one frame, and gives the controllers what
+// they reach outside the scene through its effects (scene/effects.hpp). A failure or any other
+// exception raised inside a hook or handler ends that operation only: the engine logs it and
 // goes on with the next event.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -15,6 +17,7 @@
 #include "scene/clock.hpp"
 #include "scene/controller.hpp"
 #include "scene/details_store.hpp"
+#include "scene/effects.hpp"
 #include "scene/log.hpp"
 #include "scene/node_ref.hpp"
 #include "scene/registry.hpp"
@@ -27,7 +30,7 @@ class Engine {
   // The device back key, delivered as Escape.
   static constexpr int back_key = 27;
 
-  explicit Engine(LogSink& log) : log_(&log) {}
+  explicit Engine(LogSink& log);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
@@ -40,8 +43,8 @@ class Engine {
   // Makes `button` a button whose click runs `handler` of `target`.
   void bind_click(NodeHandle button, Controller& target, const HandlerInfo& handler);
   bool is_button(NodeHandle node) const;
-  // Whether a rehearsal may tap the button: its controller is there and rehearsable.
-  bool rehearsable(NodeHandle button) const;
+  // The controller whose handler the button runs, while it lives.
+  Controller* target_of(NodeHandle button) const;
   Controller* find_controller(std::string_view id) const;
   const std::vector<std::shared_ptr<Controller>>& controllers() const { return controllers_; }
 
@@ -50,6 +53,9 @@ class Engine {
   // Start hooks of the controllers not yet started, then every frame hook, in declaration order;
   // a pending quit takes effect at the end.
   void run_frame();
+  // The frame hooks of the started controllers that `runs` lets run, as a frame without keys
+  // runs them; no start hook runs and no quit takes effect. A rehearsal's frame.
+  void run_frame_hooks(const std::function<bool(const Controller&)>& runs);
   // Runs the handler bound to `button`, which must be a button.
   void click(NodeHandle button);
   void call(Controller& target, const HandlerInfo& handler);
@@ -66,25 +72,37 @@ class Engine {
   // The shown node that carries `tag` (the first created, when several do), or an unset
   // reference.
   NodeRef find_shown_with_tag(std::string_view tag);
-  void log_info(std::string_view text) { log_->info(text); }
+  void log_info(std::string_view text) { effects_.log->info(text); }
   // Quits with exit code 0 at the end of the next frame, unless cancelled before then.
-  void quit() { quit_pending_ = true; }
-  void cancel_quit() { quit_pending_ = false; }
+  void quit() { effects_.quit = true; }
+  void cancel_quit() { effects_.quit = false; }
+  bool quit_asked() const { return effects_.quit; }
+  void open_link(std::string_view link) { effects_.links->open(link); }
+  // Takes the reader where they can tap `button` by the taps they would make there, a frame
+  // after each, and then taps it: a handler's way to go to a page. False when the effects know
+  // no way there, and while the engine already follows one or runs a frame.
+  bool reach_and_tap(const NodeRef& button);
+  // Taps the buttons of `ids` in turn, a frame after each; false at the first that is not a
+  // shown button when its turn comes.
+  bool play_taps(const std::vector<std::string>& ids);
   void keep_across_scenes(const NodeRef& node);
   // Sets (or clears) the text that the node of `ref` shows in place of its look's.
   void set_text(const NodeRef& ref, std::string text);
   void clear_text(const NodeRef& ref);
-  const Clock& clock() const { return *clock_; }
-  DetailsStore& store() const { return *store_; }
+  const Clock& clock() const { return *effects_.clock; }
+  DetailsStore& store() const { return *effects_.store; }
 
-  // The front end's clock and store, which must outlive the engine; until they are given, the
-  // device's local date and a store that keeps details for the run only.
-  void set_clock(const Clock& clock) { clock_ = &clock; }
-  void set_store(DetailsStore& store) { store_ = &store; }
+  // The front end's services, which must outlive the engine; until they are given, the device's
+  // local date, a store that keeps details for the run only, links that open nowhere, and no way
+  // by taps.
+  void set_clock(const Clock& clock) { effects_.clock = &clock; }
+  void set_store(DetailsStore& store) { effects_.store = &store; }
+  void set_links(Links& links) { effects_.links = &links; }
+  void set_wayfinder(Wayfinder& ways) { effects_.ways = &ways; }
+  // Puts `effects` in place of the engine's, whole, and gives back those it had.
+  Effects exchange_effects(Effects effects);
 
  private:
-  friend class Rehearsal;
-
   struct Button {
     NodeHandle node;
     std::weak_ptr<Controller> target;
@@ -92,12 +110,17 @@ class Engine {
     const HandlerInfo* handler;
   };
 
+  class NoLinks final : public Links {
+   public:
+    void open(std::string_view) override {}
+  };
+
   template <class Operation>
   void guarded(std::string_view class_name, std::string_view operation, Operation&& run);
+  template <class Hook>
+  void each_controller(Hook&& hook);
   void drop_dead();
 
-  // A pointer, so that a rehearsal can silence it for its length.
-  LogSink* log_;
   Scene scene_;
   std::vector<std::shared_ptr<Controller>> controllers_;
   // The first live controller of each id, so that binding a scene's clicks is linear.
@@ -105,12 +128,15 @@ class Engine {
   std::unordered_map<std::uint32_t, Button> buttons_;
   std::set<int> keys_next_;
   std::set<int> keys_down_;
-  bool quit_pending_ = false;
   std::optional<int> exit_code_;
+  // While hooks run, controllers whose nodes go are dropped only once the last hook is done.
+  bool in_hooks_ = false;
+  bool dead_pending_ = false;
+  bool following_way_ = false;
   LocalClock local_clock_;
   MemoryStore run_store_;
-  const Clock* clock_ = &local_clock_;
-  DetailsStore* store_ = &run_store_;
+  NoLinks no_links_;
+  Effects effects_;
 };
 
 }  // namespace scene

@@ -1,46 +1,40 @@
 #include "scene/rehearsal.hpp"
 
-#include "scene/failure.hpp"
-
 namespace scene {
 
 Rehearsal::Rehearsal(Engine& engine)
     : engine_(engine),
-      log_(engine.log_),
-      store_(engine.store()),
+      today_(engine.clock().today()),
       scratch_(engine.store().details(), engine.store().notice()),
-      quit_pending_(engine.quit_pending_) {
-  engine_.log_ = &silent_;
-  engine_.set_store(scratch_);
-  engine_.quit_pending_ = false;
-  own_states_.reserve(engine_.scene_.size());
-  engine_.scene_.visit(
-      [&](NodeHandle node) { own_states_.emplace_back(node, engine_.scene_.shown(node)); });
+      screen_(engine.scene().state()) {
+  for (const auto& c : engine_.controllers()) {
+    std::optional<Controller::GiveBack> back = c->rehearsal_give_back();
+    if (!back) continue;
+    give_back_.push_back(std::move(*back));
+    runs_.insert(c.get());
+  }
+  effects_ = engine_.exchange_effects(
+      {.log = &silent_, .clock = &today_, .store = &scratch_, .links = &nowhere_, .ads = &no_ads_});
 }
 
 Rehearsal::~Rehearsal() {
-  Scene& scene = engine_.scene_;
-  for (const auto& [node, shown] : own_states_) {
-    if (scene.alive(node) && scene.shown(node) != shown) scene.set_shown(node, shown);
-  }
-  engine_.set_store(store_);
-  frame_hooks();
-  engine_.quit_pending_ = quit_pending_;
-  engine_.log_ = log_;
+  engine_.scene().restore(screen_);
+  for (const Controller::GiveBack& back : give_back_) back();
+  engine_.exchange_effects(effects_);
+}
+
+bool Rehearsal::may_tap(NodeHandle button) const {
+  return runs_.contains(engine_.target_of(button));
 }
 
 void Rehearsal::frame_hooks() {
-  const auto running = engine_.controllers_;
-  for (const auto& c : running) {
-    if (!c->started_) continue;
-    try {
-      c->frame();
-    } catch (const Failure&) {
-      // The engine would log it and go on; a rehearsal's log is silent.
-    }
-  }
+  engine_.run_frame_hooks([this](const Controller& c) { return runs_.contains(&c); });
 }
 
-bool Rehearsal::take_quit() { return std::exchange(engine_.quit_pending_, false); }
+bool Rehearsal::take_quit() {
+  const bool asked = engine_.quit_asked();
+  engine_.cancel_quit();
+  return asked;
+}
 
 }  // namespace scene

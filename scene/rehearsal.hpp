@@ -1,16 +1,21 @@
 // A rehearsal of taps on the live engine: the real handlers and frame hooks run, so that the
-// controllers decide what a tap shows and hides, but the reader sees nothing of it. While one
-// lasts the log takes nothing, the ad bridge does nothing, the reader's details are a copy that
-// the store never sees, and quitting is only noted; at its end
-// every node's own state and a pending quit are as they were, and the frame hooks run once more
-// so that what they track (the active level page) is found again in the state put back.
+// controllers decide what a tap shows and hides, but the reader sees nothing of it. It takes the
+// screen (every node's own state and the set texts) and what each controller it runs keeps of
+// its own, and puts a bundle of effects of its own in place of the engine's: a log that takes
+// nothing, a bridge that asks for no ad, a copy of the reader's details that the store never
+// sees, today's date held fixed, links that open nowhere, no way by taps, and a quit that is
+// only noted. At its end all of them are given back as they were.
+//
+// Only the controllers that say how they come back are run (Controller::rehearsal_give_back):
+// the buttons of the others are not tapped and their frame hooks do not run.
 #pragma once
 
-#include <utility>
+#include <unordered_set>
 #include <vector>
 
 #include "scene/ad_bridge.hpp"
 #include "scene/details_store.hpp"
+#include "scene/effects.hpp"
 #include "scene/engine.hpp"
 #include "scene/log.hpp"
 
@@ -23,8 +28,9 @@ class Rehearsal {
   Rehearsal(const Rehearsal&) = delete;
   Rehearsal& operator=(const Rehearsal&) = delete;
 
-  // The frame hooks of every started controller, as a frame without keys runs them; no start
-  // hook runs and no quit takes effect.
+  // Whether the rehearsal may tap `button`: a button whose controller it runs.
+  bool may_tap(NodeHandle button) const;
+  // The frame hooks of the started controllers it runs, as a frame without keys runs them.
   void frame_hooks();
   // Whether a handler asked to quit since the rehearsal began or the last call.
   bool take_quit();
@@ -35,15 +41,21 @@ class Rehearsal {
     void info(std::string_view) override {}
     void error(std::string_view, std::string_view, std::string_view) override {}
   };
+  class Nowhere final : public Links {
+   public:
+    void open(std::string_view) override {}
+  };
 
   Engine& engine_;
   Silent silent_;
-  LogSink* log_;
-  AdBridgeSilence ads_;
-  DetailsStore& store_;
+  NoAdBridge no_ads_;
+  Nowhere nowhere_;
+  FixedClock today_;
   MemoryStore scratch_;
-  bool quit_pending_;
-  std::vector<std::pair<NodeHandle, bool>> own_states_;
+  Scene::State screen_;
+  std::vector<Controller::GiveBack> give_back_;
+  std::unordered_set<const Controller*> runs_;
+  Effects effects_;
 };
 
 }  // namespace scene

@@ -263,6 +263,34 @@ const std::string* Scene::set_text_of(NodeHandle node) const {
   return it == texts_.end() ? nullptr : &it->second;
 }
 
+Scene::State Scene::state() const {
+  State out;
+  out.nodes.reserve(size());
+  for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+    if (slots_[i].alive)
+      out.nodes.push_back({handle(i), slots_[i].node.own_shown, slots_[i].node.kept});
+  }
+  out.texts = texts_;
+  return out;
+}
+
+void Scene::restore(const State& state) {
+  for (const State::Own& own : state.nodes) {
+    if (!alive(own.node)) continue;
+    set_shown(own.node, own.shown);
+    at(own.node).kept = own.kept;
+  }
+  std::unordered_map<NodeHandle, std::string> texts;
+  for (const auto& [node, text] : state.texts) {
+    if (alive(node)) texts.emplace(node, text);
+  }
+  // The revision only grows, so that whoever saw a text in between sees the change back.
+  if (texts != texts_) {
+    texts_ = std::move(texts);
+    ++text_revision_;
+  }
+}
+
 void Scene::release_subtree(std::uint32_t index) {
   std::vector<std::uint32_t> pending{index};
   while (!pending.empty()) {

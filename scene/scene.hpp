@@ -76,6 +76,21 @@ class Scene {
   // Grows by one at every change of a set text.
   std::uint64_t text_revision() const { return text_revision_; }
 
+  // All that handlers and hooks can change of the live nodes: each one's own shown state and
+  // whether it is kept across scene changes, and the set texts.
+  struct State {
+    struct Own {
+      NodeHandle node;
+      bool shown;
+      bool kept;
+    };
+    std::vector<Own> nodes;
+    std::unordered_map<NodeHandle, std::string> texts;
+  };
+  State state() const;
+  // Puts back the own states of the nodes still alive, and the set texts as they were.
+  void restore(const State& state);
+
   // Visits live nodes parents before children, roots in creation order.
   void visit(const std::function<void(NodeHandle)>& visitor) const;
   // The live roots in creation order, and a live node's children in creation order: the order

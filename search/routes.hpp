@@ -1,9 +1,17 @@
-// The taps that lead to each page from the screen as it is now, found by rehearsing taps on the
-// live engine: breadth first over the screens that taps bring up, every tappable button of each
-// is clicked with the controllers' real handlers, a frame's hooks after each tap as a frame
-// would run them, and the engine is given back as it was. So a route is exactly what the
-// controllers would show and hide for a reader tapping there, and the shortest such; a page
-// that no route reaches has none.
+// Walks over the screens that taps bring up from the one shown now, breadth first, each in a
+// rehearsal (scene/rehearsal.hpp): the controllers' real handlers and frame hooks decide what
+// each tap shows and hides, and the engine is given back as it was. A screen of a walk is what
+// the nodes that controllers hold show.
+//
+// - reach_pages() learns which pages taps can bring up at all, and what the tap that first shows
+//   each one brings up with it (where a page's title is found). It taps every shown button, as a
+//   script may, and takes two screens that show the same as one.
+// - find_route() finds the shortest taps that a reader can make to a screen where the walk is to
+//   end: on each screen it taps the buttons that the front end's hit test lets a reader tap
+//   (draw/reach.hpp, laid out headless), so that its taps are those a reader would make.
+//
+// Each walk keeps to a budget of work and stops short when it runs out, or when it is asked to
+// give up (a quit waiting); what it found by then stands.
 #pragma once
 
 #include <cstddef>
@@ -17,30 +25,67 @@
 
 namespace search {
 
-// The buttons a tap can reach on the screen the engine shows now.
+// The buttons a reader can tap on the screen the engine shows now.
 using Tappable = std::function<std::vector<scene::NodeHandle>(const scene::Engine&)>;
 
-// The shown buttons less those under a later shown sibling that covers an overlay with a fill
-// of its own, as a screen or a dialog's scrim does: what a reader can tap. Roots overlay.
-std::vector<scene::NodeHandle> uncovered_buttons(const scene::Engine& engine,
-                                                 const LookOf& look_of);
+// The buttons shown, whatever lies over them: what a script may click, where nothing is laid out.
+std::vector<scene::NodeHandle> shown_buttons(const scene::Engine& engine);
+
+// How much a walk may do: tap at most `taps` buttons and keep at most `screens` screens, and end
+// as soon as `give_up` answers true (asked between taps).
+struct Budget {
+  std::size_t taps = 0;
+  std::size_t screens = 0;
+  std::function<bool()> give_up;
+};
+
+// The budget of a walk over the engine's scene: about 16 million steps of work, a tap costing one
+// for each node that controllers hold and each controller, and 4 MiB of screens kept; so the
+// walk of a large scene taps fewer buttons, and no walk takes more than a fraction of a second.
+Budget budget_for(const scene::Engine& engine);
+
+// Whether a walk looked at every screen it was to look at.
+struct Walked {
+  bool stopped_short = false;
+  bool given_up = false;
+  std::size_t taps = 0;
+  std::size_t screens = 0;
+};
+
+// The line that says where a walk stopped short, for the front end to print.
+std::string stopped_short_line(const Walked& walked);
+
+struct Reach {
+  // For each page of the ScenePages, by index: the texts that the tap that first showed it
+  // brought up, in scene order (none for a page shown at the start); unset for a page that no
+  // taps show.
+  std::vector<std::optional<std::vector<scene::NodeHandle>>> revealed;
+  Walked walked;
+};
+
+Reach reach_pages(scene::Engine& engine, const ScenePages& pages, const Budget& budget);
 
 struct Route {
   // The button nodes to tap, in order, one frame after each.
   std::vector<std::string> taps;
-  // The texts the last tap brought up, in scene order: where a page's title is found.
-  std::vector<scene::NodeHandle> revealed;
 };
 
-// More screens than the walk looks at: a scene beyond it has its far pages left unreached.
-inline constexpr std::size_t max_screens = 20000;
+// Whether the walk has arrived, asked of each screen with the buttons a reader can tap there.
+using Arrived = std::function<bool(const std::vector<scene::NodeHandle>& tappable)>;
 
-// The route to each page of `pages`, by index, from the engine's current screen.
-std::vector<std::optional<Route>> find_routes(scene::Engine& engine, const ScenePages& pages,
-                                              const Tappable& tappable);
+struct FoundRoute {
+  std::optional<Route> route;
+  Walked walked;
+};
+
+// The shortest taps from the engine's current screen to one where `arrived` answers true.
+FoundRoute find_route(scene::Engine& engine, const Tappable& tappable, const Arrived& arrived,
+                      const Budget& budget);
 
 // Taps `route` on the engine for real, a frame after each tap; false when a button of it does
 // not show as a button when its turn comes.
-bool play_route(scene::Engine& engine, const Route& route);
+inline bool play_route(scene::Engine& engine, const Route& route) {
+  return engine.play_taps(route.taps);
+}
 
 }  // namespace search

@@ -6,9 +6,11 @@
 
 namespace search {
 
-SceneSearch::SceneSearch(scene::Engine& engine, const LookOf& look_of, const Tappable& tappable) {
+SceneSearch::SceneSearch(scene::Engine& engine, const LookOf& look_of, const Budget& budget)
+    : engine_(engine) {
   ScenePages all = scene_pages(engine, look_of);
-  std::vector<std::optional<Route>> found = find_routes(engine, all, tappable);
+  Reach reach = reach_pages(engine, all, budget);
+  walked_ = reach.walked;
 
   std::unordered_map<std::uint32_t, std::optional<std::size_t>> page_of_text;
   for (const SceneText& t : all.texts) page_of_text.emplace(t.node.index, t.page);
@@ -16,8 +18,8 @@ SceneSearch::SceneSearch(scene::Engine& engine, const LookOf& look_of, const Tap
   for (std::size_t p = 0; p < all.pages.size(); ++p) {
     own_titles[p] = all.pages[p].title;
     // A section inside a page opens with the page around it: its own heading names it.
-    if (!found[p] || all.parents[p]) continue;
-    for (scene::NodeHandle revealed : found[p]->revealed) {
+    if (!reach.revealed[p] || all.parents[p]) continue;
+    for (scene::NodeHandle revealed : *reach.revealed[p]) {
       auto it = page_of_text.find(revealed.index);
       if (it == page_of_text.end() || (it->second && *it->second != p)) continue;
       own_titles[p] = *look_of(revealed)->text;
@@ -26,13 +28,30 @@ SceneSearch::SceneSearch(scene::Engine& engine, const LookOf& look_of, const Tap
   }
   std::vector<Page> reached;
   for (std::size_t p = 0; p < all.pages.size(); ++p) {
-    if (!found[p] || all.pages[p].id == search_page_id) continue;
+    if (!reach.revealed[p] || all.pages[p].id == search_page_id) continue;
     Page page = all.pages[p];
     page.title = std::move(own_titles[p]);
     reached.push_back(std::move(page));
-    routes_.push_back(std::move(*found[p]));
+    page_nodes_.push_back(all.page_nodes[p]);
   }
+  routes_.resize(reached.size());
   index_ = Index(std::move(reached));
+}
+
+std::optional<Route> SceneSearch::route(std::size_t page, const Tappable& tappable,
+                                        const Budget& budget, Walked* walked) {
+  if (!routes_[page]) {
+    const scene::NodeHandle node = page_nodes_[page];
+    FoundRoute found = find_route(
+        engine_, tappable,
+        [&](const std::vector<scene::NodeHandle>&) {
+          return engine_.scene().alive(node) && engine_.scene().shown_in_hierarchy(node);
+        },
+        budget);
+    if (walked) *walked = found.walked;
+    routes_[page] = std::move(found.route);
+  }
+  return *routes_[page];
 }
 
 }  // namespace search

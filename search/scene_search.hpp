@@ -1,7 +1,8 @@
-// Search over a live scene as a reader meets it: its pages that some route of taps reaches from
-// the current screen, each titled as the reader sees it when it opens: the first text the last
-// tap brought up, such as a topic's title in the header, or for a section inside a page (a week
-// page, a tab, a step) its own heading.
+// Search over a live scene as a reader meets it: its pages that taps can bring up from the
+// current screen, each titled as the reader sees it when it opens: the first text the tap that
+// shows it brought up, such as a topic's title in the header, or for a section inside a page (a
+// week page, a tab, a step) its own heading. The taps a reader makes to a page are found when
+// they are first asked for, by the front end's hit test, and kept.
 #pragma once
 
 #include <optional>
@@ -16,17 +17,27 @@ namespace search {
 
 class SceneSearch {
  public:
-  // Walks the routes from the engine's current screen and gives the engine back as it was. The
+  // Learns the pages from the engine's current screen and gives the engine back as it was. The
   // search screen, when the scene has one, is left out of the pages.
-  SceneSearch(scene::Engine& engine, const LookOf& look_of, const Tappable& tappable);
+  SceneSearch(scene::Engine& engine, const LookOf& look_of, const Budget& budget);
 
   const Index& index() const { return index_; }
-  // The route to a page of the index, from the screen the search was built on.
-  const Route& route(std::size_t page) const { return routes_[page]; }
+  // How the walk that found the pages went.
+  const Walked& walked() const { return walked_; }
+
+  // The taps to a page of the index from the screen the search was built on, which the engine
+  // must show when it is asked first; none when a reader's taps do not reach it within the
+  // budget. `walked`, when given, is set to how the walk went (untouched for a route kept).
+  std::optional<Route> route(std::size_t page, const Tappable& tappable, const Budget& budget,
+                             Walked* walked = nullptr);
 
  private:
+  scene::Engine& engine_;
   Index index_;
-  std::vector<Route> routes_;
+  Walked walked_;
+  std::vector<scene::NodeHandle> page_nodes_;
+  // Unset until asked for.
+  std::vector<std::optional<std::optional<Route>>> routes_;
 };
 
 }  // namespace search

@@ -28,6 +28,8 @@ class WeekPageSelector : public scene::Controller {
   // week[k - 1] is the page of week k.
   std::array<scene::NodeRef, page_count> week;
 
+  std::optional<GiveBack> rehearsal_give_back() override { return keeps_nothing(); }
+
   void BackButton() {
     scene::hide_all(week);
     scene::AdManager::Instance.get()->ShowInstantiate();

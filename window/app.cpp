@@ -5,11 +5,12 @@
 #include <string_view>
 #include <utility>
 
-#include "console/link_line.hpp"
 #include "draw/ad_preview.hpp"
 #include "draw/painter.hpp"
+#include "draw/reach.hpp"
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
+#include "front/tappable.hpp"
 #include "scenefile/compiled_scene.hpp"
 #include "scenefile/scene_load.hpp"
 #include "search/routes.hpp"
@@ -56,10 +57,12 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock, StartInPiece
       scene_file_(options.scene),
       font_(options.font),
       theme_(options.theme),
-      open_link_(options.open_link),
       out_(out),
       clock_(clock),
       log_(out),
+      links_(out, options.open_link),
+      ways_([this](const scene::Engine& e) { return tappable(e); },
+            [this] { return quit_waiting(); }),
       ads_(std::move(clock), options.ads),
       bridge_(out, ads_),
       engine_(log_),
@@ -81,6 +84,8 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock, StartInPiece
   timings_.end_stage("SDL video, window and renderer");
   if (options.clock) engine_.set_clock(*options.clock);
   if (options.store) engine_.set_store(*options.store);
+  engine_.set_links(links_);
+  engine_.set_wayfinder(ways_);
 }
 
 App::App(const AppOptions& options, std::ostream& out, Clock clock)
@@ -123,7 +128,9 @@ void App::measure_first_screen() {
 void App::scene_loaded() {
   looks_.set_theme(theme_);
   timings_.end_stage("image check");
-  search_ = std::make_unique<SearchField>(engine_, looks_);
+  search_ = std::make_unique<SearchField>(
+      engine_, looks_, [this](const scene::Engine& e) { return tappable(e); },
+      [this] { return quit_waiting(); }, log_);
 }
 
 std::optional<int> App::search_text(std::string_view text, bool composing) {
@@ -263,10 +270,7 @@ void App::tap(std::size_t index) {
         clicks_.push_back(box.id);
         engine_.click(*box.node);
       }
-      if (link) {
-        console::print_link(out_, *link);
-        if (open_link_) open_link_(*link);
-      }
+      if (link) engine_.open_link(*link);
     }
   }
 }
@@ -302,6 +306,12 @@ void App::play(const search::Route& route) {
   search::play_route(engine_, route);
 }
 
+// No interstitial: a rehearsal asks for none.
+std::vector<scene::NodeHandle> App::tappable(const scene::Engine& engine) {
+  return front::tappable_buttons(engine, looks_, viewport_, drawing_->measure(),
+                                 {.banner = ads_.preview().banner});
+}
+
 // While the field is open, Space is typed rather than tapping the focus, and Enter with nothing
 // in focus opens the best result.
 std::optional<std::optional<int>> App::search_key(SDL_Keycode key) {
@@ -329,7 +339,7 @@ std::optional<int> App::move_focus(bool backward) {
   focus_ = next_focus(screen_, focus_, backward);
   std::optional<std::size_t> box = focused_box(screen_, focus_);
   if (box) {
-    if (float delta = scroll_into_view(screen_, *box); delta != 0) {
+    if (float delta = draw::scroll_into_view(screen_, *box); delta != 0) {
       scroll_by(screen_, *screen_.boxes[*box].scroller, delta, scroll_);
     }
   }

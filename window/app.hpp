@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "console/console_log.hpp"
+#include "console/link_line.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
 #include "draw/reading.hpp"
 #include "draw/screen.hpp"
 #include "scene/engine.hpp"
 #include "scenefile/scene_desc.hpp"
+#include "search/wayfinder.hpp"
 #include "window/focus.hpp"
 #include "window/gesture.hpp"
 #include "window/preview_bridge.hpp"
@@ -167,6 +169,10 @@ class App {
   void refresh(bool force);
   // Whether a quit waits in the event queue; looked for at most every few milliseconds.
   bool quit_waiting();
+  // The buttons a reader can tap on the engine's screen as it is now, laid out as the window
+  // would lay it out but from the top of every scroll: the taps of search's routes and of the
+  // way to a button.
+  std::vector<scene::NodeHandle> tappable(const scene::Engine& engine);
   // The window is now `pixel_width` x `pixel_height` of its pixels.
   void resize(int pixel_width, int pixel_height);
   // What follows the scene's looks, whichever form it came in.
@@ -181,10 +187,11 @@ class App {
   look::Theme theme_;
   // Between read_compiled_scene() and build_scene().
   std::unique_ptr<scenefile::SceneDesc> compiled_;
-  std::function<void(const std::string&)> open_link_;
   std::ostream& out_;
   Clock clock_;
   console::ConsoleLog log_;
+  console::PrintedLinks links_;
+  search::RouteWayfinder ways_;
   PreviewAds ads_;
   PreviewBridgeInstall bridge_;
   scene::Engine engine_;

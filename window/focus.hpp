@@ -1,6 +1,7 @@
 // Keyboard focus over the buttons of a laid-out Screen: which buttons a reader can reach, their
-// reading order, Tab and Shift+Tab through them, and the scroll that brings the focused one into
-// view. Pure functions of the Screen; focus is kept by box id so that it survives a relayout.
+// reading order, and Tab and Shift+Tab through them (draw::scroll_into_view brings the focused
+// one into view). Pure functions of the Screen; focus is kept by box id so that it survives a
+// relayout.
 #pragma once
 
 #include <cstddef>
@@ -14,9 +15,7 @@ namespace window {
 
 // The buttons that can take focus, in reading order: rows of boxes top to bottom (boxes whose
 // vertical extents overlap the row's first box share its row), each row left to right. A button
-// can take focus when a tap at the centre of what shows of it reaches it, or when it lies
-// scrolled out of view in a scrolling box that nothing covers; so a button under an overlay
-// never can.
+// can take focus when a reader can tap it (draw/reach.hpp).
 std::vector<std::size_t> focus_order(const draw::Screen& screen);
 
 // The box of the button with id `focus`, while it can still take focus.
@@ -28,9 +27,5 @@ std::optional<std::size_t> focused_box(const draw::Screen& screen,
 // it. Unset when no button can take focus.
 std::optional<std::string> next_focus(const draw::Screen& screen,
                                       const std::optional<std::string>& focus, bool backward);
-
-// How far the scrolling box that holds `box` must scroll, down positive, so that the box shows
-// whole (its top when it is taller than the view); 0 when it shows already or does not scroll.
-float scroll_into_view(const draw::Screen& screen, std::size_t box);
 
 }  // namespace window

@@ -20,8 +20,13 @@ std::size_t last_character(const std::string& text) {
 
 }  // namespace
 
-SearchField::SearchField(scene::Engine& engine, draw::Looks& looks)
-    : engine_(engine), looks_(looks) {
+SearchField::SearchField(scene::Engine& engine, draw::Looks& looks, search::Tappable tappable,
+                         std::function<bool()> give_up, scene::LogSink& log)
+    : engine_(engine),
+      looks_(looks),
+      tappable_(std::move(tappable)),
+      give_up_(std::move(give_up)),
+      log_(log) {
   const scene::Scene& scene = engine_.scene();
   auto keep = [&](const std::string& id) {
     std::optional<scene::NodeHandle> node = scene.find(id);
@@ -63,9 +68,8 @@ bool SearchField::after_frame() {
     return true;
   }
   search::LookOf look_of = [this](scene::NodeHandle n) { return looks_.find(n); };
-  search_ = std::make_unique<search::SceneSearch>(
-      engine_, look_of,
-      [look_of](const scene::Engine& e) { return search::uncovered_buttons(e, look_of); });
+  search_ = std::make_unique<search::SceneSearch>(engine_, look_of, budget());
+  say_if_short(search_->walked());
   query_.clear();
   composing_.clear();
   show_results();
@@ -204,15 +208,19 @@ std::optional<SearchField::Jump> SearchField::tap(scene::NodeHandle node, bool& 
   return std::nullopt;
 }
 
-std::optional<SearchField::Jump> SearchField::first_result() const {
+std::optional<SearchField::Jump> SearchField::first_result() {
   if (!open() || places_ != Places::results || results_.empty()) return std::nullopt;
   return jump_to(results_.front());
 }
 
 // The routes start from the screen with the search over it: a page that shows under it needs
 // only the search closed.
-SearchField::Jump SearchField::jump_to(const search::Result& result) const {
-  Jump jump{search_->route(result.page), result.node};
+std::optional<SearchField::Jump> SearchField::jump_to(const search::Result& result) {
+  search::Walked walked;
+  std::optional<search::Route> route = search_->route(result.page, tappable_, budget(), &walked);
+  say_if_short(walked);
+  if (!route) return std::nullopt;
+  Jump jump{std::move(*route), result.node};
   if (jump.route.taps.empty()) jump.route.taps.emplace_back(search::search_close_id);
   return jump;
 }
@@ -220,15 +228,24 @@ SearchField::Jump SearchField::jump_to(const search::Result& result) const {
 std::optional<search::Route> SearchField::route_to_screen() {
   std::optional<scene::NodeHandle> page = engine_.scene().find(search::search_page_id);
   if (!usable_ || !page || open()) return std::nullopt;
-  search::ScenePages screen;
-  screen.pages.push_back({std::string(search::search_page_id), "", {}});
-  screen.page_nodes.push_back(*page);
-  screen.parents.emplace_back();
-  search::LookOf look_of = [this](scene::NodeHandle n) { return looks_.find(n); };
-  std::vector<std::optional<search::Route>> found = search::find_routes(
-      engine_, screen,
-      [look_of](const scene::Engine& e) { return search::uncovered_buttons(e, look_of); });
-  return found.front();
+  search::FoundRoute found = search::find_route(
+      engine_, tappable_,
+      [&](const std::vector<scene::NodeHandle>&) {
+        return engine_.scene().shown_in_hierarchy(*page);
+      },
+      budget());
+  say_if_short(found.walked);
+  return found.route;
+}
+
+search::Budget SearchField::budget() const {
+  search::Budget budget = search::budget_for(engine_);
+  budget.give_up = give_up_;
+  return budget;
+}
+
+void SearchField::say_if_short(const search::Walked& walked) {
+  if (walked.stopped_short) log_.info(search::stopped_short_line(walked));
 }
 
 }  // namespace window

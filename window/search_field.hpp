@@ -2,9 +2,11 @@
 // each keystroke in the screen's result places, and what a tap on one of them does. It finds the
 // screen by its ids (search/search_screen.hpp) and does nothing in a scene without one. The
 // search over the scene is built once each time the screen opens, from the screen as it is then,
-// so that no keystroke waits on the walk of the routes.
+// so that no keystroke waits on a walk of taps; the taps to a result are found, by the front
+// end's hit test, when it is opened.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,13 +15,18 @@
 
 #include "draw/looks.hpp"
 #include "scene/engine.hpp"
+#include "scene/log.hpp"
+#include "search/routes.hpp"
 #include "search/scene_search.hpp"
 
 namespace window {
 
 class SearchField {
  public:
-  SearchField(scene::Engine& engine, draw::Looks& looks);
+  // `tappable` is the front end's hit test, `give_up` ends a walk early (a quit waiting), and a
+  // walk that stops short says so in `log`.
+  SearchField(scene::Engine& engine, draw::Looks& looks, search::Tappable tappable,
+              std::function<bool()> give_up, scene::LogSink& log);
   ~SearchField();
 
   // After every frame: notices the screen opening (a fresh field, the search built anew) or
@@ -47,7 +54,7 @@ class SearchField {
   // are ordinary taps (nullopt, `handled` unset).
   std::optional<Jump> tap(scene::NodeHandle node, bool& handled);
   // Enter with no button in focus: the best result's jump.
-  std::optional<Jump> first_result() const;
+  std::optional<Jump> first_result();
   // The taps that bring the screen up from the one shown now, if any do.
   std::optional<search::Route> route_to_screen();
 
@@ -55,7 +62,10 @@ class SearchField {
   enum class Places { questions, results, suggestions };
 
   void show_results();
-  Jump jump_to(const search::Result& result) const;
+  // None when a reader's taps do not reach the result's page.
+  std::optional<Jump> jump_to(const search::Result& result);
+  search::Budget budget() const;
+  void say_if_short(const search::Walked& walked);
   void set_text(std::string_view id, std::string text, bool muted = false);
   // The scene file's looks of a text the field changes, in each theme (dark null when the same).
   struct Original {
@@ -66,6 +76,9 @@ class SearchField {
 
   scene::Engine& engine_;
   draw::Looks& looks_;
+  search::Tappable tappable_;
+  std::function<bool()> give_up_;
+  scene::LogSink& log_;
   std::unique_ptr<search::SceneSearch> search_;
   std::string query_;
   std::string composing_;

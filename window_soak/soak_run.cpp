@@ -18,6 +18,7 @@
 #include "scene/engine.hpp"
 #include "scenefile/scene_load.hpp"
 #include "search/search_screen.hpp"
+#include "search/wayfinder.hpp"
 #include "window/scrolling.hpp"
 #include "window_soak/bridge_switch.hpp"
 
@@ -54,6 +55,7 @@ class Run {
         counts_(counts),
         scale_(viewport.scale),
         text_scale_(viewport.text_scale) {
+    replay_.set_wayfinder(replay_ways_);
     scenefile::SceneDesc desc = scenefile::load_scene(scene, replay_);
     front::attach_looks(desc, replay_.scene(), looks_);
     shape_.emplace(replay_.scene(), looks_);
@@ -344,8 +346,9 @@ class Run {
   std::ostream out_;
   std::int64_t now_ = 1000;
   window::App app_;
-  // The headless player's log, as `guide play` has it.
+  // The headless player's log and way to a button, as `guide play` has them.
   console::ConsoleLog replay_log_;
+  search::RouteWayfinder replay_ways_{search::shown_buttons};
   scene::Engine replay_;
   draw::Looks looks_;
   std::optional<checks::SceneShape> shape_;

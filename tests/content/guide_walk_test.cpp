@@ -1,8 +1,11 @@
 // Walks the bundled guide as a reader could: from launch, every button that a screen state leaves
 // tappable is tapped, breadth first over the states, and each tap is checked against what its
-// screen promises. The back key and the quit prompt are tried in every state.
+// screen promises. What a reader can tap is the layout's own answer (draw/reach.hpp), on the
+// screen laid out headless with the guide's fonts. The back key and the quit prompt are tried in
+// every state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <regex>
 #include <set>
@@ -11,8 +14,12 @@
 #include <unordered_set>
 #include <vector>
 
-#include "look/look.hpp"
+#include "draw/looks.hpp"
+#include "draw/resources.hpp"
+#include "front/scene_looks.hpp"
+#include "front/tappable.hpp"
 #include "scenefile/scene_load.hpp"
+#include "search/wayfinder.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace {
@@ -63,9 +70,10 @@ class GuideWalk : public testing_support::EngineFixture {
   GuideWalk() {
     engine.set_clock(clock_);
     engine.set_store(store_);
+    engine.set_wayfinder(ways_);
     desc_ = scenefile::load_scene(GUIDE_SOURCE_DIR "/content/guide.yaml", engine);
+    front::attach_looks(desc_, engine.scene(), looks_);
     for (const auto& n : desc_.nodes) {
-      looks_[n.id] = n.look.get();
       if (n.on_click) clicks_[n.id] = n.on_click->controller + "." + n.on_click->handler;
     }
     std::unordered_set<std::uint32_t> held;
@@ -103,30 +111,9 @@ class GuideWalk : public testing_support::EngineFixture {
   }
   const std::string& id(NodeHandle h) const { return engine.scene().id(h); }
 
-  // The buttons a tap can reach: shown in the hierarchy and not under a later sibling that fills
-  // an overlay with a fill of its own, as a screen or a dialog's scrim does, nor under a later
-  // full-screen box. Roots overlay.
-  std::vector<NodeHandle> tappable() const {
-    std::vector<NodeHandle> out;
-    collect(engine.scene().roots(), true, out);
-    return out;
-  }
-  void collect(const std::vector<NodeHandle>& siblings, bool overlay,
-               std::vector<NodeHandle>& out) const {
-    std::size_t first = 0;
-    for (std::size_t i = 0; overlay && i < siblings.size(); ++i) {
-      const look::Look* l = looks_.at(id(siblings[i]));
-      if (engine.scene().shown(siblings[i]) && l && l->fill && !l->width && !l->height) first = i;
-    }
-    for (std::size_t i = first; i < siblings.size(); ++i) {
-      NodeHandle n = siblings[i];
-      if (!engine.scene().shown(n)) continue;
-      const look::Look* l = looks_.at(id(n));
-      // A full-screen box with a fill covers every button drawn before it.
-      if (l && l->full_screen && l->fill) out.clear();
-      if (engine.is_button(n)) out.push_back(n);
-      collect(engine.scene().children(n), l && l->arrange == look::Arrange::overlay, out);
-    }
+  std::vector<NodeHandle> tappable() const { return laid_out(engine); }
+  std::vector<NodeHandle> laid_out(const scene::Engine& e) const {
+    return front::tappable_buttons(e, looks_, viewport_, resources_, {});
   }
   std::set<std::string> tappable_ids() const {
     std::set<std::string> ids;
@@ -227,7 +214,11 @@ class GuideWalk : public testing_support::EngineFixture {
   }
 
   scenefile::SceneDesc desc_;
-  std::unordered_map<std::string, const look::Look*> looks_;
+  draw::Looks looks_;
+  draw::Viewport viewport_;
+  mutable draw::Resources resources_{viewport_.scale, std::nullopt};
+  // A tap on "Read about week N" goes there by the taps the walk would make.
+  search::RouteWayfinder ways_{[this](const scene::Engine& e) { return laid_out(e); }};
   std::unordered_map<std::string, std::string> clicks_;
   std::vector<NodeHandle> held_;
   scene::FixedClock clock_{walk_today};
@@ -270,7 +261,9 @@ TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
     restore(s);
     std::vector<NodeHandle> buttons = tappable();
     if (buttons.empty()) note("no button to tap", s, "-");
-    if (tappable_ids().contains("main_guide_button")) at_main_menu.push_back(s);
+    if (std::find(buttons.begin(), buttons.end(), handle("main_guide_button")) != buttons.end()) {
+      at_main_menu.push_back(s);
+    }
     for (NodeHandle b : buttons) {
       restore(s);
       engine.click(b);

@@ -1,6 +1,6 @@
 // The controllers of the reader's own pregnancy, on a fake clock and an in-memory store, in the
-// bundled guide's words: what the start screen, the week index and the appointments say, this
-// week's page, setting the date with taps and undoing it, and forgetting the details.
+// bundled guide's words: what the start screen, the week index and the appointments say, the way
+// to this week's page, setting the date with taps and undoing it, and forgetting the details.
 #include <gtest/gtest.h>
 
 #include "dating/calendar.hpp"
@@ -210,35 +210,38 @@ TEST_F(PregnancyTest, TheAppointmentsDayByDay) {
   }
 }
 
-TEST_F(PregnancyTest, ThisWeeksButtonShowsThatPageAsTheWeekIndexDoes) {
-  store.save({day(2027, 8, 4), true});
+// The button goes to this week's page by the taps a reader would make: the engine asks its way
+// to the week index's button of that page, and taps it there (the bundled guide's walk test
+// follows it on the real screens).
+TEST_F(PregnancyTest, ThisWeeksButtonTapsThatWeeksButtonOfTheWeekIndex) {
+  class Recorded final : public scene::Wayfinder {
+   public:
+    std::optional<std::vector<std::string>> taps_to(scene::Engine& e,
+                                                    scene::NodeHandle button) override {
+      asked.push_back(e.scene().id(button));
+      return std::vector<std::string>{};
+    }
+    std::vector<std::string> asked;
+  } ways;
+  engine.set_wayfinder(ways);
   auto& today = today_controller();
   engine.run_frame();
-  node("other_page", true, "LevelPannels");
   call(today, "ThisWeek");
-  EXPECT_TRUE(shown("today.GuideHomeMenu"));
-  EXPECT_FALSE(shown("today.DietHomeMenu"));
-  EXPECT_FALSE(shown("today.HomeMenu"));
-  EXPECT_TRUE(shown("today.Categories"));
-  EXPECT_TRUE(shown("today.title1"));
-  EXPECT_FALSE(shown("today.title2"));
-  EXPECT_TRUE(shown("today.panel1"));
-  EXPECT_FALSE(shown("today.panel13"));
-  EXPECT_FALSE(shown("other_page")) << "the page shown before is closed";
-  EXPECT_TRUE(shown("today.week17")) << "week 18's page";
-  EXPECT_FALSE(shown("today.week16"));
-  EXPECT_FALSE(shown("today.week18"));
+  EXPECT_EQ(ways.asked, std::vector<std::string>{}) << "without details there is no week";
 
+  store.save({day(2027, 8, 4), true});
   // Weeks 0 to 2 go to the page of weeks 1 and 2, and past 40 to week 40's.
-  for (auto [today_date, page] : {std::pair{day(2026, 10, 30), 1},
-                                  {day(2026, 11, 17), 1},
-                                  {day(2026, 11, 18), 2},
-                                  {day(2027, 8, 20), 39}}) {
+  for (auto [today_date, button] : {std::pair{day(2027, 3, 5), 17},
+                                    {day(2026, 10, 30), 1},
+                                    {day(2026, 11, 17), 1},
+                                    {day(2026, 11, 18), 2},
+                                    {day(2027, 8, 20), 39}}) {
     clock.set(today_date);
     engine.run_frame();
     call(today, "ThisWeek");
-    EXPECT_TRUE(shown("today.week" + std::to_string(page))) << page;
+    EXPECT_EQ(ways.asked.back(), "today.weekButton" + std::to_string(button)) << button;
   }
+  EXPECT_EQ(recorder.with_prefix("error:"), std::vector<std::string>{});
 }
 
 TEST_F(PregnancyTest, AStoreNoticeIsShownOnTheStartScreen) {

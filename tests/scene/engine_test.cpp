@@ -79,6 +79,35 @@ TEST_F(EngineTest, FailureEndsTheHandlerHalfWayAndTheEngineGoesOn) {
   EXPECT_EQ(take(), (Lines{"error: Probe.show_a_then_b: null reference: Probe.b is unset"}));
 }
 
+// Not only the engine's own failures: whatever a handler throws ends that handler alone.
+TEST_F(EngineTest, AnyExceptionOfAHandlerIsItsFailure) {
+  auto& p = controller<Probe>("Probe", "p");
+  call(p, "past_the_end");
+  call(p, "throw_number");
+  call(p, "quit");
+  engine.run_frame();
+  const Lines lines = take();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_TRUE(lines[0].starts_with("error: Probe.past_the_end: ")) << lines[0];
+  EXPECT_EQ(lines[1], "error: Probe.throw_number: an exception of unknown type");
+  EXPECT_EQ(engine.exit_code(), 0) << "the engine went on";
+}
+
+// A controller whose node a frame hook destroys stays alive until the hooks of that frame are
+// done, and is gone from the next.
+TEST_F(EngineTest, AControllerDestroyedInAFrameGoesAfterIt) {
+  auto& first = controller<Probe>("Probe", "first");
+  controller<Probe>("Probe", "second");
+  engine.run_frame();
+  take();
+  first.destroys_in_frame = "second";
+  engine.run_frame();
+  EXPECT_EQ(take(), (Lines{"info: frame first", "info: frame second"}));
+  EXPECT_EQ(engine.find_controller("second"), nullptr);
+  engine.run_frame();
+  EXPECT_EQ(take(), Lines{"info: frame first"});
+}
+
 TEST_F(EngineTest, ClickRunsTheBoundHandlerAndReportsAGoneController) {
   node("button");
   auto& p = controller<Probe>("Probe", "p", {{"a", "target"}, {"b", "target"}});

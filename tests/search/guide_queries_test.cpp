@@ -22,9 +22,7 @@ class GuideQueries : public testing_support::EngineFixture {
     search::LookOf look_of = [this](scene::NodeHandle n) {
       return looks_.at(engine.scene().id(n));
     };
-    found_.emplace(engine, look_of, [look_of](const scene::Engine& e) {
-      return search::uncovered_buttons(e, look_of);
-    });
+    found_.emplace(engine, look_of, search::budget_for(engine));
   }
   std::string first(const std::string& query) const {
     std::vector<search::Result> r = found_->index().find(query, 1);

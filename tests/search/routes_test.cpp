@@ -1,3 +1,6 @@
+// The walks of taps: the pages that taps bring up and what they reveal, the shortest taps a
+// reader can make to a page by the layout's hit test, the engine given back after either, and
+// the budget that ends a walk over a scene too large to walk whole.
 #include "search/routes.hpp"
 
 #include <gtest/gtest.h>
@@ -5,12 +8,15 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "front/scene_looks.hpp"
+#include "front/tappable.hpp"
 #include "scenefile/scene_load.hpp"
 #include "search/scene_search.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/temp_dir.hpp"
+#include "tests/draw/layout_fixture.hpp"
 
 namespace {
 
@@ -18,96 +24,124 @@ class Routes : public testing_support::EngineFixture {
  protected:
   void load(const std::string& path) {
     desc_ = scenefile::load_scene(path, engine);
-    for (const auto& n : desc_.nodes) looks_[n.id] = n.look.get();
+    front::attach_looks(desc_, engine.scene(), looks_);
     engine.run_frame();
     recorder.events.clear();
   }
   search::LookOf look_of() const {
-    return [this](scene::NodeHandle n) { return looks_.at(engine.scene().id(n)); };
+    return [this](scene::NodeHandle n) { return looks_.find(n); };
   }
-  search::Tappable uncovered() const {
-    return [this](const scene::Engine& e) { return search::uncovered_buttons(e, look_of()); };
+  search::Tappable laid_out() {
+    return [this](const scene::Engine& e) {
+      return front::tappable_buttons(e, looks_, viewport_, measure_, {});
+    };
   }
   std::vector<bool> own_states() const {
     std::vector<bool> out;
     engine.scene().visit([&](scene::NodeHandle n) { out.push_back(engine.scene().shown(n)); });
     return out;
   }
+  search::FoundRoute route_to(const std::string& page) {
+    const scene::NodeHandle node = handle(page);
+    return search::find_route(
+        engine, laid_out(),
+        [&](const std::vector<scene::NodeHandle>&) {
+          return engine.scene().shown_in_hierarchy(node);
+        },
+        search::budget_for(engine));
+  }
 
   scenefile::SceneDesc desc_;
-  std::unordered_map<std::string, const look::Look*> looks_;
+  draw::Looks looks_;
+  testing_support::FixedMeasure measure_;
+  draw::Viewport viewport_;
 };
+
+using Taps = std::vector<std::string>;
 
 TEST_F(Routes, TheShortestTapsToEachPageAndTheSceneLeftAsItWas) {
   load(GUIDE_SOURCE_DIR "/tests/search/data/tabs.yaml");
   search::ScenePages pages = search::scene_pages(engine, look_of());
   const std::vector<bool> before = own_states();
-  std::vector<std::optional<search::Route>> routes =
-      search::find_routes(engine, pages, uncovered());
+  search::Reach reach = search::reach_pages(engine, pages, search::budget_for(engine));
   EXPECT_EQ(own_states(), before);
-  ASSERT_EQ(routes.size(), 2u);
-  ASSERT_TRUE(routes[0] && routes[1]);
-  EXPECT_EQ(routes[0]->taps, std::vector<std::string>{"show_first"});
+  ASSERT_EQ(reach.revealed.size(), 2u);
+  ASSERT_TRUE(reach.revealed[0] && reach.revealed[1]);
+  ASSERT_FALSE(reach.revealed[0]->empty());
+  EXPECT_EQ(engine.scene().id(reach.revealed[0]->front()), "first_heading");
+  EXPECT_FALSE(reach.walked.stopped_short);
+
+  search::FoundRoute first = route_to("first_tab");
+  search::FoundRoute second = route_to("second_tab");
+  EXPECT_EQ(own_states(), before);
+  ASSERT_TRUE(first.route && second.route);
+  EXPECT_EQ(first.route->taps, Taps{"show_first"});
   // The first tab's button gives way to the second's.
-  EXPECT_EQ(routes[1]->taps, (std::vector<std::string>{"show_first", "show_second"}));
-  ASSERT_FALSE(routes[0]->revealed.empty());
-  EXPECT_EQ(engine.scene().id(routes[0]->revealed.front()), "first_heading");
+  EXPECT_EQ(second.route->taps, (Taps{"show_first", "show_second"}));
+  EXPECT_FALSE(route_to("never").route);
+  EXPECT_EQ(recorder.events, std::vector<std::string>{}) << "the walks are not seen";
 
-  EXPECT_TRUE(search::play_route(engine, *routes[0]));
-  EXPECT_TRUE(engine.scene().shown_in_hierarchy(pages.page_nodes[0]));
-  EXPECT_FALSE(engine.scene().shown_in_hierarchy(pages.page_nodes[1]));
+  EXPECT_TRUE(search::play_route(engine, *first.route));
+  EXPECT_TRUE(engine.scene().shown_in_hierarchy(handle("first_tab")));
+  EXPECT_FALSE(engine.scene().shown_in_hierarchy(handle("second_tab")));
   // From here the first tab's button is gone: the route, made for the screen before, fails.
-  EXPECT_FALSE(search::play_route(engine, *routes[0]));
+  EXPECT_FALSE(search::play_route(engine, *first.route));
 }
 
-TEST_F(Routes, EveryPageOfTheGuideIsReachedAndItsRouteLandsOnIt) {
-  load(GUIDE_SOURCE_DIR "/content/guide.yaml");
-  const std::vector<bool> before = own_states();
-  search::SceneSearch found(engine, look_of(), uncovered());
-  EXPECT_EQ(own_states(), before);
-  EXPECT_EQ(recorder.events, std::vector<std::string>{}) << "the walk is not seen";
+// A dialog drawn over the page leaves a reader only its own buttons: the route goes through
+// them, though the buttons under it are shown too, and a script could click them.
+TEST_F(Routes, ATapGoesOnlyWhereTheLaidOutScreenLetsAReaderTap) {
+  testing_support::TempDir dir;
+  load(dir.write("dialog.yaml", R"(
+nodes:
+  - id: screen
+    look: {layout: overlay}
+    children:
+      - id: page
+        look: {layout: column, fill: "#ffffff"}
+        children:
+          - {id: open_next, on_click: pages.MenuButtonONE, look: {text: "Next", height: 48}}
+          - id: next_page
+            children:
+              - {id: next_text, look: {text: "The next page"}}
+          - {id: spare_a}
+          - {id: spare_b}
+      - id: dialog
+        look: {layout: column, fill: "#00000080"}
+        children:
+          - {id: close, on_click: dialog.MenuButtonONE, look: {text: "Close", height: 48}}
+          - {id: spare_c}
+          - {id: spare_d}
+          - {id: spare_e}
+controllers:
+  - class: MenuPannel1
+    id: pages
+    node: page
+    fields: {menuPannel_1: next_page, MenuPannel_2: spare_a, MenuButton_1: open_next,
+             MenuButton_2: spare_b}
+  - class: MenuPannel1
+    id: dialog
+    node: dialog
+    fields: {menuPannel_1: spare_c, MenuPannel_2: spare_d, MenuButton_1: dialog,
+             MenuButton_2: spare_e}
+)"));
+  ASSERT_TRUE(engine.scene().shown_in_hierarchy(handle("open_next")));
+  ASSERT_TRUE(engine.scene().shown_in_hierarchy(handle("dialog")));
+  std::vector<std::string> shown;
+  for (scene::NodeHandle b : search::shown_buttons(engine)) shown.push_back(engine.scene().id(b));
+  EXPECT_EQ(shown, (Taps{"open_next", "close"}));
+  std::vector<std::string> tappable;
+  for (scene::NodeHandle b : laid_out()(engine)) tappable.push_back(engine.scene().id(b));
+  EXPECT_EQ(tappable, Taps{"close"});
 
-  std::vector<std::string> ids;
-  for (const search::Page& p : found.index().pages()) ids.push_back(p.id);
-  // The prompt that only the back key brings up has no route of taps.
-  EXPECT_EQ(std::count(ids.begin(), ids.end(), "quit_prompt"), 0);
-  for (const char* page :
-       {"main_menu", "week_page_1", "week_page_39", "antenatal_care_panel", "newborn_feeding_tab",
-        "newborn_sleep_tab", "labour_stage_3", "diet_hydration_panel", "side_menu_page"}) {
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), page), 1) << page;
-  }
-
-  for (std::size_t p = 0; p < ids.size(); ++p) {
-    testing_support::Recorder fresh_recorder;
-    testing_support::RecordingLog fresh_log{fresh_recorder};
-    scene::Engine fresh{fresh_log};
-    scenefile::load_scene(GUIDE_SOURCE_DIR "/content/guide.yaml", fresh);
-    fresh.run_frame();
-    EXPECT_TRUE(search::play_route(fresh, found.route(p))) << ids[p];
-    EXPECT_TRUE(fresh.scene().shown_in_hierarchy(*fresh.scene().find(ids[p]))) << ids[p];
-    EXPECT_EQ(fresh_recorder.with_prefix("error:"), std::vector<std::string>{}) << ids[p];
-  }
+  search::FoundRoute next = route_to("next_page");
+  ASSERT_TRUE(next.route);
+  EXPECT_EQ(next.route->taps, (Taps{"close", "open_next"}));
 }
 
-TEST_F(Routes, PagesAreTitledAsTheReaderSeesThemOpen) {
-  load(GUIDE_SOURCE_DIR "/content/guide.yaml");
-  search::SceneSearch found(engine, look_of(), uncovered());
-  std::unordered_map<std::string, std::string> titles;
-  for (const search::Page& p : found.index().pages()) titles[p.id] = p.title;
-  // A topic by the title its tap brings up in the shared header; a week page, a tab and a
-  // step by their own headings.
-  EXPECT_EQ(titles["antenatal_care_panel"], "Antenatal care");
-  EXPECT_EQ(titles["diet_hydration_panel"], "Drinks and snacks");
-  EXPECT_EQ(titles["week_page_12"], "Week 13");
-  EXPECT_EQ(titles["newborn_feeding_tab"], "Feeding and nappies");
-  EXPECT_EQ(titles["labour_stage_2"], "Stage 2 of 3: the birth");
-  EXPECT_EQ(titles["main_menu"], "Pregnancy and baby guide");
-}
-
-}  // namespace
-
-// Looking for routes taps the guide's buttons for real, "Forget my details" and the due date's
-// "Save" among them: the reader's details and what the picker holds come through untouched.
+// Looking for routes taps the guide's buttons for real: the reader's details and what the
+// picker holds come through untouched, and neither the picker's nor "Forget my details"'s
+// buttons are tapped, since a route through them, played, would change what the reader entered.
 TEST_F(Routes, TheReadersDetailsAreNoRehearsalsToChange) {
   const scene::Details held{
       scene::Date{std::chrono::year{2027}, std::chrono::month{6}, std::chrono::day{10}}, false};
@@ -119,13 +153,92 @@ TEST_F(Routes, TheReadersDetailsAreNoRehearsalsToChange) {
     return set ? *set : std::string("(none)");
   };
   const std::string day = text("picker_day_text"), answer = text("picker_answer_text");
-  search::ScenePages pages = search::scene_pages(engine, look_of());
-  std::vector<std::optional<search::Route>> routes =
-      search::find_routes(engine, pages, uncovered());
+  search::SceneSearch found(engine, look_of(), search::budget_for(engine));
   EXPECT_EQ(store.details(), std::optional<scene::Details>(held));
   EXPECT_EQ(store.revision(), 0u) << "nothing saved or removed, not even the same details";
   EXPECT_EQ(text("picker_day_text"), day);
   EXPECT_EQ(text("picker_answer_text"), answer);
-  EXPECT_TRUE(
-      std::any_of(routes.begin(), routes.end(), [](const auto& r) { return r.has_value(); }));
+  std::vector<std::string> ids;
+  for (const search::Page& p : found.index().pages()) ids.push_back(p.id);
+  for (const char* page : {"picker_page", "forget_prompt", "quit_prompt"}) {
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), page), 0) << page;
+  }
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), "appointments_page"), 1)
+      << "with details, their appointments are a tap away";
 }
+
+// Within every documented limit: 16 two-tab menus side by side, 65 536 screens of 32 buttons, and
+// 250 more menus without buttons whose nodes every tap of a walk looks at: a walk without a
+// budget took 2.2 s to look through them for the pages that no tap shows (9 s with 1000).
+TEST_F(Routes, AWalkKeepsToItsBudgetAndSaysWhereItStopped) {
+  std::string yaml = "nodes:\n  - id: screen\n    look: {layout: column}\n    children:\n";
+  std::string controllers = "controllers:\n";
+  constexpr int menus = 16, holders = 250;
+  for (int m = 0; m < menus; ++m) {
+    const std::string n = std::to_string(m);
+    yaml += "      - id: menu" + n + "\n        children:\n" + "          - {id: one" + n +
+            ", on_click: tabs" + n + ".MenuButtonONE, look: {text: a}}\n" + "          - {id: two" +
+            n + ", on_click: tabs" + n + ".MenuButtonTWO, look: {text: b}}\n" +
+            "          - {id: first" + n + ", children: [{id: first_text" + n +
+            ", look: {text: c}}]}\n" + "          - {id: second" + n +
+            ", children: [{id: second_text" + n + ", look: {text: d}}]}\n";
+    controllers += "  - class: MenuPannel1\n    id: tabs" + n + "\n    node: menu" + n +
+                   "\n    fields: {menuPannel_1: first" + n + ", MenuPannel_2: second" + n +
+                   ", MenuButton_1: one" + n + ", MenuButton_2: two" + n + "}\n";
+  }
+  for (int h = 0; h < holders; ++h) {
+    const std::string n = std::to_string(h);
+    yaml += "      - {id: x" + n + ", children: [{id: xa" + n + "}, {id: xb" + n + "}, {id: xc" +
+            n + "}, {id: xd" + n + "}]}\n";
+    controllers += "  - class: MenuPannel1\n    id: held" + n + "\n    node: x" + n +
+                   "\n    fields: {menuPannel_1: xa" + n + ", MenuPannel_2: xb" + n +
+                   ", MenuButton_1: xc" + n + ", MenuButton_2: xd" + n + "}\n";
+  }
+  // A menu that nothing opens: its buttons lie in a box that never shows.
+  yaml +=
+      "      - {id: nowhere, children: [{id: nowhere_text, look: {text: e}}]}\n"
+      "      - {id: elsewhere, children: [{id: elsewhere_text, look: {text: f}}]}\n"
+      "      - id: locked\n        shown: false\n        children:\n"
+      "          - {id: unlock, on_click: locked.MenuButtonONE, look: {text: g}}\n"
+      "          - {id: unlock_too, on_click: locked.MenuButtonTWO, look: {text: h}}\n";
+  controllers +=
+      "  - class: MenuPannel1\n    id: locked\n    node: locked\n"
+      "    fields: {menuPannel_1: nowhere, MenuPannel_2: elsewhere, MenuButton_1: unlock,"
+      " MenuButton_2: unlock_too}\n";
+  testing_support::TempDir dir;
+  load(dir.write("menus.yaml", yaml + controllers));
+  const std::vector<bool> before = own_states();
+
+  search::Budget budget = search::budget_for(engine);
+  search::FoundRoute found = route_to("nowhere");
+  EXPECT_FALSE(found.route);
+  EXPECT_TRUE(found.walked.stopped_short);
+  EXPECT_FALSE(found.walked.given_up);
+  EXPECT_LE(found.walked.taps, budget.taps);
+  EXPECT_LE(found.walked.screens, budget.screens);
+  EXPECT_LT(found.walked.screens, std::size_t{1} << menus) << "not every screen was looked at";
+  EXPECT_EQ(own_states(), before);
+  EXPECT_EQ(search::stopped_short_line(found.walked),
+            "search: the walk of taps stopped short at its budget, after " +
+                std::to_string(found.walked.taps) + " taps and " +
+                std::to_string(found.walked.screens) + " screens: what lies further is not found");
+
+  // The pages' walk, which taps every shown button, keeps to it too.
+  search::ScenePages pages = search::scene_pages(engine, look_of());
+  search::Reach reach = search::reach_pages(engine, pages, budget);
+  EXPECT_TRUE(reach.walked.stopped_short);
+  EXPECT_LE(reach.walked.taps, budget.taps);
+
+  // A quit waiting ends a walk at once, and it says so.
+  int asked = 0;
+  budget.give_up = [&] { return ++asked > 10; };
+  search::Reach given_up = search::reach_pages(engine, pages, budget);
+  EXPECT_TRUE(given_up.walked.given_up);
+  EXPECT_EQ(given_up.walked.taps, 10u);
+  EXPECT_EQ(search::stopped_short_line(given_up.walked),
+            "search: the walk of taps gave way to a quit after 10 taps and " +
+                std::to_string(given_up.walked.screens) + " screens");
+  EXPECT_EQ(own_states(), before);
+}
+
+}  // namespace

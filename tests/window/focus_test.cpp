@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "draw/reach.hpp"
 #include "tests/draw/layout_fixture.hpp"
 
 namespace {
@@ -86,14 +87,14 @@ TEST_F(FocusTest, AnOverlayTakesFocusAwayFromWhatItCovers) {
 TEST_F(FocusTest, ScrollIntoViewBringsTheButtonWhole) {
   draw::Screen screen = lay();
   const draw::Box& target = box(screen, "below_fold");
-  float delta = window::scroll_into_view(screen, index(screen, "below_fold"));
+  float delta = draw::scroll_into_view(screen, index(screen, "below_fold"));
   EXPECT_EQ(delta, target.rect.y + target.rect.h - 640);
-  EXPECT_EQ(window::scroll_into_view(screen, index(screen, "middle")), 0);
+  EXPECT_EQ(draw::scroll_into_view(screen, index(screen, "middle")), 0);
 
   draw::Screen scrolled = lay({{node("page"), delta}});
   const draw::Box& shown = box(scrolled, "below_fold");
   EXPECT_EQ(shown.clip, shown.rect);
-  EXPECT_EQ(window::scroll_into_view(scrolled, index(scrolled, "middle")),
+  EXPECT_EQ(draw::scroll_into_view(scrolled, index(scrolled, "middle")),
             box(scrolled, "middle").rect.y)
       << "scrolled back up to its top";
 }

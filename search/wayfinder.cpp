@@ -1,0 +1,22 @@
+#include "search/wayfinder.hpp"
+
+#include <algorithm>
+
+namespace search {
+
+std::optional<std::vector<std::string>> RouteWayfinder::taps_to(scene::Engine& engine,
+                                                                scene::NodeHandle button) {
+  Budget budget = budget_for(engine);
+  budget.give_up = give_up_;
+  FoundRoute found = find_route(
+      engine, tappable_,
+      [button](const std::vector<scene::NodeHandle>& tappable) {
+        return std::find(tappable.begin(), tappable.end(), button) != tappable.end();
+      },
+      budget);
+  if (found.walked.stopped_short) engine.log_info(stopped_short_line(found.walked));
+  if (!found.route) return std::nullopt;
+  return std::move(found.route->taps);
+}
+
+}  // namespace search
