@@ -4,8 +4,8 @@
 // the nodes that controllers hold show.
 //
 // - reach_pages() learns which pages taps can bring up at all, and what the tap that first shows
-//   each one brings up with it (where a page's title is found). It taps every shown button, as a
-//   script may, and takes two screens that show the same as one.
+//   each one brings up with it (where a page's title is found). It needs no layout: it taps the
+//   buttons that the looks alone leave open, and takes two screens that show the same as one.
 // - find_route() finds the shortest taps that a reader can make to a screen where the walk is to
 //   end: on each screen it taps the buttons that the front end's hit test lets a reader tap
 //   (draw/reach.hpp, laid out headless), so that its taps are those a reader would make.
@@ -30,6 +30,14 @@ using Tappable = std::function<std::vector<scene::NodeHandle>(const scene::Engin
 
 // The buttons shown, whatever lies over them: what a script may click, where nothing is laid out.
 std::vector<scene::NodeHandle> shown_buttons(const scene::Engine& engine);
+
+// The shown buttons less those under a later shown sibling that covers an overlay with a fill of
+// its own, as a screen or a dialog's scrim does (roots overlay): what the looks alone, before any
+// layout, leave open to a tap. The laid-out screen may leave a reader fewer (a page drawn over a
+// header covers its buttons), never more; so it is what the pages are learned from, at the cost
+// of a walk without layout, and never what a route is taken from.
+std::vector<scene::NodeHandle> left_open_by_looks(const scene::Engine& engine,
+                                                  const LookOf& look_of);
 
 // How much a walk may do: tap at most `taps` buttons and keep at most `screens` screens, and end
 // as soon as `give_up` answers true (asked between taps).
@@ -63,7 +71,8 @@ struct Reach {
   Walked walked;
 };
 
-Reach reach_pages(scene::Engine& engine, const ScenePages& pages, const Budget& budget);
+Reach reach_pages(scene::Engine& engine, const ScenePages& pages, const LookOf& look_of,
+                  const Budget& budget);
 
 struct Route {
   // The button nodes to tap, in order, one frame after each.

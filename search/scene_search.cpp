@@ -9,7 +9,7 @@ namespace search {
 SceneSearch::SceneSearch(scene::Engine& engine, const LookOf& look_of, const Budget& budget)
     : engine_(engine) {
   ScenePages all = scene_pages(engine, look_of);
-  Reach reach = reach_pages(engine, all, budget);
+  Reach reach = reach_pages(engine, all, look_of, budget);
   walked_ = reach.walked;
 
   std::unordered_map<std::uint32_t, std::optional<std::size_t>> page_of_text;
@@ -52,6 +52,10 @@ std::optional<Route> SceneSearch::route(std::size_t page, const Tappable& tappab
     routes_[page] = std::move(found.route);
   }
   return *routes_[page];
+}
+
+void SceneSearch::forget_routes() {
+  for (auto& r : routes_) r.reset();
 }
 
 }  // namespace search

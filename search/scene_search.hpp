@@ -1,8 +1,9 @@
-// Search over a live scene as a reader meets it: its pages that taps can bring up from the
-// current screen, each titled as the reader sees it when it opens: the first text the tap that
+// Search over a live scene as a reader meets it: its pages that taps can bring up from the screen
+// it is made on, each titled as the reader sees it when it opens: the first text the tap that
 // shows it brought up, such as a topic's title in the header, or for a section inside a page (a
-// week page, a tab, a step) its own heading. The taps a reader makes to a page are found when
-// they are first asked for, by the front end's hit test, and kept.
+// week page, a tab, a step) its own heading. The taps a reader makes to a page, from the screen
+// the engine shows, are found by the front end's hit test when they are first asked for, and kept
+// until that screen changes.
 #pragma once
 
 #include <optional>
@@ -25,11 +26,13 @@ class SceneSearch {
   // How the walk that found the pages went.
   const Walked& walked() const { return walked_; }
 
-  // The taps to a page of the index from the screen the search was built on, which the engine
-  // must show when it is asked first; none when a reader's taps do not reach it within the
-  // budget. `walked`, when given, is set to how the walk went (untouched for a route kept).
+  // The taps to a page of the index from the screen the engine shows; none when a reader's taps
+  // do not reach it within the budget. `walked`, when given, is set to how the walk went
+  // (untouched for a route kept).
   std::optional<Route> route(std::size_t page, const Tappable& tappable, const Budget& budget,
                              Walked* walked = nullptr);
+  // The screen is another now: the routes found are let go.
+  void forget_routes();
 
  private:
   scene::Engine& engine_;

@@ -410,6 +410,7 @@ std::optional<int> App::frame() {
   }
   forget_hidden(engine_.scene(), scroll_);
   refresh(false);
+  search_->prepare();
   return std::nullopt;
 }
 

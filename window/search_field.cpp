@@ -62,14 +62,11 @@ bool SearchField::after_frame() {
   if (!usable_) return false;
   std::optional<scene::NodeHandle> page = engine_.scene().find(search::search_page_id);
   bool shown = page && engine_.scene().shown_in_hierarchy(*page);
-  if (shown == open()) return false;
-  if (!shown) {
-    search_.reset();
-    return true;
-  }
-  search::LookOf look_of = [this](scene::NodeHandle n) { return looks_.find(n); };
-  search_ = std::make_unique<search::SceneSearch>(engine_, look_of, budget());
-  say_if_short(search_->walked());
+  if (shown == open_) return false;
+  open_ = shown;
+  if (!shown) return true;
+  learn_pages();
+  search_->forget_routes();
   query_.clear();
   composing_.clear();
   show_results();
@@ -236,6 +233,21 @@ std::optional<search::Route> SearchField::route_to_screen() {
       budget());
   say_if_short(found.walked);
   return found.route;
+}
+
+void SearchField::prepare() {
+  if (usable_ && !open_) learn_pages();
+}
+
+void SearchField::learn_pages() {
+  const std::uint64_t revision = engine_.store().revision();
+  const scene::Date day = engine_.clock().today();
+  if (search_ && revision == learned_revision_ && day == learned_day_) return;
+  search::LookOf look_of = [this](scene::NodeHandle n) { return looks_.find(n); };
+  search_ = std::make_unique<search::SceneSearch>(engine_, look_of, budget());
+  learned_revision_ = revision;
+  learned_day_ = day;
+  say_if_short(search_->walked());
 }
 
 search::Budget SearchField::budget() const {

@@ -1,11 +1,13 @@
 // The search screen's field in a front end: the text typed and being composed, the results of
 // each keystroke in the screen's result places, and what a tap on one of them does. It finds the
 // screen by its ids (search/search_screen.hpp) and does nothing in a scene without one. The
-// search over the scene is built once each time the screen opens, from the screen as it is then,
-// so that no keystroke waits on a walk of taps; the taps to a result are found, by the front
+// scene's pages are learned while the screen is closed, once a frame is drawn, and kept for as
+// long as the reader's details and the date are as they were then, so that neither opening the
+// screen nor a keystroke waits on a walk of taps; the taps to a result are found, by the front
 // end's hit test, when it is opened.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,10 +31,13 @@ class SearchField {
               std::function<bool()> give_up, scene::LogSink& log);
   ~SearchField();
 
-  // After every frame: notices the screen opening (a fresh field, the search built anew) or
-  // closing. True when it opened or closed in this frame.
+  // After every frame: notices the screen opening (a fresh field) or closing. True when it opened
+  // or closed in this frame.
   bool after_frame();
-  bool open() const { return search_ != nullptr; }
+  bool open() const { return open_; }
+  // Once a frame is drawn: while the screen is closed, learns the pages from the screen shown,
+  // unless those learned still hold.
+  void prepare();
 
   // Text typed, as the platform's text input gives it (composed characters included).
   void type(std::string_view text);
@@ -66,6 +71,7 @@ class SearchField {
   std::optional<Jump> jump_to(const search::Result& result);
   search::Budget budget() const;
   void say_if_short(const search::Walked& walked);
+  void learn_pages();
   void set_text(std::string_view id, std::string text, bool muted = false);
   // The scene file's looks of a text the field changes, in each theme (dark null when the same).
   struct Original {
@@ -80,6 +86,10 @@ class SearchField {
   std::function<bool()> give_up_;
   scene::LogSink& log_;
   std::unique_ptr<search::SceneSearch> search_;
+  // What the pages were learned with.
+  std::uint64_t learned_revision_ = 0;
+  scene::Date learned_day_{};
+  bool open_ = false;
   std::string query_;
   std::string composing_;
   Places places_ = Places::questions;

@@ -63,7 +63,7 @@ TEST_F(Routes, TheShortestTapsToEachPageAndTheSceneLeftAsItWas) {
   load(GUIDE_SOURCE_DIR "/tests/search/data/tabs.yaml");
   search::ScenePages pages = search::scene_pages(engine, look_of());
   const std::vector<bool> before = own_states();
-  search::Reach reach = search::reach_pages(engine, pages, search::budget_for(engine));
+  search::Reach reach = search::reach_pages(engine, pages, look_of(), search::budget_for(engine));
   EXPECT_EQ(own_states(), before);
   ASSERT_EQ(reach.revealed.size(), 2u);
   ASSERT_TRUE(reach.revealed[0] && reach.revealed[1]);
@@ -225,14 +225,14 @@ TEST_F(Routes, AWalkKeepsToItsBudgetAndSaysWhereItStopped) {
 
   // The pages' walk, which taps every shown button, keeps to it too.
   search::ScenePages pages = search::scene_pages(engine, look_of());
-  search::Reach reach = search::reach_pages(engine, pages, budget);
+  search::Reach reach = search::reach_pages(engine, pages, look_of(), budget);
   EXPECT_TRUE(reach.walked.stopped_short);
   EXPECT_LE(reach.walked.taps, budget.taps);
 
   // A quit waiting ends a walk at once, and it says so.
   int asked = 0;
   budget.give_up = [&] { return ++asked > 10; };
-  search::Reach given_up = search::reach_pages(engine, pages, budget);
+  search::Reach given_up = search::reach_pages(engine, pages, look_of(), budget);
   EXPECT_TRUE(given_up.walked.given_up);
   EXPECT_EQ(given_up.walked.taps, 10u);
   EXPECT_EQ(search::stopped_short_line(given_up.walked),
