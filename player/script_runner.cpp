@@ -15,7 +15,7 @@ ScriptRunner::ScriptRunner(scene::Engine& engine, AdScript& ads, std::ostream& o
       out_(out),
       err_(err),
       printed_links_(out),
-      ways_(search::shown_buttons) {
+      ways_(search::unlaid_screen) {
   engine_.set_links(printed_links_);
   engine_.set_wayfinder(ways_);
 }

@@ -259,8 +259,8 @@ std::vector<std::string> ids_of(const scene::Engine& engine,
 
 }  // namespace
 
-std::vector<scene::NodeHandle> shown_buttons(const scene::Engine& engine) {
-  std::vector<scene::NodeHandle> out;
+OnScreen unlaid_screen(const scene::Engine& engine) {
+  OnScreen out;
   const scene::Scene& scene = engine.scene();
   std::vector<scene::NodeHandle> pending = scene.roots();
   std::reverse(pending.begin(), pending.end());
@@ -268,11 +268,20 @@ std::vector<scene::NodeHandle> shown_buttons(const scene::Engine& engine) {
     scene::NodeHandle node = pending.back();
     pending.pop_back();
     if (!scene.shown(node)) continue;
-    if (engine.is_button(node)) out.push_back(node);
+    if (engine.is_button(node)) out.tappable.push_back(node);
     std::vector<scene::NodeHandle> children = scene.children(node);
     pending.insert(pending.end(), children.rbegin(), children.rend());
   }
   return out;
+}
+
+bool sees(const scene::Scene& scene, const OnScreen& screen, scene::NodeHandle node) {
+  for (scene::NodeHandle seen : screen.seen) {
+    for (std::optional<scene::NodeHandle> n = seen; n; n = scene.parent(*n)) {
+      if (*n == node) return true;
+    }
+  }
+  return false;
 }
 
 std::vector<scene::NodeHandle> left_open_by_looks(const scene::Engine& engine,
@@ -353,18 +362,18 @@ Reach reach_pages(scene::Engine& engine, const ScenePages& pages, const LookOf& 
   return reach;
 }
 
-FoundRoute find_route(scene::Engine& engine, const Tappable& tappable, const Arrived& arrived,
+FoundRoute find_route(scene::Engine& engine, const LookAtScreen& look, const Arrived& arrived,
                       const Budget& budget) {
   FoundRoute found;
   Walk walk(engine, budget, false);
   for (std::size_t at = 0; at < walk.size(); ++at) {
     walk.show(at);
-    const std::vector<scene::NodeHandle> buttons = tappable(engine);
-    if (arrived(buttons)) {
+    const OnScreen screen = look(engine);
+    if (arrived(screen)) {
       found.route = walk.route_to(at);
       break;
     }
-    for (const std::string& id : ids_of(engine, buttons)) {
+    for (const std::string& id : ids_of(engine, screen.tappable)) {
       if (!walk.may_go_on()) break;
       walk.tap(at, id);
     }

@@ -8,7 +8,8 @@
 //   buttons that the looks alone leave open, and takes two screens that show the same as one.
 // - find_route() finds the shortest taps that a reader can make to a screen where the walk is to
 //   end: on each screen it taps the buttons that the front end's hit test lets a reader tap
-//   (draw/reach.hpp, laid out headless), so that its taps are those a reader would make.
+//   (draw/reach.hpp, laid out headless), so that its taps are those a reader would make, and it
+//   ends on what the front end says a reader sees.
 //
 // Each walk keeps to a budget of work and stops short when it runs out, or when it is asked to
 // give up (a quit waiting); what it found by then stands.
@@ -25,11 +26,21 @@
 
 namespace search {
 
-// The buttons a reader can tap on the screen the engine shows now.
-using Tappable = std::function<std::vector<scene::NodeHandle>(const scene::Engine&)>;
+// What a reader meets on the screen the engine shows now, as the front end lays it out.
+struct OnScreen {
+  // The buttons a reader can tap, in drawing order.
+  std::vector<scene::NodeHandle> tappable;
+  // The nodes of which a reader sees some.
+  std::vector<scene::NodeHandle> seen;
+};
+using LookAtScreen = std::function<OnScreen(const scene::Engine&)>;
 
-// The buttons shown, whatever lies over them: what a script may click, where nothing is laid out.
-std::vector<scene::NodeHandle> shown_buttons(const scene::Engine& engine);
+// Where nothing is laid out: the buttons shown, whatever lies over them, as a script may click
+// them; and nothing known to be seen, so that only the way to a button ends there.
+OnScreen unlaid_screen(const scene::Engine& engine);
+
+// Whether a reader sees some of `node`: it or a node inside it is among those seen.
+bool sees(const scene::Scene& scene, const OnScreen& screen, scene::NodeHandle node);
 
 // The shown buttons less those under a later shown sibling that covers an overlay with a fill of
 // its own, as a screen or a dialog's scrim does (roots overlay): what the looks alone, before any
@@ -79,8 +90,8 @@ struct Route {
   std::vector<std::string> taps;
 };
 
-// Whether the walk has arrived, asked of each screen with the buttons a reader can tap there.
-using Arrived = std::function<bool(const std::vector<scene::NodeHandle>& tappable)>;
+// Whether the walk has arrived, asked of each screen with what a reader meets there.
+using Arrived = std::function<bool(const OnScreen& screen)>;
 
 struct FoundRoute {
   std::optional<Route> route;
@@ -88,7 +99,7 @@ struct FoundRoute {
 };
 
 // The shortest taps from the engine's current screen to one where `arrived` answers true.
-FoundRoute find_route(scene::Engine& engine, const Tappable& tappable, const Arrived& arrived,
+FoundRoute find_route(scene::Engine& engine, const LookAtScreen& look, const Arrived& arrived,
                       const Budget& budget);
 
 // Taps `route` on the engine for real, a frame after each tap; false when a button of it does

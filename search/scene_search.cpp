@@ -38,14 +38,14 @@ SceneSearch::SceneSearch(scene::Engine& engine, const LookOf& look_of, const Bud
   index_ = Index(std::move(reached));
 }
 
-std::optional<Route> SceneSearch::route(std::size_t page, const Tappable& tappable,
+std::optional<Route> SceneSearch::route(std::size_t page, const LookAtScreen& look,
                                         const Budget& budget, Walked* walked) {
   if (!routes_[page]) {
     const scene::NodeHandle node = page_nodes_[page];
     FoundRoute found = find_route(
-        engine_, tappable,
-        [&](const std::vector<scene::NodeHandle>&) {
-          return engine_.scene().alive(node) && engine_.scene().shown_in_hierarchy(node);
+        engine_, look,
+        [&](const OnScreen& screen) {
+          return engine_.scene().alive(node) && sees(engine_.scene(), screen, node);
         },
         budget);
     if (walked) *walked = found.walked;

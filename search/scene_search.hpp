@@ -26,10 +26,10 @@ class SceneSearch {
   // How the walk that found the pages went.
   const Walked& walked() const { return walked_; }
 
-  // The taps to a page of the index from the screen the engine shows; none when a reader's taps
-  // do not reach it within the budget. `walked`, when given, is set to how the walk went
-  // (untouched for a route kept).
-  std::optional<Route> route(std::size_t page, const Tappable& tappable, const Budget& budget,
+  // The taps to a page of the index from the screen the engine shows, to where a reader sees
+  // it; none when a reader's taps do not reach it within the budget. `walked`, when given, is set
+  // to how the walk went (untouched for a route kept).
+  std::optional<Route> route(std::size_t page, const LookAtScreen& look, const Budget& budget,
                              Walked* walked = nullptr);
   // The screen is another now: the routes found are let go.
   void forget_routes();

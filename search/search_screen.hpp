@@ -10,8 +10,6 @@
 namespace search {
 
 inline constexpr std::string_view search_page_id = "search_page";
-// Closes the screen, back to the one it was opened over.
-inline constexpr std::string_view search_close_id = "search_close_button";
 inline constexpr std::string_view search_field_text_id = "search_field_text";
 inline constexpr std::string_view search_status_id = "search_status";
 // Where to get help, with the numbers to call, shown while nothing is found (a screen may have

@@ -9,9 +9,10 @@ std::optional<std::vector<std::string>> RouteWayfinder::taps_to(scene::Engine& e
   Budget budget = budget_for(engine);
   budget.give_up = give_up_;
   FoundRoute found = find_route(
-      engine, tappable_,
-      [button](const std::vector<scene::NodeHandle>& tappable) {
-        return std::find(tappable.begin(), tappable.end(), button) != tappable.end();
+      engine, look_,
+      [button](const OnScreen& screen) {
+        return std::find(screen.tappable.begin(), screen.tappable.end(), button) !=
+               screen.tappable.end();
       },
       budget);
   if (found.walked.stopped_short) engine.log_info(stopped_short_line(found.walked));

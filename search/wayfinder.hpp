@@ -15,15 +15,15 @@ namespace search {
 class RouteWayfinder final : public scene::Wayfinder {
  public:
   // `give_up` ends a walk early, as a quit waiting does.
-  explicit RouteWayfinder(Tappable tappable, std::function<bool()> give_up = {})
-      : tappable_(std::move(tappable)), give_up_(std::move(give_up)) {}
+  explicit RouteWayfinder(LookAtScreen look, std::function<bool()> give_up = {})
+      : look_(std::move(look)), give_up_(std::move(give_up)) {}
 
   // A walk that stops short says so in the engine's log.
   std::optional<std::vector<std::string>> taps_to(scene::Engine& engine,
                                                   scene::NodeHandle button) override;
 
  private:
-  Tappable tappable_;
+  LookAtScreen look_;
   std::function<bool()> give_up_;
 };
 

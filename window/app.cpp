@@ -9,8 +9,8 @@
 #include "draw/painter.hpp"
 #include "draw/reach.hpp"
 #include "draw/resources.hpp"
+#include "front/on_screen.hpp"
 #include "front/scene_looks.hpp"
-#include "front/tappable.hpp"
 #include "scenefile/compiled_scene.hpp"
 #include "scenefile/scene_load.hpp"
 #include "search/routes.hpp"
@@ -61,7 +61,7 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock, StartInPiece
       clock_(clock),
       log_(out),
       links_(out, options.open_link),
-      ways_([this](const scene::Engine& e) { return tappable(e); },
+      ways_([this](const scene::Engine& e) { return on_screen(e); },
             [this] { return quit_waiting(); }),
       ads_(std::move(clock), options.ads),
       bridge_(out, ads_),
@@ -129,7 +129,7 @@ void App::scene_loaded() {
   looks_.set_theme(theme_);
   timings_.end_stage("image check");
   search_ = std::make_unique<SearchField>(
-      engine_, looks_, [this](const scene::Engine& e) { return tappable(e); },
+      engine_, looks_, [this](const scene::Engine& e) { return on_screen(e); },
       [this] { return quit_waiting(); }, log_);
 }
 
@@ -307,9 +307,10 @@ void App::play(const search::Route& route) {
 }
 
 // No interstitial: a rehearsal asks for none.
-std::vector<scene::NodeHandle> App::tappable(const scene::Engine& engine) {
-  return front::tappable_buttons(engine, looks_, viewport_, drawing_->measure(),
-                                 {.banner = ads_.preview().banner});
+search::OnScreen App::on_screen(const scene::Engine& engine) {
+  front::OnScreen laid_out = front::on_screen(engine, looks_, viewport_, drawing_->measure(),
+                                              {.banner = ads_.preview().banner});
+  return {std::move(laid_out.tappable), std::move(laid_out.seen)};
 }
 
 // While the field is open, Space is typed rather than tapping the focus, and Enter with nothing

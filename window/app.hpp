@@ -169,10 +169,10 @@ class App {
   void refresh(bool force);
   // Whether a quit waits in the event queue; looked for at most every few milliseconds.
   bool quit_waiting();
-  // The buttons a reader can tap on the engine's screen as it is now, laid out as the window
-  // would lay it out but from the top of every scroll: the taps of search's routes and of the
+  // What a reader meets on the engine's screen as it is now, laid out as the window would lay it
+  // out but from the top of every scroll: the taps and the arrival of search's routes and of the
   // way to a button.
-  std::vector<scene::NodeHandle> tappable(const scene::Engine& engine);
+  search::OnScreen on_screen(const scene::Engine& engine);
   // The window is now `pixel_width` x `pixel_height` of its pixels.
   void resize(int pixel_width, int pixel_height);
   // What follows the scene's looks, whichever form it came in.

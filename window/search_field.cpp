@@ -20,11 +20,11 @@ std::size_t last_character(const std::string& text) {
 
 }  // namespace
 
-SearchField::SearchField(scene::Engine& engine, draw::Looks& looks, search::Tappable tappable,
+SearchField::SearchField(scene::Engine& engine, draw::Looks& looks, search::LookAtScreen look,
                          std::function<bool()> give_up, scene::LogSink& log)
     : engine_(engine),
       looks_(looks),
-      tappable_(std::move(tappable)),
+      look_(std::move(look)),
       give_up_(std::move(give_up)),
       log_(log) {
   const scene::Scene& scene = engine_.scene();
@@ -210,26 +210,22 @@ std::optional<SearchField::Jump> SearchField::first_result() {
   return jump_to(results_.front());
 }
 
-// The routes start from the screen with the search over it: a page that shows under it needs
-// only the search closed.
+// The routes start from the screen with the search over it, and end where the reader sees the
+// page.
 std::optional<SearchField::Jump> SearchField::jump_to(const search::Result& result) {
   search::Walked walked;
-  std::optional<search::Route> route = search_->route(result.page, tappable_, budget(), &walked);
+  std::optional<search::Route> route = search_->route(result.page, look_, budget(), &walked);
   say_if_short(walked);
   if (!route) return std::nullopt;
-  Jump jump{std::move(*route), result.node};
-  if (jump.route.taps.empty()) jump.route.taps.emplace_back(search::search_close_id);
-  return jump;
+  return Jump{std::move(*route), result.node};
 }
 
 std::optional<search::Route> SearchField::route_to_screen() {
   std::optional<scene::NodeHandle> page = engine_.scene().find(search::search_page_id);
   if (!usable_ || !page || open()) return std::nullopt;
   search::FoundRoute found = search::find_route(
-      engine_, tappable_,
-      [&](const std::vector<scene::NodeHandle>&) {
-        return engine_.scene().shown_in_hierarchy(*page);
-      },
+      engine_, look_,
+      [&](const search::OnScreen& screen) { return search::sees(engine_.scene(), screen, *page); },
       budget());
   say_if_short(found.walked);
   return found.route;

@@ -25,9 +25,9 @@ namespace window {
 
 class SearchField {
  public:
-  // `tappable` is the front end's hit test, `give_up` ends a walk early (a quit waiting), and a
-  // walk that stops short says so in `log`.
-  SearchField(scene::Engine& engine, draw::Looks& looks, search::Tappable tappable,
+  // `look` is what the front end's layout says a reader meets, `give_up` ends a walk early (a
+  // quit waiting), and a walk that stops short says so in `log`.
+  SearchField(scene::Engine& engine, draw::Looks& looks, search::LookAtScreen look,
               std::function<bool()> give_up, scene::LogSink& log);
   ~SearchField();
 
@@ -82,7 +82,7 @@ class SearchField {
 
   scene::Engine& engine_;
   draw::Looks& looks_;
-  search::Tappable tappable_;
+  search::LookAtScreen look_;
   std::function<bool()> give_up_;
   scene::LogSink& log_;
   std::unique_ptr<search::SceneSearch> search_;

@@ -348,7 +348,7 @@ class Run {
   window::App app_;
   // The headless player's log and way to a button, as `guide play` has them.
   console::ConsoleLog replay_log_;
-  search::RouteWayfinder replay_ways_{search::shown_buttons};
+  search::RouteWayfinder replay_ways_{search::unlaid_screen};
   scene::Engine replay_;
   draw::Looks looks_;
   std::optional<checks::SceneShape> shape_;

@@ -16,8 +16,8 @@
 
 #include "draw/looks.hpp"
 #include "draw/resources.hpp"
+#include "front/on_screen.hpp"
 #include "front/scene_looks.hpp"
-#include "front/tappable.hpp"
 #include "scenefile/scene_load.hpp"
 #include "search/wayfinder.hpp"
 #include "support/engine_fixture.hpp"
@@ -111,9 +111,10 @@ class GuideWalk : public testing_support::EngineFixture {
   }
   const std::string& id(NodeHandle h) const { return engine.scene().id(h); }
 
-  std::vector<NodeHandle> tappable() const { return laid_out(engine); }
-  std::vector<NodeHandle> laid_out(const scene::Engine& e) const {
-    return front::tappable_buttons(e, looks_, viewport_, resources_, {});
+  std::vector<NodeHandle> tappable() const { return laid_out(engine).tappable; }
+  search::OnScreen laid_out(const scene::Engine& e) const {
+    front::OnScreen s = front::on_screen(e, looks_, viewport_, resources_, {});
+    return {std::move(s.tappable), std::move(s.seen)};
   }
   std::set<std::string> tappable_ids() const {
     std::set<std::string> ids;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "front/on_screen.hpp"
 #include "front/scene_looks.hpp"
-#include "front/tappable.hpp"
 #include "scenefile/scene_load.hpp"
 #include "search/scene_search.hpp"
 #include "support/engine_fixture.hpp"
@@ -31,9 +31,10 @@ class Routes : public testing_support::EngineFixture {
   search::LookOf look_of() const {
     return [this](scene::NodeHandle n) { return looks_.find(n); };
   }
-  search::Tappable laid_out() {
+  search::LookAtScreen laid_out() {
     return [this](const scene::Engine& e) {
-      return front::tappable_buttons(e, looks_, viewport_, measure_, {});
+      front::OnScreen s = front::on_screen(e, looks_, viewport_, measure_, {});
+      return search::OnScreen{std::move(s.tappable), std::move(s.seen)};
     };
   }
   std::vector<bool> own_states() const {
@@ -45,9 +46,7 @@ class Routes : public testing_support::EngineFixture {
     const scene::NodeHandle node = handle(page);
     return search::find_route(
         engine, laid_out(),
-        [&](const std::vector<scene::NodeHandle>&) {
-          return engine.scene().shown_in_hierarchy(node);
-        },
+        [&](const search::OnScreen& screen) { return search::sees(engine.scene(), screen, node); },
         search::budget_for(engine));
   }
 
@@ -128,10 +127,12 @@ controllers:
   ASSERT_TRUE(engine.scene().shown_in_hierarchy(handle("open_next")));
   ASSERT_TRUE(engine.scene().shown_in_hierarchy(handle("dialog")));
   std::vector<std::string> shown;
-  for (scene::NodeHandle b : search::shown_buttons(engine)) shown.push_back(engine.scene().id(b));
+  for (scene::NodeHandle b : search::unlaid_screen(engine).tappable) {
+    shown.push_back(engine.scene().id(b));
+  }
   EXPECT_EQ(shown, (Taps{"open_next", "close"}));
   std::vector<std::string> tappable;
-  for (scene::NodeHandle b : laid_out()(engine)) tappable.push_back(engine.scene().id(b));
+  for (scene::NodeHandle b : laid_out()(engine).tappable) tappable.push_back(engine.scene().id(b));
   EXPECT_EQ(tappable, Taps{"close"});
 
   search::FoundRoute next = route_to("next_page");
