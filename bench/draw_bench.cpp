@@ -2,19 +2,17 @@
 // (360 x 640 logical, scale 2) in software: its layout from the wrap cache, a redraw from the
 // caches, a first draw with the page's text neither wrapped nor rasterised yet, and a tap in the
 // window front end on the dummy video driver until the new page is painted.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "bench/bundled_guide.hpp"
 #include "bench/guide_scene.hpp"
+#include "bench/window_app.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
 #include "draw/offscreen.hpp"
@@ -22,7 +20,6 @@
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
 #include "scenefile/scene_load.hpp"
-#include "window/app.hpp"
 
 namespace {
 
@@ -103,74 +100,15 @@ BENCHMARK(page_first_draw)->Unit(benchmark::kMillisecond);
 // then, on week 33, its "previous week": a press painted pressed, a release that runs the
 // handler, a frame, the layout and the paint of the other page into the window's framebuffer.
 // Both pages' texts are in the caches after the first round, as for a reader going back and forth.
-class TappedApp {
+class TappedApp : public bench::WindowApp {
  public:
-  TappedApp() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    window::AppOptions options;
-    options.scene = guide_file;
-    options.viewport = phone;
-    app_ = std::make_unique<window::App>(options, out_, [this] { return now_; });
-    if (app_->start()) throw std::runtime_error("the guide quit at its start");
-    // The banner's load is due after its delay; it shows from then on.
-    now_ += 60'000;
-    while (SDL_PollEvent(nullptr) || app_->ads().next_deadline()) step();
+  TappedApp() : WindowApp(phone) {
+    let_the_banner_load();
     for (const char* id : heaviest_road) {
       scroll_into_view(id);
       tap(id);
     }
   }
-
-  void tap(std::string_view id) {
-    const draw::Box& box = shown_box(id);
-    const int x = static_cast<int>((box.clip.x + box.clip.w / 2) * phone.scale);
-    const int y = static_cast<int>((box.clip.y + box.clip.h / 2) * phone.scale);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event event{};
-      event.type = type;
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.x = x;
-      event.button.y = y;
-      send(event);
-    }
-  }
-  window::App& app() { return *app_; }
-
- private:
-  const draw::Box& shown_box(std::string_view id) const {
-    const draw::Box* box = app_->screen().find(id);
-    if (!box || box->clip.empty()) throw std::runtime_error(std::string(id) + " is not shown");
-    return *box;
-  }
-  // The wheel turned over the page, a notch at a time, until the whole box shows.
-  void scroll_into_view(std::string_view id) {
-    for (int notch = 0; notch < 100; ++notch) {
-      const draw::Box* box = app_->screen().find(id);
-      if (box && box->clip.h >= box->rect.h - 0.5f) return;
-      SDL_Event event{};
-      event.type = SDL_MOUSEWHEEL;
-      event.wheel.y = -1;
-      event.wheel.preciseY = -1;
-      event.wheel.mouseX = static_cast<Sint32>(phone.width * phone.scale / 2);
-      event.wheel.mouseY = static_cast<Sint32>(phone.height * phone.scale / 2);
-      send(event);
-    }
-    throw std::runtime_error(std::string(id) + " does not scroll into view");
-  }
-  // Handles `event` after what SDL queued before it.
-  void send(SDL_Event& event) {
-    SDL_PushEvent(&event);
-    do step();
-    while (SDL_PollEvent(nullptr));
-  }
-  // Handles the next event, or the ad preview's deadline once it is due.
-  void step() {
-    if (app_->step()) throw std::runtime_error("the guide quit");
-  }
-
-  std::int64_t now_ = 1000;
-  std::ostringstream out_;
-  std::unique_ptr<window::App> app_;
 };
 
 void tap_to_redraw(benchmark::State& state) {

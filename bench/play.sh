@@ -2,9 +2,10 @@
 # Measures whole processes: `guide play` on the typical road of the sample scene, beside programs
 # to compare its start-up with: /bin/true, `guide` printing its usage, and `guide check` on the
 # sample (loading without playing); then the bundled guide: its check, its typical road
-# (bench/guide-road.script), and `guide shot` of its start screen and of its heaviest screen
-# (bench/heaviest-screen.script). Wall time from hyperfine and peak resident memory from GNU time,
-# each the median over RUNS runs (default 100).
+# (bench/guide-road.script), a search of it, and `guide shot` of its start screen and of its
+# heaviest screen (bench/heaviest-screen.script). Wall time from hyperfine and peak resident memory
+# from GNU time, each the median over RUNS runs (default 100); last, the search's time against
+# the typical road's, whose target is at most twice.
 #   bash bench/play.sh BUILD_DIR [RUNS]
 # Needs the Debian packages hyperfine and time.
 set -euo pipefail
@@ -22,7 +23,11 @@ trap 'rm -rf "$out"' EXIT
 
 "$guide" play "$scene" "$road" >/dev/null
 
-labels=("true" "guide usage" "guide check" "guide play" "guide check" "guide play" "guide shot" "guide shot")
+labels=("true" "guide usage" "guide check" "guide play" "guide check" "guide play" "guide search"
+  "guide shot" "guide shot")
+# Into `commands`: the typical road of the bundled guide, and its search.
+road_at=5
+search_at=6
 commands=(
   "/bin/true"
   "$guide check"
@@ -30,6 +35,7 @@ commands=(
   "$guide play $scene $road"
   "$guide check $guide_scene"
   "$guide play $guide_scene $guide_road"
+  "$guide search $guide_scene bleeding"
   "$guide shot $guide_scene /dev/null --out $out/start.png"
   "$guide shot $guide_scene $heaviest --out $out/heaviest.png"
 )
@@ -46,6 +52,7 @@ for i in "${!commands[@]}"; do
     exit 1
   fi
   wall=$(awk -F, 'NR == 2 { printf "%.2f", $4 * 1000 }' "$out/$i.csv")
+  walls[i]=$wall
   read -ra words <<<"$command"
   for ((r = 0; r < runs; ++r)); do
     /usr/bin/time -f %M -o "$out/$i.rss" -a "${words[@]}" >/dev/null 2>&1 || true
@@ -53,3 +60,5 @@ for i in "${!commands[@]}"; do
   peak=$(grep -E '^[0-9]+$' "$out/$i.rss" | median)
   printf '%-12s %14s %16s  %s\n' "${labels[$i]}" "$wall" "$peak" "${command//"$root/"/}"
 done
+awk -v s="${walls[$search_at]}" -v p="${walls[$road_at]}" \
+  'BEGIN { printf "guide search / guide play of the bundled guide: %.2f (target: at most 2)\n", s / p }'
