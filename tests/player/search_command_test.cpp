@@ -1,11 +1,14 @@
 // `guide search` as a terminal runs it: its lines, their fields and its exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/guide_run.hpp"
+#include "support/many_menus.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -43,6 +46,18 @@ TEST(SearchCommand, NothingFoundIsNoLinesAndSuccess) {
     EXPECT_EQ(r.out, "") << words;
     EXPECT_EQ(r.err, "") << words;
   }
+}
+
+// The pages found before the walk ran out are searched, and a line says where it stopped.
+TEST(SearchCommand, AWalkThatRunsOutSaysSo) {
+  testing_support::TempDir dir;
+  dir.write("menus.yaml", testing_support::many_menus_scene(16, 250));
+  auto r = run_in(dir.path().string(), guide_binary + " search menus.yaml c");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.err.starts_with("guide: search: the walk of taps stopped short at its budget, "))
+      << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_TRUE(r.out.starts_with("first0\tc\t")) << r.out;
 }
 
 TEST(SearchCommand, ASceneThatDoesNotLoadIsAnError) {

@@ -15,6 +15,7 @@
 #include "scenefile/scene_load.hpp"
 #include "search/scene_search.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/many_menus.hpp"
 #include "support/temp_dir.hpp"
 #include "tests/draw/layout_fixture.hpp"
 
@@ -172,42 +173,9 @@ TEST_F(Routes, TheReadersDetailsAreNoRehearsalsToChange) {
 // 250 more menus without buttons whose nodes every tap of a walk looks at: a walk without a
 // budget took 2.2 s to look through them for the pages that no tap shows (9 s with 1000).
 TEST_F(Routes, AWalkKeepsToItsBudgetAndSaysWhereItStopped) {
-  std::string yaml = "nodes:\n  - id: screen\n    look: {layout: column}\n    children:\n";
-  std::string controllers = "controllers:\n";
-  constexpr int menus = 16, holders = 250;
-  for (int m = 0; m < menus; ++m) {
-    const std::string n = std::to_string(m);
-    yaml += "      - id: menu" + n + "\n        children:\n" + "          - {id: one" + n +
-            ", on_click: tabs" + n + ".MenuButtonONE, look: {text: a}}\n" + "          - {id: two" +
-            n + ", on_click: tabs" + n + ".MenuButtonTWO, look: {text: b}}\n" +
-            "          - {id: first" + n + ", children: [{id: first_text" + n +
-            ", look: {text: c}}]}\n" + "          - {id: second" + n +
-            ", children: [{id: second_text" + n + ", look: {text: d}}]}\n";
-    controllers += "  - class: MenuPannel1\n    id: tabs" + n + "\n    node: menu" + n +
-                   "\n    fields: {menuPannel_1: first" + n + ", MenuPannel_2: second" + n +
-                   ", MenuButton_1: one" + n + ", MenuButton_2: two" + n + "}\n";
-  }
-  for (int h = 0; h < holders; ++h) {
-    const std::string n = std::to_string(h);
-    yaml += "      - {id: x" + n + ", children: [{id: xa" + n + "}, {id: xb" + n + "}, {id: xc" +
-            n + "}, {id: xd" + n + "}]}\n";
-    controllers += "  - class: MenuPannel1\n    id: held" + n + "\n    node: x" + n +
-                   "\n    fields: {menuPannel_1: xa" + n + ", MenuPannel_2: xb" + n +
-                   ", MenuButton_1: xc" + n + ", MenuButton_2: xd" + n + "}\n";
-  }
-  // A menu that nothing opens: its buttons lie in a box that never shows.
-  yaml +=
-      "      - {id: nowhere, children: [{id: nowhere_text, look: {text: e}}]}\n"
-      "      - {id: elsewhere, children: [{id: elsewhere_text, look: {text: f}}]}\n"
-      "      - id: locked\n        shown: false\n        children:\n"
-      "          - {id: unlock, on_click: locked.MenuButtonONE, look: {text: g}}\n"
-      "          - {id: unlock_too, on_click: locked.MenuButtonTWO, look: {text: h}}\n";
-  controllers +=
-      "  - class: MenuPannel1\n    id: locked\n    node: locked\n"
-      "    fields: {menuPannel_1: nowhere, MenuPannel_2: elsewhere, MenuButton_1: unlock,"
-      " MenuButton_2: unlock_too}\n";
   testing_support::TempDir dir;
-  load(dir.write("menus.yaml", yaml + controllers));
+  constexpr int menus = 16;
+  load(dir.write("menus.yaml", testing_support::many_menus_scene(menus, 250)));
   const std::vector<bool> before = own_states();
 
   search::Budget budget = search::budget_for(engine);
