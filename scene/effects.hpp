@@ -27,6 +27,11 @@ class Links {
   virtual void open(std::string_view link) = 0;
 };
 
+class NoLinks final : public Links {
+ public:
+  void open(std::string_view) override {}
+};
+
 // Finds the taps a reader would make, from the screen the engine shows now, to a screen where
 // they can tap `button`: the ids of the buttons, in order. None when no taps get there.
 class Wayfinder {

@@ -110,11 +110,6 @@ class Engine {
     const HandlerInfo* handler;
   };
 
-  class NoLinks final : public Links {
-   public:
-    void open(std::string_view) override {}
-  };
-
   template <class Operation>
   void guarded(std::string_view class_name, std::string_view operation, Operation&& run);
   template <class Hook>

@@ -41,15 +41,11 @@ class Rehearsal {
     void info(std::string_view) override {}
     void error(std::string_view, std::string_view, std::string_view) override {}
   };
-  class Nowhere final : public Links {
-   public:
-    void open(std::string_view) override {}
-  };
 
   Engine& engine_;
   Silent silent_;
   NoAdBridge no_ads_;
-  Nowhere nowhere_;
+  NoLinks nowhere_;
   FixedClock today_;
   MemoryStore scratch_;
   Scene::State screen_;
