@@ -112,9 +112,21 @@ class GuideWalk : public testing_support::EngineFixture {
   const std::string& id(NodeHandle h) const { return engine.scene().id(h); }
 
   std::vector<NodeHandle> tappable() const { return laid_out(engine).tappable; }
-  search::OnScreen laid_out(const scene::Engine& e) const {
-    front::OnScreen s = front::on_screen(e, looks_, viewport_, resources_, {});
-    return {std::move(s.tappable), std::move(s.seen)};
+  // Laid out once for each screen: which held nodes show, with the texts the controllers set on
+  // them (only held nodes change, and only they are given texts).
+  const search::OnScreen& laid_out(const scene::Engine& e) const {
+    std::string screen;
+    for (NodeHandle h : held_) {
+      const bool shows = e.scene().shown_in_hierarchy(h);
+      screen += shows ? '+' : '-';
+      if (const std::string* text = e.scene().set_text_of(h); shows && text) screen += *text + '\0';
+    }
+    auto [it, added] = laid_out_.try_emplace(std::move(screen));
+    if (added) {
+      front::OnScreen s = front::on_screen(e, looks_, viewport_, resources_, {});
+      it->second = {std::move(s.tappable), std::move(s.seen)};
+    }
+    return it->second;
   }
   std::set<std::string> tappable_ids() const {
     std::set<std::string> ids;
@@ -222,6 +234,7 @@ class GuideWalk : public testing_support::EngineFixture {
   search::RouteWayfinder ways_{[this](const scene::Engine& e) { return laid_out(e); }};
   std::unordered_map<std::string, std::string> clicks_;
   std::vector<NodeHandle> held_;
+  mutable std::unordered_map<std::string, search::OnScreen> laid_out_;
   scene::FixedClock clock_{walk_today};
   // A notice, as of a details file set aside, so that its button is tapped too.
   scene::MemoryStore store_{std::nullopt, "Your saved details could not be read."};
