@@ -22,8 +22,8 @@ constexpr int row_filter = PNG_FILTER_NONE;
 
 // libpng reports errors by longjmp; this keeps the jump away from any C++ object's lifetime.
 // Returns false when the image is not written, with libpng's reason in `message`.
-bool write_rows(std::FILE* file, const std::uint8_t* pixels, int width, int height, int pitch,
-                char (&message)[128]) {
+bool write_rows(files::ReplacingFile& file, const std::uint8_t* pixels, int width, int height,
+                int pitch, char (&message)[128]) {
   png_structp png = png_create_write_struct(
       PNG_LIBPNG_VER_STRING, message,
       [](png_structp p, png_const_charp text) {
@@ -47,14 +47,14 @@ bool write_rows(std::FILE* file, const std::uint8_t* pixels, int width, int heig
     return false;
   }
   png_set_write_fn(
-      png, file,
+      png, &file,
       [](png_structp p, png_bytep data, png_size_t size) {
         // libpng's own writer says only "Write Error"; the reason is worth more.
-        if (std::fwrite(data, 1, size, static_cast<std::FILE*>(png_get_io_ptr(p))) != size) {
+        if (!static_cast<files::ReplacingFile*>(png_get_io_ptr(p))->write(data, size)) {
           png_error(p, std::strerror(errno));
         }
       },
-      [](png_structp p) { std::fflush(static_cast<std::FILE*>(png_get_io_ptr(p))); });
+      [](png_structp) {});
   png_set_compression_level(png, compression_level);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, row_filter);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
@@ -82,7 +82,7 @@ void write_png(const std::string& path, const std::uint8_t* pixels, int width, i
     throw fail(problem.what());
   }
   char message[128] = "";
-  if (!write_rows(file->stream(), pixels, width, height, pitch, message)) throw fail(message);
+  if (!write_rows(*file, pixels, width, height, pitch, message)) throw fail(message);
   try {
     file->commit();
   } catch (const std::runtime_error& problem) {

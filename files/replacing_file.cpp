@@ -2,31 +2,40 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <stdexcept>
 
 namespace files {
 namespace {
 
+// Tries of a new name before giving up: another file takes one only by a rare chance.
+constexpr int name_tries = 100;
+
 std::runtime_error system_failure(int error) { return std::runtime_error(std::strerror(error)); }
 
-// The mode a file created with open(2) would have had: mkstemp makes it private.
-mode_t created_mode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+// Six letters or digits drawn afresh from the system's randomness, so that processes forked from
+// one another do not draw the same names.
+std::string random_letters() {
+  static constexpr char letters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::uint64_t bits = (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
+  std::string out;
+  for (int i = 0; i < 6; ++i, bits /= sizeof letters - 1)
+    out += letters[bits % (sizeof letters - 1)];
+  return out;
 }
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(const std::string& path) : target_(path) {
+ReplacingFile::ReplacingFile(const std::string& path, mode_t mode, FileOps& ops)
+    : ops_(ops), target_(path) {
   struct stat status {};
-  if (stat(path.c_str(), &status) == 0) {
+  if (ops_.stat(path.c_str(), &status) == 0) {
     if (!S_ISREG(status.st_mode)) throw std::runtime_error("not a regular file");
     // A link stays a link: the file it names is the one replaced.
     char resolved[PATH_MAX];
@@ -36,38 +45,55 @@ ReplacingFile::ReplacingFile(const std::string& path) : target_(path) {
     throw system_failure(errno);
   }
   const std::size_t slash = target_.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-  temporary_ = folder + "." + name + ".XXXXXX";
-  const int fd = mkostemp(temporary_.data(), O_CLOEXEC);
-  if (fd < 0) {
-    temporary_.clear();
-    throw system_failure(errno);
+  folder_ = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
+  create(slash == std::string::npos ? target_ : target_.substr(slash + 1), mode);
+}
+
+void ReplacingFile::create(const std::string& name, mode_t mode) {
+  for (int attempt = 0; attempt < name_tries; ++attempt) {
+    const std::string candidate = folder_ + "." + name + "." + random_letters();
+    // O_EXCL: a name already taken, a link's too, fails rather than being opened.
+    fd_ = ops_.open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+    if (fd_ >= 0) {
+      temporary_ = candidate;
+      return;
+    }
+    if (errno != EEXIST) throw system_failure(errno);
   }
-  if (fchmod(fd, created_mode()) != 0 || !(stream_ = fdopen(fd, "wb"))) {
-    const int error = errno;
-    close(fd);
-    unlink(temporary_.c_str());
-    throw system_failure(error);
-  }
+  throw system_failure(EEXIST);
 }
 
 ReplacingFile::~ReplacingFile() {
-  if (stream_) std::fclose(stream_);
-  if (!temporary_.empty()) unlink(temporary_.c_str());
+  if (fd_ >= 0) ops_.close(fd_);
+  if (!temporary_.empty()) ops_.unlink(temporary_.c_str());
+}
+
+bool ReplacingFile::write(const void* data, std::size_t size) {
+  const char* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = ops_.write(fd_, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 void ReplacingFile::commit() {
-  // A full disk may show only when the buffer is flushed, or the file synced.
-  const bool written =
-      std::fflush(stream_) == 0 && !std::ferror(stream_) && fsync(fileno(stream_)) == 0;
+  // A full disk may show only when the file is synced, or closed.
+  const bool synced = ops_.fsync(fd_) == 0;
   const int error = errno;
-  const bool closed = std::fclose(stream_) == 0;
-  stream_ = nullptr;
-  if (!written) throw system_failure(error);
+  const bool closed = ops_.close(fd_) == 0;
+  fd_ = -1;
+  if (!synced) throw system_failure(error);
   if (!closed) throw system_failure(errno);
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) throw system_failure(errno);
+  if (ops_.rename(temporary_.c_str(), target_.c_str()) != 0) throw system_failure(errno);
   temporary_.clear();
+  sync_folder(folder_.empty() ? "." : folder_, ops_);
 }
 
 }  // namespace files

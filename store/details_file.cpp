@@ -6,14 +6,15 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <variant>
 
+#include "files/replacing_file.hpp"
 #include "store/details_format.hpp"
 
 namespace store {
 namespace {
 
-constexpr const char* temp_name = "details.new";
 constexpr int max_set_aside_names = 1000;
 
 std::string reason() { return std::strerror(errno); }
@@ -28,7 +29,8 @@ std::string default_details_folder() {
   return {};
 }
 
-DetailsFile::DetailsFile(std::string folder, FileOps& ops) : folder_(std::move(folder)), ops_(ops) {
+DetailsFile::DetailsFile(std::string folder, files::FileOps& ops)
+    : folder_(std::move(folder)), ops_(ops) {
   make_folder();
   std::string problem;
   std::optional<std::string> text = read_file(problem);
@@ -36,7 +38,6 @@ DetailsFile::DetailsFile(std::string folder, FileOps& ops) : folder_(std::move(f
     auto parsed = parse_details(*text);
     if (auto* details = std::get_if<scene::Details>(&parsed)) {
       details_ = *details;
-      on_disk_ = true;
     } else {
       problem = std::get<std::string>(parsed);
     }
@@ -76,8 +77,13 @@ std::optional<std::string> DetailsFile::read_file(std::string& problem) {
   const int fd =
       ops_.open(path(file_name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0);
   if (fd < 0) {
-    // No file, or no folder to hold one: nothing to read, and the probe below says the rest.
-    if (errno != ENOENT && errno != ENOTDIR) problem = reason();
+    const int error = errno;
+    // No file, or a folder that cannot hold or show one: nothing to read or set aside, and the
+    // probe below says the rest. A file that is there but cannot be read is a problem.
+    struct stat status {};
+    if (error != ENOENT && error != ENOTDIR && ops_.stat(path(file_name).c_str(), &status) == 0) {
+      problem = std::strerror(error);
+    }
     return std::nullopt;
   }
   std::string text;
@@ -99,7 +105,7 @@ std::optional<std::string> DetailsFile::read_file(std::string& problem) {
 
 std::string DetailsFile::set_aside() {
   for (int n = 1; n <= max_set_aside_names; ++n) {
-    const std::string name = path(file_name) + ".unreadable-" + std::to_string(n);
+    const std::string name = set_aside_name(n);
     // The name is taken first, so that the move below replaces only this empty file of ours.
     const int fd = ops_.open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -111,21 +117,20 @@ std::string DetailsFile::set_aside() {
       ops_.unlink(name.c_str());
       return {};
     }
-    sync_folder();
+    files::sync_folder(folder_, ops_);
     return name;
   }
   return {};
 }
 
 bool DetailsFile::probe_writable(std::string& problem) {
-  const std::string temp = path(temp_name);
-  const int fd = ops_.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    problem = reason();
+  // A new file of its own, removed at once: never one that another guide may be writing.
+  try {
+    files::ReplacingFile probe(path(file_name), 0600, ops_);
+  } catch (const std::runtime_error& failure) {
+    problem = failure.what();
     return false;
   }
-  ops_.close(fd);
-  ops_.unlink(temp.c_str());
   return true;
 }
 
@@ -136,44 +141,31 @@ bool DetailsFile::save(const scene::Details& details) {
 }
 
 bool DetailsFile::write_atomically(const std::string& text) {
-  const std::string temp = path(temp_name);
-  const int fd = ops_.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool written = true;
-  for (std::size_t done = 0; written && done < text.size();) {
-    const ssize_t n = ops_.write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      written = false;
-    else
-      done += static_cast<std::size_t>(n);
-  }
-  written = written && ops_.fsync(fd) == 0;
-  written = ops_.close(fd) == 0 && written;
-  if (!written || ops_.rename(temp.c_str(), path(file_name).c_str()) != 0) {
-    ops_.unlink(temp.c_str());
+  try {
+    files::ReplacingFile file(path(file_name), 0600, ops_);
+    if (!file.write(text.data(), text.size())) return false;
+    file.commit();
+  } catch (const std::runtime_error&) {
     return false;
   }
-  // In place from here on, even if flushing the folder fails, so that a forget removes it.
-  on_disk_ = true;
-  return sync_folder();
+  return true;
 }
 
-bool DetailsFile::sync_folder() {
-  const int fd = ops_.open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (fd < 0) return false;
-  const bool synced = ops_.fsync(fd) == 0;
-  return ops_.close(fd) == 0 && synced;
+std::string DetailsFile::set_aside_name(int n) const {
+  return path(file_name) + ".unreadable-" + std::to_string(n);
 }
 
 bool DetailsFile::forget() {
   details_.reset();
   ++revision_;
-  if (!on_disk_) return true;
-  if (!writable_) return false;
-  if (ops_.unlink(path(file_name).c_str()) != 0 && errno != ENOENT) return false;
-  on_disk_ = false;
-  return sync_folder();
+  // The files set aside hold the reader's details too, as far as anyone can read them.
+  bool removed = true;
+  for (int n = 0; n <= max_set_aside_names; ++n) {
+    const std::string name = n == 0 ? path(file_name) : set_aside_name(n);
+    if (ops_.unlink(name.c_str()) != 0 && errno != ENOENT) removed = false;
+  }
+  files::sync_folder(folder_, ops_);
+  return removed;
 }
 
 void DetailsFile::add_notice(const std::string& sentence) {

@@ -1,18 +1,19 @@
 // The reader's details kept on the device: one small text file, `details`, in a folder of the
 // guide's own (docs/guide-program.md gives its place and format).
 //
-// A save writes a temporary file beside it, flushes it to the disk, renames it over the old one
-// and flushes the folder, so that a crash at any moment leaves the old file or the new one,
-// never a mix. A file that cannot be read or understood is never deleted or overwritten: it is
-// moved aside under a new name and the reader told once. A folder that cannot be written leaves
-// the guide working, with details kept for the run only, and says so.
+// A save writes a new file of its own beside it, flushes it to the disk, renames it over the old
+// one and flushes the folder (files::ReplacingFile), so that a crash at any moment leaves the old
+// file or the new one, never a mix, and two guides open at once never write into one file. A file
+// that cannot be read or understood is never deleted or overwritten: it is moved aside under a new
+// name and the reader told once. A folder that cannot be written leaves the guide working, with
+// details kept for the run only, and says so.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "files/file_ops.hpp"
 #include "scene/details_store.hpp"
-#include "store/file_ops.hpp"
 
 namespace store {
 
@@ -25,10 +26,12 @@ class DetailsFile final : public scene::DetailsStore {
   static constexpr const char* file_name = "details";
 
   // Reads the details in `folder`, creating the folder (and those above it) when missing.
-  explicit DetailsFile(std::string folder, FileOps& ops = system_file_ops());
+  explicit DetailsFile(std::string folder, files::FileOps& ops = files::system_file_ops());
 
   const std::optional<scene::Details>& details() const override { return details_; }
   bool save(const scene::Details& details) override;
+  // Removes the file and every one set aside (`details.unreadable-N`): false when any of them
+  // is still there.
   bool forget() override;
   const std::string& notice() const override { return notice_; }
   std::uint64_t revision() const override { return revision_; }
@@ -45,16 +48,14 @@ class DetailsFile final : public scene::DetailsStore {
   std::string set_aside();
   bool probe_writable(std::string& problem);
   bool write_atomically(const std::string& text);
-  bool sync_folder();
+  std::string set_aside_name(int n) const;
   void add_notice(const std::string& sentence);
 
   std::string folder_;
-  FileOps& ops_;
+  files::FileOps& ops_;
   std::optional<scene::Details> details_;
   std::string notice_;
   bool writable_ = false;
-  // Whether a file of the details held is in the folder.
-  bool on_disk_ = false;
   std::uint64_t revision_ = 0;
 };
 

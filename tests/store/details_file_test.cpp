@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "store/details_format.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -28,39 +29,64 @@ const scene::Details old_details{day(2027, 8, 4), true};
 const scene::Details new_details{day(2027, 9, 30), false};
 
 // Real calls, but the `fail_at`-th call counted from the first (1-based) fails with `error`, or
-// runs `instead` in its place.
-class FaultyOps final : public store::FileOps {
+// runs `instead` in its place; `before` runs ahead of every call, with its name and path (another
+// guide's turn between two calls); and every call on a path under `denied` fails with EACCES, as
+// in a folder that cannot be entered.
+class FaultyOps final : public files::FileOps {
  public:
   int fail_at = 0;
   int error = EIO;
   std::function<void()> instead;
+  std::function<void(std::string_view call, const char* path)> before;
+  std::string denied;
   int calls = 0;
 
-  int open(const char* p, int f, mode_t m) override { return step() ? FileOps::open(p, f, m) : -1; }
+  int open(const char* p, int f, mode_t m) override {
+    return step("open", p) ? FileOps::open(p, f, m) : -1;
+  }
   ssize_t read(int fd, void* b, std::size_t n) override {
-    return step() ? FileOps::read(fd, b, n) : -1;
+    return step("read") ? FileOps::read(fd, b, n) : -1;
   }
   ssize_t write(int fd, const void* d, std::size_t n) override {
-    return step() ? FileOps::write(fd, d, n) : -1;
+    return step("write") ? FileOps::write(fd, d, n) : -1;
   }
-  int fsync(int fd) override { return step() ? FileOps::fsync(fd) : -1; }
+  int fsync(int fd) override { return step("fsync") ? FileOps::fsync(fd) : -1; }
   int close(int fd) override {
-    if (step()) return FileOps::close(fd);
+    if (step("close")) return FileOps::close(fd);
     FileOps::close(fd);
     return -1;
   }
-  int rename(const char* a, const char* b) override { return step() ? FileOps::rename(a, b) : -1; }
-  int unlink(const char* p) override { return step() ? FileOps::unlink(p) : -1; }
+  int rename(const char* a, const char* b) override {
+    return step("rename", a) ? FileOps::rename(a, b) : -1;
+  }
+  int unlink(const char* p) override { return step("unlink", p) ? FileOps::unlink(p) : -1; }
   int mkdir(const char* p, mode_t m) override { return FileOps::mkdir(p, m); }
+  int stat(const char* p, struct stat* s) override {
+    return step("stat", p) ? FileOps::stat(p, s) : -1;
+  }
 
  private:
-  bool step() {
+  bool step(std::string_view call, const char* path = "") {
+    if (before) before(call, path);
+    if (!denied.empty() && std::string_view(path).starts_with(denied)) {
+      errno = EACCES;
+      return false;
+    }
     if (++calls != fail_at) return true;
     if (instead) instead();
     errno = error;
     return false;
   }
 };
+
+// A `before` that runs `turn` once, ahead of the first call named `call`.
+auto once_before(std::string call, std::function<void()> turn) {
+  return [call, turn, done = false](std::string_view name, const char*) mutable {
+    if (done || name != call) return;
+    done = true;
+    turn();
+  };
+}
 
 class DetailsFileTest : public ::testing::Test {
  protected:
@@ -144,7 +170,7 @@ TEST_F(DetailsFileTest, AFutureVersionAndGarbageAreSetAsideToo) {
 TEST_F(DetailsFileTest, AFolderThatCannotBeWrittenKeepsTheDetailsForTheRunAndSaysSo) {
   FaultyOps ops;
   ops.error = EROFS;
-  ops.fail_at = 2;  // the details are missing (1), then the folder refuses a new file
+  ops.fail_at = 2;  // the details are missing (1), then the probe of a new file fails
   store::DetailsFile details(folder(), ops);
   EXPECT_EQ(details.notice(), "Your details cannot be saved in " + folder() +
                                   " (Read-only file system), so the guide will forget them when "
@@ -193,7 +219,7 @@ int calls_of_a_save(const std::string& folder) {
 TEST_F(DetailsFileTest, AFailureAtAnyStepOfASaveLeavesTheOldFileWhole) {
   write_file(store::format_details(old_details));
   const int steps = calls_of_a_save(folder());
-  ASSERT_GE(steps, 7) << "open, write, fsync, close, rename, and the folder's open, fsync";
+  ASSERT_GE(steps, 8) << "stat, open, write, fsync, close, rename, and the folder's open, fsync";
   for (int k = 1; k <= steps; ++k) {
     write_file(store::format_details(old_details));
     FaultyOps ops;
@@ -202,15 +228,13 @@ TEST_F(DetailsFileTest, AFailureAtAnyStepOfASaveLeavesTheOldFileWhole) {
     ops.fail_at = ops.calls + k;
     const bool saved = details.save(new_details);
     const std::string on_disk = read(file());
-    // Up to the rename the old file stays; a failure after it (flushing the folder) reports the
-    // save as failed, with the new file in place.
+    // Up to the rename the old file stays; a failure after it (flushing the folder) leaves the
+    // new file in place, which is saved.
     EXPECT_TRUE(on_disk == store::format_details(old_details) ||
                 on_disk == store::format_details(new_details))
         << "step " << k;
-    if (on_disk == store::format_details(old_details)) {
-      EXPECT_FALSE(saved) << "step " << k;
-    }
-    EXPECT_FALSE(fs::exists(folder() + "/details.new")) << "step " << k;
+    EXPECT_EQ(saved, on_disk == store::format_details(new_details)) << "step " << k;
+    EXPECT_EQ(names(), std::vector<std::string>{"details"}) << "step " << k;
   }
 }
 
@@ -270,6 +294,164 @@ TEST_F(DetailsFileTest, AKillAtEveryStepOfASaveLeavesTheOldFileOrTheNew) {
       EXPECT_EQ(*after.details(), new_details);
     }
   }
+}
+
+// Two guides open on one folder (two windows, or a window and a local browser build): while one
+// saves, the other starts, or saves too, between any two of the first's calls. Each save is
+// whole, and the one that renames later is the file left.
+TEST_F(DetailsFileTest, TwoGuidesSavingInTurnEachLeaveAWholeFile) {
+  const scene::Details other_details{day(2027, 10, 1), true};
+  struct Case {
+    const char* what;
+    const char* during;  // the first guide's call that the second one's turn comes before
+    bool second_saves;   // else it starts
+  } cases[] = {
+      {"a start during the write", "write", false},
+      {"a start during the flush", "fsync", false},
+      {"a start just before the rename", "rename", false},
+      {"a save during the write", "write", true},
+      {"a save during the flush", "fsync", true},
+      {"a save just before the rename", "rename", true},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder());
+    write_file(store::format_details(old_details));
+    FaultyOps ops;
+    store::DetailsFile first(folder(), ops);
+    std::optional<store::DetailsFile> second;
+    if (c.second_saves) second.emplace(folder());
+    bool second_saved = true;
+    ops.before = once_before(c.during, [&] {
+      if (c.second_saves) {
+        second_saved = second->save(other_details);
+      } else {
+        second.emplace(folder());
+      }
+    });
+    EXPECT_TRUE(first.save(new_details)) << c.what;
+    EXPECT_TRUE(second_saved) << c.what;
+    EXPECT_EQ(second->notice(), "") << c.what;
+    EXPECT_TRUE(second->keeps()) << c.what;
+    EXPECT_EQ(read(file()), store::format_details(new_details)) << c.what;
+    EXPECT_EQ(names(), std::vector<std::string>{"details"}) << c.what;
+  }
+}
+
+// Runs `body` in a child process: true when it ends within two seconds and exits 0.
+bool finishes(const std::function<bool()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(2);
+    _exit(body() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
+// What an older guide, or anyone, left under a name that a save might use: a start and a save
+// never open it, follow it or wait on it.
+TEST_F(DetailsFileTest, WhatLiesUnderATemporaryNameIsNeverOpened) {
+  const std::string outside = (dir.path() / "outside.txt").string();
+  const std::string leftover = folder() + "/details.new";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    bool outside_missing = false;
+  } cases[] = {
+      {"a link to a file outside", [&] { fs::create_symlink(outside, leftover); }},
+      {"a link to a missing file",
+       [&] {
+         fs::remove(outside);
+         fs::create_symlink(outside, leftover);
+       },
+       true},
+      {"a named pipe", [&] { ASSERT_EQ(mkfifo(leftover.c_str(), 0600), 0); }},
+      {"a folder", [&] { fs::create_directory(leftover); }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder());
+    write_file(store::format_details(old_details));
+    std::ofstream(outside) << "22 bytes kept outside\n";
+    c.make();
+    EXPECT_TRUE(finishes([&] {
+      store::DetailsFile details(folder());
+      return details.notice().empty() && details.details() == old_details &&
+             details.save(new_details);
+    })) << c.what;
+    EXPECT_EQ(read(file()), store::format_details(new_details)) << c.what;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(leftover))) << c.what << " is left alone";
+    if (c.outside_missing) {
+      EXPECT_FALSE(fs::exists(outside)) << c.what << ": nothing is made through it";
+    } else {
+      EXPECT_EQ(read(outside), "22 bytes kept outside\n") << c.what;
+    }
+  }
+
+  // A link put at the very name that a new file is about to take, between the choice of the name
+  // and its creation: the name is given up for another.
+  fs::remove_all(folder());
+  write_file(store::format_details(old_details));
+  std::ofstream(outside) << "22 bytes kept outside\n";
+  FaultyOps ops;
+  ops.before = [&, planted = false](std::string_view call, const char* path) mutable {
+    const std::string name = fs::path(path).filename();
+    if (planted || call != "open" || name == "details" || path == folder()) return;
+    planted = true;
+    fs::create_symlink(outside, path);
+  };
+  store::DetailsFile details(folder(), ops);
+  EXPECT_EQ(details.notice(), "");
+  EXPECT_TRUE(details.save(new_details));
+  EXPECT_EQ(read(outside), "22 bytes kept outside\n");
+  EXPECT_EQ(read(file()), store::format_details(new_details));
+}
+
+// "Forget my details" removes the file and every copy set aside, or says it could not.
+TEST_F(DetailsFileTest, ForgettingRemovesTheFilesSetAsideToo) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;  // besides details
+    std::string undeletable;         // a name whose removal fails
+    bool removed;
+  } cases[] = {
+      {"the file alone", {}, "", true},
+      {"two set aside, with a gap", {"details.unreadable-1", "details.unreadable-3"}, "", true},
+      {"the last name that a file is set aside under", {"details.unreadable-1000"}, "", true},
+      {"a copy that cannot be removed", {"details.unreadable-2"}, "details.unreadable-2", false},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder());
+    write_file(store::format_details(old_details));
+    for (const std::string& name : c.files) {
+      std::ofstream(folder() + "/" + name) << store::format_details(new_details);
+    }
+    FaultyOps ops;
+    if (!c.undeletable.empty()) {
+      ops.before = [&](std::string_view call, const char* path) {
+        if (call == "unlink" && fs::path(path).filename() == c.undeletable) ops.denied = path;
+      };
+    }
+    store::DetailsFile details(folder(), ops);
+    EXPECT_EQ(details.forget(), c.removed) << c.what;
+    EXPECT_FALSE(details.details()) << c.what;
+    const std::vector<std::string> left =
+        c.removed ? std::vector<std::string>{} : std::vector<std::string>{c.undeletable};
+    EXPECT_EQ(names(), left) << c.what;
+  }
+}
+
+// A folder that cannot be entered holds no file that the guide could read or set aside: the
+// details are not kept, and the reader is told that, not of a file that cannot be moved.
+TEST_F(DetailsFileTest, AFolderThatCannotBeEnteredIsOneThatCannotKeepTheDetails) {
+  fs::create_directories(folder());
+  FaultyOps ops;
+  ops.denied = folder() + "/";
+  store::DetailsFile details(folder(), ops);
+  EXPECT_EQ(details.notice(), "Your details cannot be saved in " + folder() +
+                                  " (Permission denied), so the guide will forget them when it "
+                                  "closes.");
+  EXPECT_FALSE(details.keeps());
 }
 
 }  // namespace

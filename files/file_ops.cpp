@@ -1,12 +1,11 @@
-#include "store/file_ops.hpp"
+#include "files/file_ops.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-namespace store {
+namespace files {
 
 int FileOps::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 ssize_t FileOps::read(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
@@ -18,10 +17,18 @@ int FileOps::close(int fd) { return ::close(fd); }
 int FileOps::rename(const char* from, const char* to) { return std::rename(from, to); }
 int FileOps::unlink(const char* path) { return ::unlink(path); }
 int FileOps::mkdir(const char* path, mode_t mode) { return ::mkdir(path, mode); }
+int FileOps::stat(const char* path, struct stat* status) { return ::stat(path, status); }
 
 FileOps& system_file_ops() {
   static FileOps ops;
   return ops;
 }
 
-}  // namespace store
+void sync_folder(const std::string& folder, FileOps& ops) {
+  const int fd = ops.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) return;
+  ops.fsync(fd);
+  ops.close(fd);
+}
+
+}  // namespace files
