@@ -29,15 +29,17 @@ std::string two_digits(unsigned n) { return std::string{char('0' + n / 10), char
 
 }  // namespace
 
+bool in_range(Date date) { return date.ok() && date >= earliest_date && date <= latest_date; }
+
 std::optional<Date> parse_iso(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   std::optional<int> y = digits(text.substr(0, 4));
   std::optional<int> m = digits(text.substr(5, 2));
   std::optional<int> d = digits(text.substr(8, 2));
-  if (!y || !m || !d || *y < 1900) return std::nullopt;
+  if (!y || !m || !d) return std::nullopt;
   Date date{chr::year{*y}, chr::month{static_cast<unsigned>(*m)},
             chr::day{static_cast<unsigned>(*d)}};
-  if (!date.ok()) return std::nullopt;
+  if (!in_range(date)) return std::nullopt;
   return date;
 }
 

@@ -16,7 +16,15 @@ Date add_days(Date date, int days);
 // Days from `from` to `to`: positive when `to` is later.
 int days_between(Date from, Date to);
 
-// A valid date written as YYYY-MM-DD with years 1900 to 9999, or nothing.
+// The dates that the guide reads, keeps and lets a reader pick: those that four digits of a year
+// write, from 1900 on. A date outside them is never saved, since it could not be read back.
+inline constexpr Date earliest_date{std::chrono::year{1900}, std::chrono::January,
+                                    std::chrono::day{1}};
+inline constexpr Date latest_date{std::chrono::year{9999}, std::chrono::December,
+                                  std::chrono::day{31}};
+bool in_range(Date date);
+
+// A date in range written as YYYY-MM-DD, or nothing.
 std::optional<Date> parse_iso(std::string_view text);
 std::string iso(Date date);
 

@@ -1,5 +1,7 @@
 #include "pregnancy/due_date_picker.hpp"
 
+#include <algorithm>
+
 #include "dating/calendar.hpp"
 #include "dating/pregnancy.hpp"
 #include "scene/engine.hpp"
@@ -21,7 +23,7 @@ void DueDatePicker::start() {
 void DueDatePicker::Open() {
   const std::optional<scene::Details>& held = engine().store().details();
   mode_ = Mode::due_date;
-  draft_ = held ? held->due_date : engine().clock().today();
+  set_draft(held ? held->due_date : engine().clock().today());
   first_baby_ = held ? held->first_baby : true;
   show_draft();
   PickerPage.show();
@@ -30,19 +32,30 @@ void DueDatePicker::Open() {
 void DueDatePicker::Cancel() { PickerPage.hide(); }
 
 void DueDatePicker::UseDueDate() {
-  if (mode_ == Mode::period) draft_ = due();
+  const scene::Date due_date = due();
   mode_ = Mode::due_date;
+  set_draft(due_date);
   show_draft();
 }
 
 void DueDatePicker::UsePeriod() {
-  if (mode_ == Mode::due_date) draft_ = dating::add_days(draft_, -dating::pregnancy_days);
+  const scene::Date first_day =
+      mode_ == Mode::due_date ? dating::add_days(draft_, -dating::pregnancy_days) : draft_;
   mode_ = Mode::period;
+  set_draft(first_day);
   show_draft();
 }
 
+void DueDatePicker::set_draft(scene::Date date) {
+  // A period's first day no later than the one whose due date is the last the guide keeps.
+  const scene::Date latest = mode_ == Mode::period
+                                 ? dating::add_days(dating::latest_date, -dating::pregnancy_days)
+                                 : dating::latest_date;
+  draft_ = std::clamp(date, dating::earliest_date, latest);
+}
+
 void DueDatePicker::step_days(int days) {
-  draft_ = dating::add_days(draft_, days);
+  set_draft(dating::add_days(draft_, days));
   show_draft();
 }
 
@@ -51,7 +64,7 @@ void DueDatePicker::step_months(int months) {
       chr::year_month{draft_.year(), draft_.month()} + chr::months{months};
   const chr::day last =
       chr::year_month_day_last{moved.year(), chr::month_day_last{moved.month()}}.day();
-  draft_ = scene::Date{moved.year(), moved.month(), std::min(draft_.day(), last)};
+  set_draft(scene::Date{moved.year(), moved.month(), std::min(draft_.day(), last)});
   show_draft();
 }
 

@@ -70,6 +70,9 @@ class DueDatePicker : public scene::Controller {
  private:
   enum class Mode { due_date, period };
 
+  // The draft becomes `date` in the mode now set, or the nearest date whose due date the guide
+  // can keep: the steppers stop there.
+  void set_draft(scene::Date date);
   void step_days(int days);
   void step_months(int months);
   void set_first_baby(bool first);

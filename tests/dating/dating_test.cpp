@@ -23,11 +23,19 @@ TEST(Calendar, ReadsOnlyRealIsoDatesAndWritesThemBack) {
     const char* text;
     std::optional<Date> date;
   } cases[] = {
-      {"2027-03-13", day(2027, 3, 13)}, {"2028-02-29", day(2028, 2, 29)},
-      {"2027-02-29", std::nullopt},     {"2027-13-01", std::nullopt},
-      {"2027-3-13", std::nullopt},      {"2027-03-13 ", std::nullopt},
-      {"+027-03-13", std::nullopt},     {"1899-12-31", std::nullopt},
-      {"2027-00-10", std::nullopt},     {"", std::nullopt},
+      {"2027-03-13", day(2027, 3, 13)},
+      {"2028-02-29", day(2028, 2, 29)},
+      {"2027-02-29", std::nullopt},
+      {"2027-13-01", std::nullopt},
+      {"2027-3-13", std::nullopt},
+      {"2027-03-13 ", std::nullopt},
+      {"+027-03-13", std::nullopt},
+      {"1899-12-31", std::nullopt},
+      {"2027-00-10", std::nullopt},
+      {"", std::nullopt},
+      // The ends of the range that the guide keeps.
+      {"1900-01-01", day(1900, 1, 1)},
+      {"9999-12-31", day(9999, 12, 31)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(dating::parse_iso(c.text), c.date) << c.text;

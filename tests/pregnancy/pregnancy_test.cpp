@@ -3,11 +3,17 @@
 // to this week's page, setting the date with taps and undoing it, and forgetting the details.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "dating/calendar.hpp"
 #include "pregnancy/due_date_picker.hpp"
 #include "pregnancy/forget_details.hpp"
 #include "pregnancy/pregnancy_today.hpp"
 #include "scenefile/scene_file.hpp"
+#include "store/details_format.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace {
@@ -329,6 +335,52 @@ TEST_F(PregnancyTest, ThePeriodsFirstDayGivesTheDueDate280DaysOn) {
   call(picker, "MonthUp");
   EXPECT_TRUE(text("picker.AnswerText")
                   .starts_with("The first day of your last period cannot be after today"));
+}
+
+// At the first and last days that `--today` takes, the picker saves only a date that the details
+// file reads back as saved, and its steppers stop at the ends of that range, however many taps.
+TEST_F(PregnancyTest, ThePickerSavesOnlyDatesThatReadBackAtTheExtremes) {
+  struct Case {
+    scene::Date today;
+    std::vector<std::string> taps;
+    const char* saved;  // "refused": the picker stays open
+  } cases[] = {
+      {day(9999, 12, 31), {"MonthUp"}, "9999-12-31"},
+      {day(9999, 12, 31), {"DayUp"}, "9999-12-31"},
+      {day(9999, 12, 31), {"YearUp"}, "9999-12-31"},
+      {day(9999, 12, 20), std::vector<std::string>(40, "DayUp"), "9999-12-31"},
+      // A period 280 days before the last day is as late as one can be: its day + stops.
+      {day(9999, 12, 31), {"UsePeriod"}, "9999-12-31"},
+      {day(9999, 12, 31), {"UsePeriod", "DayUp"}, "9999-12-31"},
+      {day(1900, 1, 1), {"DayDown"}, "1900-01-01"},
+      {day(1900, 1, 1), {"YearDown"}, "1900-01-01"},
+      {day(1900, 1, 28), std::vector<std::string>(28, "DayDown"), "1900-01-01"},
+      // The year no longer wraps round after some 23 000 taps.
+      {day(2027, 3, 5), std::vector<std::string>(23000, "YearUp"), "refused"},
+      {day(2027, 3, 5), std::vector<std::string>(23000, "YearDown"), "refused"},
+  };
+  auto& picker = picker_controller();
+  engine.run_frame();
+  for (const Case& c : cases) {
+    const std::string what =
+        dating::iso(c.today) + " " + c.taps.back() + " x" + std::to_string(c.taps.size());
+    store.forget();
+    clock.set(c.today);
+    call(picker, "Open");
+    for (const std::string& tap : c.taps) call(picker, tap);
+    const int year = std::stoi(text("picker.YearText"));
+    EXPECT_TRUE(year >= 1900 && year <= 9999) << what << ": " << year;
+    call(picker, "Save");
+    const std::optional<scene::Details>& saved = store.details();
+    EXPECT_EQ(saved ? dating::iso(saved->due_date) : "refused", c.saved) << what;
+    if (saved) {
+      const auto read_back = store::parse_details(store::format_details(*saved));
+      const auto* details = std::get_if<scene::Details>(&read_back);
+      EXPECT_TRUE(details && *details == *saved) << what;
+    } else {
+      EXPECT_TRUE(shown("picker.PickerPage")) << what;
+    }
+  }
 }
 
 TEST_F(PregnancyTest, ASaveThatIsNotKeptSaysSo) {

@@ -1,6 +1,7 @@
 // The reader's details in the web build: a due date set with taps is kept in the browser's
 // IndexedDB, and the page opened again starts on the start screen that the native `guide shot`
-// draws from the same details; "Forget my details" removes them from IndexedDB.
+// draws from the same details; "Forget my details" removes them, and a copy set aside, from
+// IndexedDB.
 // Usage: node details_test.mjs GUIDE_BINARY SCENE SITE_DIR
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -24,9 +25,9 @@ function check(ok, what, detail = '') {
 }
 
 // `guide layout --text` of the screen after `lines`, on the native side's own details folder.
-function layout(lines) {
+function layout(lines, size = `${width}x${height}`) {
   const text = execFileSync(guide, ['layout', scene, scriptFile(work, 'layout', lines),
-    '--size', `${width}x${height}`, '--text', '--today', iso(today), '--data-dir', data],
+    '--size', size, '--text', '--today', iso(today), '--data-dir', data],
   { encoding: 'utf8' });
   const boxes = new Map();
   for (const line of text.split('\n')) {
@@ -54,19 +55,38 @@ async function detailsOnceThey(page, wanted) {
   return readDetails(page);
 }
 
-async function readDetails(page) {
-  return page.evaluate(() => new Promise((resolve) => {
+async function readDetails(page, name = 'details') {
+  return page.evaluate((key) => new Promise((resolve) => {
     const open = indexedDB.open('/data');
     open.onsuccess = () => {
       const db = open.result;
       const names = Array.from(db.objectStoreNames);
       const store = db.transaction(names[0]).objectStore(names[0]);
-      const get = store.get('/data/guide/details');
+      const get = store.get(key);
       get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : null);
       get.onerror = () => resolve(null);
     };
     open.onerror = () => resolve(null);
-  }));
+  }), `/data/guide/${name}`);
+}
+
+// Puts a copy of IndexedDB's details file under `name` beside it, as a file set aside is kept.
+async function copyDetails(page, name) {
+  return page.evaluate((key) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onsuccess = () => {
+      const db = open.result;
+      const names = Array.from(db.objectStoreNames);
+      const store = db.transaction(names[0], 'readwrite').objectStore(names[0]);
+      const get = store.get('/data/guide/details');
+      get.onsuccess = () => {
+        const put = store.put(get.result, key);
+        put.onsuccess = () => resolve();
+        put.onerror = () => reject(put.error);
+      };
+    };
+    open.onerror = () => reject(open.error);
+  }), `/data/guide/${name}`);
 }
 
 const { server, origin } = await serve(site, join(work, 'server.log'));
@@ -119,6 +139,27 @@ try {
   check(weeks && weeks.text.startsWith('You are '), 'the native start screen says the week',
     weeks && weeks.text);
   console.log(`  the start screen: ${weeks && weeks.text}`);
+
+  // A copy set aside holds the due date too: "Forget my details" removes it with the file. Tall
+  // enough that the side menu's forget button shows without scrolling.
+  await copyDetails(page, 'details.unreadable-1');
+  await page.close();
+  page = await browser.newPage();
+  const tall = 1200;
+  await page.setViewport({ width, height: tall, deviceScaleFactor: 1, hasTouch: true,
+    isMobile: true });
+  const forgetting = new Driver(page);
+  await forgetting.open(origin);
+  const size = `${width}x${tall}`;
+  await tap(forgetting, layout(['frame'], size), 'main_about_button');
+  const side = ['frame', 'click main_about_button'];
+  await tap(forgetting, layout(side, size), 'side_forget_button');
+  await tap(forgetting, layout([...side, 'click side_forget_button'], size), 'forget_yes_button');
+  await detailsOnceThey(page, (kept) => kept === null);
+  const left = [await readDetails(page), await readDetails(page, 'details.unreadable-1')];
+  check(left.every((kept) => kept === null),
+    'forgetting removes the details file and the copy set aside from IndexedDB',
+    JSON.stringify(left));
 } finally {
   await browser.close();
   server.kill();
