@@ -7,14 +7,17 @@
 namespace console {
 namespace {
 
-// A value quoted, so that an id may hold a space or a quote and still read as one.
+// A value quoted, so that an id may hold a space or a quote and still read as one: its quotes are
+// written as `\x22`, as printable() writes a backslash.
 std::string quoted(std::string_view text) {
-  std::string out;
-  for (char ch : text) {
-    if (ch == '"' || ch == '\\') out += '\\';
-    out += ch;
+  std::string out = "\"";
+  for (char ch : printable(text)) {
+    if (ch == '"')
+      out += "\\x22";
+    else
+      out += ch;
   }
-  return '"' + printable(out) + '"';
+  return out + '"';
 }
 
 }  // namespace

@@ -34,6 +34,17 @@ std::size_t character_length(std::string_view text) {
   return length;
 }
 
+// A character of `length` bytes at the start of `text` that is written escaped.
+bool escaped(std::string_view text, std::size_t length) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (length == 1) return byte(0) < 0x20 || byte(0) == 0x7f || byte(0) == '\\';
+  if (length == 2) return byte(0) == 0xc2 && byte(1) < 0xa0;
+  if (length != 3 || byte(0) != 0xe2) return false;
+  // U+2028 to U+202E are e2 80 a8..ae; U+2066 to U+2069 are e2 81 a6..a9.
+  return (byte(1) == 0x80 && byte(2) >= 0xa8 && byte(2) <= 0xae) ||
+         (byte(1) == 0x81 && byte(2) >= 0xa6 && byte(2) <= 0xa9);
+}
+
 void escape(unsigned char byte, std::string& out) {
   char escaped[5];
   std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
@@ -47,13 +58,10 @@ std::string printable(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t length = character_length(text.substr(i));
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const auto second = length > 1 ? static_cast<unsigned char>(text[i + 1]) : 0;
-    const bool control = length == 1 ? lead < 0x20 || lead == 0x7f : lead == 0xc2 && second < 0xa0;
     if (length == 0) {
-      escape(lead, out);
+      escape(static_cast<unsigned char>(text[i]), out);
       ++i;
-    } else if (control) {
+    } else if (escaped(text.substr(i), length)) {
       for (std::size_t k = 0; k < length; ++k) escape(static_cast<unsigned char>(text[i + k]), out);
       i += length;
     } else {
@@ -65,11 +73,11 @@ std::string printable(std::string_view text) {
 }
 
 std::string excerpt(std::string_view text) {
-  if (text.size() <= max_excerpt_bytes) return printable(text);
+  if (text.size() <= max_excerpt_bytes) return std::string(text);
   std::size_t cut = max_excerpt_bytes;
   // A character is at most four bytes: back to its start, if the cut falls inside one.
   for (int back = 0; back < 3 && continuation(static_cast<unsigned char>(text[cut])); ++back) --cut;
-  return printable(text.substr(0, cut)) + "...";
+  return std::string(text.substr(0, cut)) + "...";
 }
 
 }  // namespace console

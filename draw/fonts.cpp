@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "console/printable.hpp"
 #include "draw/font_check.hpp"
 #include "files/read_file.hpp"
 
@@ -25,7 +26,8 @@ std::shared_ptr<const std::string> read_font(const std::string& path) {
     check_font(*bytes);
     return bytes;
   } catch (const std::runtime_error& problem) {
-    throw std::runtime_error(path + ": cannot open the font: " + problem.what());
+    throw std::runtime_error(
+        console::printable(path + ": cannot open the font: " + problem.what()));
   }
 }
 
@@ -130,7 +132,8 @@ TTF_Font* Fonts::face(look::Weight weight, int pixels) {
   TTF_Font* opened =
       TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixels);
   if (!opened) {
-    throw std::runtime_error(file(weight) + ": cannot open the font: " + TTF_GetError());
+    throw std::runtime_error(
+        console::printable(file(weight) + ": cannot open the font: " + TTF_GetError()));
   }
   faces_.emplace(key, opened);
   return opened;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/printable.hpp"
 #include "draw/png_write.hpp"
 
 namespace draw {
@@ -34,7 +35,7 @@ void render_png(const Screen& screen, const Viewport& viewport, Resources& resou
   try {
     canvas.emplace(w, h);
   } catch (const std::runtime_error& problem) {
-    throw std::runtime_error(path + ": " + problem.what());
+    throw std::runtime_error(console::printable(path + ": " + problem.what()));
   }
   resources.set_scale(viewport.scale);
   {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "console/printable.hpp"
 #include "files/replacing_file.hpp"
 
 namespace draw {
@@ -73,7 +74,7 @@ bool write_rows(files::ReplacingFile& file, const std::uint8_t* pixels, int widt
 void write_png(const std::string& path, const std::uint8_t* pixels, int width, int height,
                int pitch) {
   auto fail = [&](const std::string& reason) {
-    return std::runtime_error(path + ": cannot write the image: " + reason);
+    return std::runtime_error(console::printable(path + ": cannot write the image: " + reason));
   };
   std::optional<files::ReplacingFile> file;
   try {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "console/console_log.hpp"
-#include "console/printable.hpp"
 #include "player/script.hpp"
 #include "player/script_runner.hpp"
 #include "player/scripted_bridge.hpp"
@@ -14,7 +13,7 @@ namespace player {
 
 int report(std::ostream& out, std::ostream& err, const std::exception& problem) {
   out.flush();
-  err << console::printable(problem.what()) << '\n';
+  err << problem.what() << '\n';
   return 2;
 }
 

@@ -114,7 +114,7 @@ int check_with_looks(const std::string& scene_path, std::ostream& out, std::ostr
         out << scenefile::format_warning(desc, w) << '\n';
     } catch (const std::runtime_error& problem) {
       out.flush();
-      err << "guide: the looks are not checked: " << console::printable(problem.what()) << '\n';
+      err << "guide: the looks are not checked: " << problem.what() << '\n';
     }
   } catch (const scenefile::SceneError& problem) {
     return report(out, err, problem);

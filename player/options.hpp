@@ -9,15 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "console/printable.hpp"
 #include "look/theme.hpp"
 #include "player/reader_options.hpp"
 
 namespace player {
 
-// A bad command line; what() is one line naming the option.
+// A bad command line; what() is one printable line naming the option.
 class OptionError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit OptionError(const std::string& message)
+      : std::runtime_error(console::printable(message)) {}
 };
 
 struct DrawOptions {

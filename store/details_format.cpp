@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "console/printable.hpp"
 #include "dating/calendar.hpp"
 
 namespace store {
@@ -66,7 +67,7 @@ std::variant<scene::Details, std::string> parse_details(std::string_view text) {
       if (value != "true" && value != "false") return at(number, "first_baby is not true or false");
       first_baby = value == "true";
     } else {
-      return at(number, "an unknown key '" + std::string(key) + "'");
+      return at(number, "an unknown key '" + console::excerpt(key) + "'");
     }
   }
   if (!version) return std::string("the version is missing");

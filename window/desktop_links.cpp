@@ -20,7 +20,8 @@ DesktopLinks::~DesktopLinks() { reap(); }
 bool DesktopLinks::open(const std::string& link) {
   reap();
   if (std::optional<std::string> fault = look::link_fault(link)) {
-    err_ << "guide: not opening '" << console::excerpt(link) << "': " << *fault << '\n';
+    err_ << "guide: not opening '" << console::printable(console::excerpt(link)) << "': " << *fault
+         << '\n';
     return false;
   }
   posix_spawn_file_actions_t files;
@@ -41,8 +42,8 @@ bool DesktopLinks::open(const std::string& link) {
   int failed = posix_spawnp(&pid, program.c_str(), &files, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&files);
   if (failed != 0) {
-    err_ << "guide: cannot open '" << console::excerpt(link) << "': no " << program_
-         << " to open links with (" << std::strerror(failed) << ")\n";
+    err_ << "guide: cannot open '" << console::printable(console::excerpt(link)) << "': no "
+         << program_ << " to open links with (" << std::strerror(failed) << ")\n";
     return false;
   }
   running_.push_back(pid);

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "console/printable.hpp"
 #include "window/desktop_links.hpp"
 #include "window/screen_reader.hpp"
 #include "window/x11_failures.hpp"
@@ -40,7 +39,7 @@ int open(const AppOptions& options, std::ostream& out, std::ostream& err) {
     return 2;
   } catch (const std::runtime_error& problem) {
     out.flush();
-    err << console::printable(problem.what()) << '\n';
+    err << problem.what() << '\n';
     return 2;
   }
 }

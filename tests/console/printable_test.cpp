@@ -1,5 +1,5 @@
-// The escaping of printed values: whatever a value holds, it stays one line and sends the
-// terminal no control.
+// The escaping of printed values: whatever a value holds, it stays one line, sends the terminal no
+// control, does not turn the text around it and cannot pass for an escape.
 #include "console/printable.hpp"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,9 @@ TEST(Printable, EscapesWhatCouldBreakALineOrDriveATerminal) {
   struct Case {
     std::string text, printed;
   } cases[] = {
-      {"plain text, 'quoted' \\ and all", "plain text, 'quoted' \\ and all"},
+      {"plain text, 'quoted' and all", "plain text, 'quoted' and all"},
+      // A backslash is written as an escape too, so that a literal escape reads as one.
+      {"\\x41 \\", "\\x5cx41 \\x5c"},
       {"x\nquit 0\nerror: forged", "x\\x0aquit 0\\x0aerror: forged"},
       {"a\0b"s, "a\\x00b"},
       {"\r\t\x7f", "\\x0d\\x09\\x7f"},
@@ -26,6 +28,15 @@ TEST(Printable, EscapesWhatCouldBreakALineOrDriveATerminal) {
        "31m \xc2\x85",
        "\\xc2\\x9b31m \\xc2\\x85"},
       {"\xc2\xa0", "\xc2\xa0"},
+      // The line and paragraph separators, and every bidirectional embedding, override and
+      // isolate, which would reorder what follows them on the terminal.
+      {"a\u2028b\u2029c", "a\\xe2\\x80\\xa8b\\xe2\\x80\\xa9c"},
+      {"file\u202Etxt.exe", "file\\xe2\\x80\\xaetxt.exe"},
+      {"\u202A\u202B\u202C\u202D", "\\xe2\\x80\\xaa\\xe2\\x80\\xab\\xe2\\x80\\xac\\xe2\\x80\\xad"},
+      {"\u2066\u2067\u2068\u2069", "\\xe2\\x81\\xa6\\xe2\\x81\\xa7\\xe2\\x81\\xa8\\xe2\\x81\\xa9"},
+      // Their neighbours pass: the hyphenation point, the narrow no-break space, the word joiner
+      // and the characters on either side of the isolates.
+      {"\u2027\u202F\u2060\u2065\u206A", "\u2027\u202F\u2060\u2065\u206A"},
       // Not UTF-8: a lone continuation, a lead byte cut short, an overlong slash, a surrogate.
       {"\x9b"
        "31m",
@@ -34,10 +45,7 @@ TEST(Printable, EscapesWhatCouldBreakALineOrDriveATerminal) {
       {"\xc0\xaf", "\\xc0\\xaf"},
       {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(console::printable(c.text), c.printed);
-    EXPECT_EQ(console::printable(c.printed), c.printed) << "printable of itself";
-  }
+  for (const Case& c : cases) EXPECT_EQ(console::printable(c.text), c.printed) << c.text;
 }
 
 TEST(Printable, AnExcerptIsCutAtACharactersStart) {
@@ -46,10 +54,10 @@ TEST(Printable, AnExcerptIsCutAtACharactersStart) {
   // 127 bytes, then a three-byte dash across the cut: cut before it.
   EXPECT_EQ(console::excerpt(std::string(127, 'k') + "\xe2\x80\x94" + "more"),
             std::string(127, 'k') + "...");
-  // The cut counts the text's bytes, not the escapes'.
+  // The cut counts the text's bytes, not the escapes' that printing it then writes.
   std::string newlines;
   for (int i = 0; i < 128; ++i) newlines += "\\x0a";
-  EXPECT_EQ(console::excerpt(std::string(130, '\n')), newlines + "...");
+  EXPECT_EQ(console::printable(console::excerpt(std::string(130, '\n'))), newlines + "...");
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class GuideBinary : public ::testing::Test {
   testing_support::TempDir dir;
 };
 
-const std::string start = "ads: init \"ca-banner\" \"ca-\\\"inter\\\\stitial\\\"\"\nads: load\n";
+const std::string start = "ads: init \"ca-banner\" \"ca-\\x22inter\\x5cstitial\\x22\"\nads: load\n";
 
 TEST_F(GuideBinary, StartsWithOneFrameBeforeTheFirstLine) {
   Result r = play("");
@@ -168,6 +168,15 @@ TEST_F(GuideBinary, ValuesCannotForgeLinesNorReachTheTerminal) {
   EXPECT_EQ(controls.status, 2);
   EXPECT_EQ(controls.err,
             path + ":1: frame takes a positive whole number, not '\\x01\\x1b[31m\\x00tail'\n");
+
+  // A literal escape and a right-to-left override, in a script and on the command line.
+  path = script("frame \\x41\u202e1\n");
+  Result look_alike = guide("play ads.yaml '" + path + "'");
+  EXPECT_EQ(look_alike.err,
+            path + ":1: frame takes a positive whole number, not '\\x5cx41\\xe2\\x80\\xae1'\n");
+  Result option = guide("shot ads.yaml --out x.png --theme '\\x41\u202e'");
+  EXPECT_EQ(option.err,
+            "guide: --theme takes light, dark or system, not '\\x5cx41\\xe2\\x80\\xae'\n");
 
   std::string word(65536, 'w');
   std::string wide = dir.write("wide.yaml", "nodes:\n  - id: t\n    look: {text: " + word + "}\n");

@@ -27,7 +27,7 @@ TEST(DetailsFormat, RefusesEveryOtherText) {
   struct {
     const char* name;
     std::string text;
-    const char* error;
+    std::string error;
   } cases[] = {
       {"empty", "", "the file is empty"},
       {"cut in a line", good.substr(0, good.size() - 3), "the file ends in the middle of a line"},
@@ -49,6 +49,9 @@ TEST(DetailsFormat, RefusesEveryOtherText) {
       {"twice", "version: 1\ndue_date: 2027-08-04\ndue_date: 2027-08-05\n",
        "line 3: a second due_date"},
       {"unknown key", "version: 1\nname: Sam\n", "line 2: an unknown key 'name'"},
+      // Quoted as every other message quotes a text: cut after 128 bytes.
+      {"a 3 KB unknown key", "version: 1\n" + std::string(3000, 'k') + ": x\n",
+       "line 2: an unknown key '" + std::string(128, 'k') + "...'"},
       {"trailing space", "version: 1 \n", "line 1: the version is not a number"},
       {"too large", "# " + std::string(5000, 'x') + "\n", "the file is too large to be ours"},
   };

@@ -25,7 +25,7 @@ TEST_F(PreviewBridgeTest, PrintsTheHeadlessPlayersLines) {
   EXPECT_FALSE(bridge.interstitial_ready());
   bridge.show_interstitial();
   EXPECT_EQ(out.str(),
-            "ads: init \"ban\\\"ner\" \"inter\\\\stitial\"\n"
+            "ads: init \"ban\\x22ner\" \"inter\\x5cstitial\"\n"
             "ads: banner 320x50 at 8 margin 5 \"defaultBanner\"\n"
             "ads: load\n"
             "ads: ready? no\n"
