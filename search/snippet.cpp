@@ -5,8 +5,7 @@
 namespace search {
 namespace {
 
-// About two lines of a phone's screen, and a little of what comes before the first match.
-constexpr std::size_t snippet_bytes = 140;
+// A little of what comes before the first match.
 constexpr std::size_t words_before_match = 4;
 
 }  // namespace
@@ -45,12 +44,26 @@ Snippet make_snippet(std::string_view text, const std::function<bool(const Token
                           ? 0
                           : first_mark - words_before_match;
   std::size_t begin = start == 0 ? 0 : words[start].begin;
+  // The words before the match give way to it when together they pass the limit.
+  if (first_mark < words.size() && words[first_mark].end - begin > snippet_bytes) {
+    begin = words[first_mark].begin;
+  }
+  // After the last whole word within the limit; inside the first word, at the start of a
+  // character, when that word alone passes it.
   std::size_t end = text.size();
-  for (std::size_t i = start; i < words.size(); ++i) {
-    if (words[i].end - begin > snippet_bytes && i > first_mark) {
-      end = words[i - 1].end;
-      break;
+  if (end - begin > snippet_bytes) {
+    end = begin;
+    for (const Token& w : words) {
+      if (w.begin < begin) continue;
+      if (w.end - begin > snippet_bytes) break;
+      end = w.end;
     }
+    if (end == begin) {
+      end = begin + snippet_bytes;
+      while (end > begin && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+    }
+    // No cut that drops no more than the " …" it would add: a last full stop stays.
+    if (text.size() - end <= std::string_view(" …").size()) end = text.size();
   }
 
   Snippet out;
@@ -71,6 +84,8 @@ Snippet make_snippet(std::string_view text, const std::function<bool(const Token
     }
     out.text += c;
   }
+  // A mark cut short by the end stops there.
+  for (auto& [from, to] : out.marks) to = std::min(to, out.text.size());
   if (end < text.size()) out.text += " …";
   return out;
 }

@@ -13,14 +13,18 @@
 
 namespace search {
 
+// About two lines of a phone's screen, counted in the text's own bytes.
+inline constexpr std::size_t snippet_bytes = 140;
+
 struct Snippet {
   std::string text;
   std::vector<std::pair<std::size_t, std::size_t>> marks;
 };
 
-// Some 140 bytes of `text` from a few words before the first token that `marked` picks, its
-// line breaks and runs of spaces made single spaces, "…" where it is cut; the whole text's
-// start when nothing is marked.
+// At most 140 bytes of `text` (snippet_bytes), from a few words before the first token that
+// `marked` picks, or from the text's start when nothing is marked; cut after a whole word, or
+// inside one longer than that at the start of a character, but never to drop less than the " …"
+// put in its place; its line breaks and runs of spaces made single spaces.
 Snippet make_snippet(std::string_view text, const std::function<bool(const Token&)>& marked);
 
 // A snippet with its marks put in brackets: "… if your [waters] break …".
