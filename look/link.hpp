@@ -4,6 +4,7 @@
 // and again where a link is opened. Standard library only.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ inline std::optional<std::string> link_fault(std::string_view link) {
       }
     }
     if (!any_digit) return std::string("a tel: link needs a phone number");
+    if (!(digit(number.front()) || number.front() == '(') || !digit(number.back())) {
+      return std::string("a tel: link's number starts with a digit or '(' and ends with a digit");
+    }
     return std::nullopt;
   }
   if (!link.starts_with("https://")) {
@@ -50,10 +54,15 @@ inline std::optional<std::string> link_fault(std::string_view link) {
           "name or port");
     }
   }
-  if (host.find('.') == host.npos || host.starts_with('.') || host.starts_with('-') ||
-      host.ends_with('.') || host.find("..") != host.npos) {
-    return std::string("an https: link names a web server such as www.nhs.uk");
+  // Two names or more, each of letters, digits and inner hyphens.
+  bool names_ok = host.find('.') != host.npos;
+  for (std::size_t from = 0; names_ok && from <= host.size();) {
+    const std::size_t dot = std::min(host.find('.', from), host.size());
+    const std::string_view name = host.substr(from, dot - from);
+    names_ok = !name.empty() && name.front() != '-' && name.back() != '-';
+    from = dot + 1;
   }
+  if (!names_ok) return std::string("an https: link names a web server such as www.nhs.uk");
   if (host_end == std::string_view::npos) return std::nullopt;
   std::string_view tail = rest.substr(host_end);
   for (std::size_t i = 0; i < tail.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -23,6 +24,10 @@ bool DesktopLinks::open(const std::string& link) {
     err_ << "guide: not opening '" << console::printable(console::excerpt(link)) << "': " << *fault
          << '\n';
     return false;
+  }
+  if (std::any_of(running_.begin(), running_.end(),
+                  [&](const Running& r) { return r.link == link; })) {
+    return true;
   }
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
@@ -46,15 +51,15 @@ bool DesktopLinks::open(const std::string& link) {
          << program_ << " to open links with (" << std::strerror(failed) << ")\n";
     return false;
   }
-  running_.push_back(pid);
+  running_.push_back({pid, link});
   return true;
 }
 
 void DesktopLinks::reap() {
-  std::erase_if(running_, [](pid_t pid) {
+  std::erase_if(running_, [](const Running& r) {
     int status = 0;
-    pid_t done = waitpid(pid, &status, WNOHANG);
-    return done == pid || (done < 0 && errno == ECHILD);
+    pid_t done = waitpid(r.pid, &status, WNOHANG);
+    return done == r.pid || (done < 0 && errno == ECHILD);
   });
 }
 

@@ -20,16 +20,21 @@ class DesktopLinks {
   DesktopLinks(const DesktopLinks&) = delete;
   DesktopLinks& operator=(const DesktopLinks&) = delete;
 
-  // False, saying why on `err`, when the link is refused or no handler could be started.
+  // False, saying why on `err`, when the link is refused or no handler could be started. A link
+  // whose handler is still running is not handed over again: thirty quick taps start one.
   bool open(const std::string& link);
 
  private:
+  struct Running {
+    pid_t pid;
+    std::string link;
+  };
   // Collects the handlers that have finished.
   void reap();
 
   std::ostream& err_;
   std::string program_;
-  std::vector<pid_t> running_;
+  std::vector<Running> running_;
 };
 
 }  // namespace window

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "support/temp_dir.hpp"
@@ -70,6 +72,44 @@ TEST(DesktopLinks, StartsTheHandlerWithTheLinkAsItsOneArgument) {
   EXPECT_EQ(text, "https://www.nhs.uk/a?b=1&c=2#d\n");
   EXPECT_EQ(err.str(), "");
   ::close(held);
+}
+
+// Quick taps on one link while its handler is still at work start it once; another link starts a
+// handler of its own, and the first link again once its handler is done.
+TEST(DesktopLinks, ALinkHasOneHandlerAtATime) {
+  testing_support::TempDir dir;
+  const std::filesystem::path log = dir.path() / "log.txt";
+  const std::filesystem::path go = dir.path() / "go";
+  const std::string handler =
+      dir.write("opener.sh", "#!/bin/sh\necho \"$1\" >> " + log.string() + "\nwhile [ ! -e " +
+                                 go.string() + " ]; do sleep 0.01; done\n");
+  std::filesystem::permissions(handler, std::filesystem::perms::owner_all);
+  std::ostringstream err;
+  window::DesktopLinks links(err, handler);
+  auto started = [&] {
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  };
+  // Until `done` holds, for at most five seconds.
+  auto wait = [](const std::function<bool()>& done) {
+    for (int i = 0; i < 500 && !done(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  };
+  for (int tap = 0; tap < 30; ++tap) EXPECT_TRUE(links.open("tel:999"));
+  EXPECT_TRUE(links.open("tel:111"));
+  wait([&] { return started().size() >= 2; });
+  // Time for any handler started more than once to say so.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::vector<std::string> lines = started();
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines, (std::vector<std::string>{"tel:111", "tel:999"}));
+  std::ofstream(go.string()) << "";
+  wait([&] { return links.open("tel:999") && started().size() == 3; });
+  EXPECT_EQ(started().size(), 3u);
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST(DesktopLinks, RefusesABadLinkAndSaysWhenThereIsNoHandler) {
