@@ -26,13 +26,15 @@ function freePort() {
   });
 }
 
-// scripts/serve-web.sh on a free port, its log in `logFile`; resolves once it answers.
-export async function serve(site, logFile) {
+// scripts/serve-web.sh on a free port, its log in `logFile`; resolves once it answers. `cwd` is
+// the folder it starts in, `files` a limit on the files it may hold open.
+export async function serve(site, logFile, { cwd = process.cwd(), files = null } = {}) {
   const port = await freePort();
   const log = openSync(logFile, 'w');
   const script = join(root, 'scripts', 'serve-web.sh');
-  const server = spawn('bash', [script, '--port', String(port), site],
-    { stdio: ['ignore', log, log] });
+  const limit = files ? `ulimit -n ${files}; ` : '';
+  const server = spawn('bash', ['-c', `${limit}exec bash "$0" "$@"`, script, '--port',
+    String(port), site], { cwd, stdio: ['ignore', log, log] });
   const origin = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; i++) {
     try {
