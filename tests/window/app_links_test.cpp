@@ -80,9 +80,10 @@ TEST(DesktopLinks, ALinkHasOneHandlerAtATime) {
   testing_support::TempDir dir;
   const std::filesystem::path log = dir.path() / "log.txt";
   const std::filesystem::path go = dir.path() / "go";
-  const std::string handler =
-      dir.write("opener.sh", "#!/bin/sh\necho \"$1\" >> " + log.string() + "\nwhile [ ! -e " +
-                                 go.string() + " ]; do sleep 0.01; done\n");
+  // It works until `go` is there, or ten seconds have passed.
+  const std::string handler = dir.write(
+      "opener.sh", "#!/bin/sh\necho \"$1\" >> " + log.string() + "\ni=0\nwhile [ ! -e " +
+                       go.string() + " ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done\n");
   std::filesystem::permissions(handler, std::filesystem::perms::owner_all);
   std::ostringstream err;
   window::DesktopLinks links(err, handler);
