@@ -2,7 +2,8 @@
 
 #include <SDL_surface.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -37,11 +38,14 @@ std::vector<scenefile::ImageDesc> decoded_images(const scenefile::SceneDesc& des
 }
 
 void write_whole(const std::string& path, const std::string& bytes) {
-  files::ReplacingFile file(path);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file.stream()) != bytes.size()) {
-    throw std::runtime_error(path + ": cannot write the compiled scene");
+  try {
+    files::ReplacingFile file(path);
+    if (!file.write(bytes.data(), bytes.size())) throw std::runtime_error(std::strerror(errno));
+    file.commit();
+  } catch (const std::runtime_error& problem) {
+    throw std::runtime_error(
+        console::printable(path + ": cannot write the compiled scene: " + problem.what()));
   }
-  file.commit();
 }
 
 }  // namespace

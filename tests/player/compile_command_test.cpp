@@ -114,6 +114,13 @@ TEST(CompileCommand, LeavesAFileUnwrittenForAWarningOrAFault) {
   for (const char* name : {"warned.scene", "broken.scene"}) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / name)) << name;
   }
+  // A file that cannot be written is named with the reason, on one line.
+  dir.write("good.yaml", "nodes:\n  - id: a\n");
+  testing_support::GuideRun unwritable =
+      testing_support::run_in(dir.path().string(), run + "good.yaml --out missing/good.scene");
+  EXPECT_EQ(unwritable.status, 2);
+  EXPECT_EQ(unwritable.err,
+            "missing/good.scene: cannot write the compiled scene: No such file or directory\n");
 }
 
 }  // namespace
