@@ -78,20 +78,22 @@ TEST(DesktopLinks, StartsTheHandlerWithTheLinkAsItsOneArgument) {
 // handler of its own, and the first link again once its handler is done.
 TEST(DesktopLinks, ALinkHasOneHandlerAtATime) {
   testing_support::TempDir dir;
-  const std::filesystem::path log = dir.path() / "log.txt";
-  const std::filesystem::path go = dir.path() / "go";
-  // It works until `go` is there, or ten seconds have passed.
+  const std::string log = (dir.path() / "log.txt").string();
+  const std::string ended = (dir.path() / "ended.txt").string();
+  const std::string go = (dir.path() / "go").string();
+  // It notes its link, works until `go` is there (or ten seconds have passed), and notes its end.
   const std::string handler = dir.write(
-      "opener.sh", "#!/bin/sh\necho \"$1\" >> " + log.string() + "\ni=0\nwhile [ ! -e " +
-                       go.string() + " ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done\n");
+      "opener.sh", "#!/bin/sh\necho \"$1\" >> " + log + "\ni=0\nwhile [ ! -e " + go +
+                       " ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done\necho >> " + ended +
+                       "\n");
   std::filesystem::permissions(handler, std::filesystem::perms::owner_all);
   std::ostringstream err;
   window::DesktopLinks links(err, handler);
-  auto started = [&] {
-    std::ifstream in(log);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+  auto lines = [](const std::string& file) {
+    std::ifstream in(file);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
   };
   // Until `done` holds, for at most five seconds.
   auto wait = [](const std::function<bool()>& done) {
@@ -101,15 +103,26 @@ TEST(DesktopLinks, ALinkHasOneHandlerAtATime) {
   };
   for (int tap = 0; tap < 30; ++tap) EXPECT_TRUE(links.open("tel:999"));
   EXPECT_TRUE(links.open("tel:111"));
-  wait([&] { return started().size() >= 2; });
+  wait([&] { return lines(log).size() >= 2; });
   // Time for any handler started more than once to say so.
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  std::vector<std::string> lines = started();
-  std::sort(lines.begin(), lines.end());
-  EXPECT_EQ(lines, (std::vector<std::string>{"tel:111", "tel:999"}));
-  std::ofstream(go.string()) << "";
-  wait([&] { return links.open("tel:999") && started().size() == 3; });
-  EXPECT_EQ(started().size(), 3u);
+  std::vector<std::string> started = lines(log);
+  std::sort(started.begin(), started.end());
+  EXPECT_EQ(started, (std::vector<std::string>{"tel:111", "tel:999"}));
+
+  // Once both have ended, a tap starts the link's handler again, and that one alone.
+  std::ofstream(go) << "";
+  wait([&] { return lines(ended).size() == 2; });
+  std::filesystem::remove(go);
+  wait([&] {
+    links.open("tel:999");
+    return lines(log).size() >= 3;
+  });
+  for (int tap = 0; tap < 30; ++tap) EXPECT_TRUE(links.open("tel:999"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(lines(log).size(), 3u);
+  std::ofstream(go) << "";
+  wait([&] { return lines(ended).size() == 3; });
   EXPECT_EQ(err.str(), "");
 }
 
