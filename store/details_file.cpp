@@ -78,12 +78,13 @@ std::optional<std::string> DetailsFile::read_file(std::string& problem) {
       ops_.open(path(file_name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0);
   if (fd < 0) {
     const int error = errno;
-    // No file, or a folder that cannot hold or show one: nothing to read or set aside, and the
-    // probe below says the rest. A file that is there but cannot be read is a problem.
+    // No file, or a folder that cannot hold or show one (not even whether a file is there):
+    // nothing to read or set aside, and the probe below says the rest. Any other failure is a
+    // problem of the file.
+    if (error == ENOENT || error == ENOTDIR) return std::nullopt;
     struct stat status {};
-    if (error != ENOENT && error != ENOTDIR && ops_.stat(path(file_name).c_str(), &status) == 0) {
-      problem = std::strerror(error);
-    }
+    const bool unseen = ops_.stat(path(file_name).c_str(), &status) != 0 && errno == EACCES;
+    if (!unseen) problem = std::strerror(error);
     return std::nullopt;
   }
   std::string text;

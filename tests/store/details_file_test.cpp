@@ -143,14 +143,23 @@ TEST_F(DetailsFileTest, AnUnreadableFileIsMovedAsideUnderANewNameAndToldOnce) {
   EXPECT_EQ(next.notice(), "") << "said once only";
 }
 
-// A named pipe where the file goes: the start does not wait for a writer that never comes.
-TEST_F(DetailsFileTest, APipeInPlaceOfTheFileIsSetAsideWithoutWaiting) {
-  fs::create_directories(folder());
-  ASSERT_EQ(mkfifo(file().c_str(), 0600), 0);
-  store::DetailsFile details(folder());
-  EXPECT_FALSE(details.details());
-  EXPECT_NE(details.notice().find("details.unreadable-1"), std::string::npos) << details.notice();
-  EXPECT_FALSE(fs::exists(file()));
+// A named pipe where the file goes: the start does not wait for a writer that never comes. A link
+// to itself cannot be opened either: both are set aside.
+TEST_F(DetailsFileTest, APipeOrALinkLoopInPlaceOfTheFileIsSetAsideWithoutWaiting) {
+  for (bool pipe : {true, false}) {
+    fs::remove_all(folder());
+    fs::create_directories(folder());
+    if (pipe) {
+      ASSERT_EQ(mkfifo(file().c_str(), 0600), 0);
+    } else {
+      fs::create_symlink("details", file());
+    }
+    store::DetailsFile details(folder());
+    EXPECT_FALSE(details.details());
+    EXPECT_NE(details.notice().find("details.unreadable-1"), std::string::npos) << details.notice();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file()))) << pipe;
+    EXPECT_TRUE(details.keeps()) << pipe;
+  }
 }
 
 TEST_F(DetailsFileTest, AFutureVersionAndGarbageAreSetAsideToo) {
