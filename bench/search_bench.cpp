@@ -19,9 +19,6 @@
 
 namespace {
 
-// As the window's results list shows them.
-constexpr std::size_t results_shown = 20;
-
 search::LookOf look_of(const bench::BundledGuide& guide) {
   return [&guide](scene::NodeHandle n) { return guide.looks.find(n); };
 }
@@ -122,7 +119,7 @@ void typing(benchmark::State& state, const std::string& query) {
   std::size_t keystrokes = 0;
   for (auto _ : state) {
     for (std::size_t n = 1; n <= query.size(); ++n) {
-      benchmark::DoNotOptimize(found.index().find(query.substr(0, n), results_shown));
+      benchmark::DoNotOptimize(found.index().find(query.substr(0, n)));
     }
     keystrokes += query.size();
   }
@@ -136,12 +133,12 @@ BENCHMARK_CAPTURE(typing, can_i_eat_smoked_salmon, std::string("can i eat smoked
 BENCHMARK_CAPTURE(typing, week_13, std::string("week 13"))->Unit(benchmark::kMicrosecond);
 
 // The slowest keystroke there is: a word with no match, which is compared with every word of the
-// guide for near spellings, and the closest words found for the "no results" line.
+// guide for its correction, and the closest words found for the "no results" line.
 void no_match(benchmark::State& state) {
   bench::BundledGuide guide;
   search::SceneSearch found(guide.engine, look_of(guide), search::budget_for(guide.engine));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(found.index().find("contractoins ", results_shown));
+    benchmark::DoNotOptimize(found.index().find("contractoins "));
     benchmark::DoNotOptimize(found.index().closest_words("contractoins "));
   }
 }

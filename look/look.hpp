@@ -116,6 +116,9 @@ struct Look {
   // A number to dial or a page to open when the box is tapped (look/link.hpp): it makes the box
   // a button.
   std::optional<std::string> link;
+  // The box tells the reader when to get help (danger signs, numbers to call): search puts its
+  // texts before other matches of the same words.
+  bool help_box = false;
 };
 
 }  // namespace look

@@ -44,9 +44,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (command == "search" && argc >= 3) {
+    std::optional<std::size_t> limit;
+    std::vector<std::string> words;
+    try {
+      words = player::search_words(std::vector<std::string>(argv + 3, argv + argc), limit);
+    } catch (const player::OptionError& problem) {
+      std::cerr << problem.what() << '\n';
+      return 2;
+    }
     return player::guarded_main([&](std::istream&, std::ostream& out) {
-      return player::search(argv[2], std::vector<std::string>(argv + 3, argv + argc), out,
-                            std::cerr);
+      return player::search(argv[2], words, limit, out, std::cerr);
     });
   }
   // Everything else draws: shot, layout, open, compile, and `guide [SCENE] [OPTIONS]`, which opens.

@@ -31,6 +31,13 @@ void Engine::bind_click(NodeHandle button, Controller& target, const HandlerInfo
       Button{button, target.weak_from_this(), std::string(target.class_name()), &handler};
 }
 
+void Engine::bind_click_like(NodeHandle button, NodeHandle like) {
+  assert(is_button(like));
+  Button copy = buttons_.at(like.index);
+  copy.node = button;
+  buttons_[button.index] = std::move(copy);
+}
+
 bool Engine::is_button(NodeHandle node) const {
   auto it = buttons_.find(node.index);
   return it != buttons_.end() && it->second.node == node && scene_.alive(node);

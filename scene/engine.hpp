@@ -42,6 +42,8 @@ class Engine {
   Controller& add_controller(const ClassInfo& cls, std::string id, NodeHandle node);
   // Makes `button` a button whose click runs `handler` of `target`.
   void bind_click(NodeHandle button, Controller& target, const HandlerInfo& handler);
+  // Makes `button` a button whose click runs what the button `like`'s runs, as a copy of it.
+  void bind_click_like(NodeHandle button, NodeHandle like);
   bool is_button(NodeHandle node) const;
   // The controller whose handler the button runs, while it lives.
   Controller* target_of(NodeHandle button) const;

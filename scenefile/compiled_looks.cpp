@@ -44,6 +44,7 @@ void each_value(A& a, B& b, Visit&& v) {
   v(a.style.heading, b.style.heading);
   v(a.decorative, b.decorative);
   v(a.list, b.list);
+  v(a.help_box, b.help_box);
 }
 
 // The largest value of each enumeration, which a read checks against.

@@ -31,4 +31,51 @@ std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t mo
   return std::min(back[b.size()], most + 1);
 }
 
+namespace {
+
+bool is_vowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+bool is_consonant(char c) { return c >= 'a' && c <= 'z' && !is_vowel(c) && c != 'y'; }
+
+}  // namespace
+
+bool swapped_neighbours(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  std::size_t at = 0;
+  while (at < a.size() && a[at] == b[at]) ++at;
+  return at + 1 < a.size() && a[at] == b[at + 1] && a[at + 1] == b[at] &&
+         a.substr(at + 2) == b.substr(at + 2);
+}
+
+std::string sound_key(std::string_view folded) {
+  std::string sounds;
+  for (std::size_t i = 0; i < folded.size(); ++i) {
+    const char c = folded[i];
+    const char next = i + 1 < folded.size() ? folded[i + 1] : '\0';
+    if (c == 'p' && next == 'h') {
+      sounds += 'f';
+      ++i;
+    } else if (c == 'c') {
+      sounds += next == 'e' || next == 'i' || next == 'y' ? 's' : 'k';
+    } else if (c == 'q') {
+      sounds += 'k';
+    } else if (c == 'x') {
+      sounds += "ks";
+    } else if (c == 'z') {
+      sounds += 's';
+    } else if ((c == 'a' || c == 'o') && next == 'e') {
+      sounds += 'e';
+      ++i;
+    } else if (c == 'h' && !sounds.empty() && is_consonant(sounds.back())) {
+      continue;
+    } else {
+      sounds += c;
+    }
+  }
+  std::string key;
+  for (char c : sounds) {
+    if (key.empty() || key.back() != c) key += c;
+  }
+  return key;
+}
+
 }  // namespace search

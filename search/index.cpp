@@ -1,78 +1,92 @@
 #include "search/index.hpp"
 
 #include <algorithm>
-#include <bit>
+#include <cmath>
 #include <unordered_map>
 
 #include "search/distance.hpp"
 #include "search/fold.hpp"
+#include "search/query_words.hpp"
 #include "search/snippet.hpp"
 #include "search/synonyms.hpp"
 
 namespace search {
 namespace {
 
-// How well a word of a page stands for a concept of the query.
-enum Quality : std::uint8_t { near_spelling = 1, longer_word = 2, synonym = 3, itself = 4 };
-
-// Words that say little about what is sought; dropped unless a query has nothing else.
-bool is_stop_word(std::string_view w) {
-  static const std::vector<std::string_view> words = {
-      "a",   "am",   "an",   "and",  "are",   "at",     "be",    "can", "do",   "doe",
-      "for", "how",  "i",    "if",   "in",    "is",     "it",    "me",  "my",   "of",
-      "on",  "or",   "the",  "to",   "what",  "when",   "where", "why", "will", "with",
-      "you", "your", "this", "that", "there", "should", "much",  "many"};
-  return std::find(words.begin(), words.end(), w) != words.end();
-}
+// How well a word of a page stands for a concept of the query, and what that match weighs.
+enum Quality : std::uint8_t { unmatched = 0, synonym = 1, longer_word = 2, itself = 3 };
+constexpr double quality_weight[] = {0, 0.6, 0.75, 1};
+// The word typed, a form of it, or a longer word that the unfinished one begins.
+bool typed_itself(std::uint8_t quality) { return quality >= longer_word; }
 
 constexpr std::size_t max_concepts = 16;
+
+// A match in a title says most of what a page is about, one in a heading more than the body.
+constexpr double title_weight = 3, heading_weight = 2;
+// How soon more matches stop adding (BM25's k1), and how much a page's length tells against
+// them (its b): a little, as a topic's page is long because it covers its topic.
+constexpr double saturation = 1.2, length_bias = 0.25;
+
+// A help line's snippet keeps where it sends the reader: help lines are short, so the whole line.
+constexpr std::size_t help_snippet_bytes = 2 * snippet_bytes;
 
 bool begins_with(std::string_view word, std::string_view prefix) {
   return word.size() >= prefix.size() && word.compare(0, prefix.size(), prefix) == 0;
 }
 
-// The most edits for a typed word to still match a word of the guide.
-std::size_t edits_allowed(std::size_t length) { return length < 4 ? 0 : length < 7 ? 1 : 2; }
+std::vector<std::string> split_words(const std::string& member) {
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at <= member.size();) {
+    std::size_t space = std::min(member.find(' ', at), member.size());
+    words.push_back(member.substr(at, space - at));
+    at = space + 1;
+  }
+  return words;
+}
+
+bool has(const SynonymGroup& g, const std::string& member) {
+  return std::find(g.members.begin(), g.members.end(), member) != g.members.end();
+}
 
 }  // namespace
 
-// What a concept may match: a word or a phrase of words in order.
-struct Index::Term {
-  std::vector<std::string> words;
-  Quality quality = itself;
-  // The typed, unfinished last word: also matches the longer words it begins.
-  std::string prefix;
-};
-
-struct Index::Concept {
-  // Folded, as typed; what near spellings and suggestions start from.
-  std::string typed;
-  std::vector<Term> terms;
-};
+void Index::Concept::add(std::vector<std::string> words, std::uint8_t quality) {
+  for (Term& t : terms) {
+    if (t.words != words) continue;
+    t.quality = std::max(t.quality, quality);
+    return;
+  }
+  terms.push_back({std::move(words), quality, {}});
+}
 
 Index::Index(std::vector<Page> pages) : pages_(std::move(pages)) {
   // Words by first sight, and each occurrence by word; sorted into place after.
   std::unordered_map<std::string, std::uint32_t> first_seen;
   std::vector<Word> seen_words;
   std::vector<std::pair<std::uint32_t, Posting>> occurrences;
-  auto add_text = [&](std::size_t page, bool title, bool heading, std::string_view node,
-                      std::string_view text) {
+  auto add_text = [&](std::size_t page, bool title, const PageText& from) {
     auto text_index = static_cast<std::uint32_t>(texts_.size());
-    texts_.push_back({static_cast<std::uint32_t>(page), title, heading, node, text});
-    for (Token& t : tokenize(text)) {
+    texts_.push_back(
+        {static_cast<std::uint32_t>(page), title, from.heading, from.help, from.node, from.text});
+    for (Token& t : tokenize(from.text)) {
       auto [it, added] =
           first_seen.try_emplace(t.word, static_cast<std::uint32_t>(seen_words.size()));
-      if (added) seen_words.push_back({std::move(t.word), std::move(t.surface), 0, 0});
+      if (added) seen_words.push_back({std::move(t.word), std::move(t.surface), {}, 0, 0});
       ++seen_words[it->second].count;
       occurrences.push_back({it->second, {text_index, t.position}});
+      if (!t.joined) ++page_words_.back();
     }
   };
   for (std::size_t p = 0; p < pages_.size(); ++p) {
     page_first_text_.push_back(static_cast<std::uint32_t>(texts_.size()));
-    add_text(p, true, false, pages_[p].id, pages_[p].title);
-    for (const PageText& t : pages_[p].texts) add_text(p, false, t.heading, t.node, t.text);
+    page_words_.push_back(0);
+    add_text(p, true, {pages_[p].id, pages_[p].title, false, false});
+    for (const PageText& t : pages_[p].texts) add_text(p, false, t);
   }
   page_first_text_.push_back(static_cast<std::uint32_t>(texts_.size()));
+  double all_words = 0;
+  for (std::uint32_t n : page_words_) all_words += n;
+  if (!page_words_.empty()) mean_page_words_ = std::max(1.0, all_words / page_words_.size());
 
   std::vector<std::uint32_t> order(seen_words.size());
   for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -86,6 +100,7 @@ Index::Index(std::vector<Page> pages) : pages_(std::move(pages)) {
   for (std::uint32_t id : order) {
     Word& w = seen_words[id];
     w.first = next;
+    w.sound = sound_key(w.word);
     start[id] = next;
     next += w.count;
     words_.push_back(std::move(w));
@@ -99,6 +114,40 @@ Index::Index(std::vector<Page> pages) : pages_(std::move(pages)) {
 const Index::Word* Index::word(std::string_view folded) const {
   auto it = word_ids_.find(folded);
   return it == word_ids_.end() ? nullptr : &words_[it->second];
+}
+
+// The word itself and its forms count as typed; the stand-ins of any of them, and their forms,
+// count less.
+Index::Concept Index::concept_of_word(std::string word, std::string surface,
+                                      bool unfinished) const {
+  const std::vector<SynonymGroup>& groups = synonym_groups();
+  auto forms_of = [&](const std::string& member) {
+    std::vector<std::string> forms = {member};
+    for (const SynonymGroup& g : groups) {
+      if (!g.same_word || !has(g, member)) continue;
+      for (const std::string& form : g.members) {
+        if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+      }
+    }
+    return forms;
+  };
+  Concept c;
+  c.single = true;
+  c.add({word}, itself);
+  if (unfinished) c.terms.front().prefix = std::move(surface);
+  const std::vector<std::string> forms = forms_of(word);
+  for (const std::string& form : forms) c.add(split_words(form), itself);
+  for (const SynonymGroup& g : groups) {
+    if (g.same_word || std::none_of(forms.begin(), forms.end(),
+                                    [&](const std::string& form) { return has(g, form); })) {
+      continue;
+    }
+    for (const std::string& member : g.members) {
+      for (const std::string& form : forms_of(member)) c.add(split_words(form), synonym);
+    }
+  }
+  c.typed = std::move(word);
+  return c;
 }
 
 std::vector<Index::Concept> Index::concepts(std::string_view query) const {
@@ -115,7 +164,7 @@ std::vector<Index::Concept> Index::concepts(std::string_view query) const {
   std::vector<Concept> out;
   for (std::size_t i = 0; i < tokens.size() && out.size() < max_concepts;) {
     // The longest phrase of the synonym table that starts here.
-    const SynonymGroup* phrase_group = nullptr;
+    std::string phrase;
     std::size_t phrase_words = 1;
     for (const SynonymGroup& g : groups) {
       for (const std::string& member : g.members) {
@@ -124,86 +173,219 @@ std::vector<Index::Concept> Index::concepts(std::string_view query) const {
         std::string joined = tokens[i].word;
         for (std::size_t k = 1; k < n; ++k) joined += " " + tokens[i + k].word;
         if (joined == member) {
-          phrase_group = &g;
+          phrase = member;
           phrase_words = n;
         }
       }
     }
-    Concept c;
-    auto add_group = [&c](const SynonymGroup& g, Quality q) {
-      for (const std::string& member : g.members) {
-        Term t;
-        t.quality = q;
-        for (std::size_t at = 0; at <= member.size();) {
-          std::size_t space = std::min(member.find(' ', at), member.size());
-          t.words.push_back(member.substr(at, space - at));
-          at = space + 1;
+    if (!phrase.empty()) {
+      Concept c;
+      c.typed = phrase;
+      c.begin = tokens[i].begin;
+      c.end = tokens[i + phrase_words - 1].end;
+      c.add(split_words(phrase), itself);
+      for (const SynonymGroup& g : groups) {
+        if (!has(g, phrase)) continue;
+        for (const std::string& member : g.members) {
+          c.add(split_words(member), g.same_word ? itself : synonym);
         }
-        c.terms.push_back(std::move(t));
       }
-    };
-    if (phrase_group) {
-      for (std::size_t k = 0; k < phrase_words; ++k) {
-        c.typed += (k ? " " : "") + tokens[i + k].word;
-      }
-      add_group(*phrase_group, itself);
       out.push_back(std::move(c));
       i += phrase_words;
       continue;
     }
-    const Token& t = tokens[i++];
+    Token& t = tokens[i++];
     if (is_stop_word(t.word) && !only_stop_words) continue;
-    c.typed = t.word;
-    Term own;
-    own.words = {t.word};
-    if (unfinished && i == tokens.size()) own.prefix = t.surface;
-    c.terms.push_back(std::move(own));
-    bool grouped = false;
-    for (const SynonymGroup& g : groups) {
-      if (std::find(g.members.begin(), g.members.end(), t.word) != g.members.end()) {
-        add_group(g, synonym);
-        grouped = true;
-      }
-    }
-    // A slip in typing a word of the table ("nausia") still finds what the word stands for, even
-    // where the guide never uses that word itself.
-    std::size_t edits = edits_allowed(t.word.size());
-    for (const SynonymGroup& g : groups) {
-      if (grouped || word(t.word) || edits == 0) break;
-      for (const std::string& member : g.members) {
-        if (member.find(' ') == std::string::npos && within_edits(t.word, member, edits)) {
-          add_group(g, near_spelling);
-          break;
-        }
-      }
-    }
+    Concept c =
+        concept_of_word(std::move(t.word), std::move(t.surface), unfinished && i == tokens.size());
+    c.begin = t.begin;
+    c.end = t.end;
     out.push_back(std::move(c));
   }
   return out;
 }
 
-// The scores of one query, page by page and text by text.
+// The matches of one query: each occurrence of a concept, and what it comes to page by page.
 class Index::Query {
  public:
   Query(const Index& index, std::size_t concepts)
-      : index_(index),
-        concepts_(concepts),
-        best_(index.pages_.size() * concepts, 0),
-        best_in_title_(index.pages_.size() * concepts, 0),
-        title_mask_(index.pages_.size(), 0),
-        heading_mask_(index.pages_.size(), 0),
-        hits_(index.pages_.size(), 0),
-        text_mask_(index.texts_.size(), 0),
-        marked_(index.words_.size(), false) {}
+      : index_(index), concepts_(concepts), marked_(index.words_.size(), false) {}
 
-  // Records the occurrences of word `w` for concept `c`, and whether there were any.
-  bool word(std::size_t c, std::uint32_t w, Quality q) {
+  // Records where `term` occurs for concept `c`; whether it does anywhere.
+  bool match(std::size_t c, const Term& term) {
+    if (term.words.size() > 1) return phrase(c, term);
+    bool any = false;
+    if (auto exact = index_.word_ids_.find(term.words.front()); exact != index_.word_ids_.end()) {
+      any = word(c, exact->second, term.quality);
+    }
+    if (term.prefix.empty()) return any;
+    const auto& words = index_.words_;
+    auto from = std::lower_bound(words.begin(), words.end(), term.prefix,
+                                 [](const Word& w, const std::string& p) { return w.word < p; });
+    for (auto it = from; it != words.end() && begins_with(it->word, term.prefix); ++it) {
+      if (it->word == term.words.front()) continue;
+      any = word(c, static_cast<std::uint32_t>(it - words.begin()), longer_word) || any;
+    }
+    return any;
+  }
+
+  struct Scored {
+    std::size_t page;
+    // The concepts held, by rarity; the same weighed by how well each matched; for a page whose
+    // title holds them all, how well the title's matched.
+    double held, matched, named;
+    bool help, headed;
+    int near;
+    double often;
+    // The text the snippet comes from, and whether it is a help line.
+    std::uint32_t text;
+    bool help_text;
+  };
+  // Every page that holds a concept, scored.
+  std::vector<Scored> score() {
+    const std::size_t pages = index_.pages_.size();
+    std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) {
+      return a.text != b.text ? a.text < b.text : a.first < b.first;
+    });
+    std::vector<std::uint8_t> best(pages * concepts_, unmatched), in_title(best);
+    std::vector<double> often(pages * concepts_, 0);
+    // Each text that holds a concept: its best quality of each, and how close they stand.
+    struct TextMatch {
+      std::uint32_t text;
+      std::size_t qualities;  // into text_qualities
+      int near;
+      // Where its first match is: a text that starts with what was sought is about it.
+      std::uint32_t first;
+    };
+    std::vector<TextMatch> matched;
+    std::vector<std::uint8_t> text_qualities;
+    for (std::size_t h = 0; h < hits_.size();) {
+      const std::uint32_t t = hits_[h].text;
+      const TextEntry& text = index_.texts_[t];
+      std::size_t end = h;
+      while (end < hits_.size() && hits_[end].text == t) ++end;
+      matched.push_back({t, text_qualities.size(), closeness(h, end), hits_[h].first});
+      text_qualities.resize(text_qualities.size() + concepts_, unmatched);
+      std::uint8_t* q = &text_qualities[matched.back().qualities];
+      const double field = text.title ? title_weight : text.heading ? heading_weight : 1;
+      for (; h < end; ++h) {
+        const Hit& hit = hits_[h];
+        const std::size_t at = text.page * concepts_ + hit.concept_index;
+        q[hit.concept_index] = std::max(q[hit.concept_index], hit.quality);
+        best[at] = std::max(best[at], hit.quality);
+        if (text.title) in_title[at] = std::max(in_title[at], hit.quality);
+        often[at] += field * quality_weight[hit.quality];
+      }
+    }
+
+    // Rare concepts weigh more: BM25's inverse document frequency over the pages.
+    std::vector<double> rarity(concepts_, 0);
+    for (std::size_t c = 0; c < concepts_; ++c) {
+      double holding = 0;
+      for (std::size_t p = 0; p < pages; ++p) holding += best[p * concepts_ + c] != unmatched;
+      rarity[c] = std::log(1 + (pages - holding + 0.5) / (holding + 0.5));
+    }
+    // What each concept met in `q` weighs: by its rarity alone, or also by how well it matched.
+    auto weigh = [&](const std::uint8_t* q, bool by_quality) {
+      double sum = 0;
+      for (std::size_t c = 0; c < concepts_; ++c) {
+        if (q[c] != unmatched) sum += rarity[c] * (by_quality ? quality_weight[q[c]] : 1);
+      }
+      return sum;
+    };
+    // Whether `q` holds every concept that the page holds, each to `enough`.
+    auto holds_all = [&](const std::uint8_t* page, auto&& enough) {
+      for (std::size_t c = 0; c < concepts_; ++c) {
+        if (page[c] != unmatched && !enough(c)) return false;
+      }
+      return true;
+    };
+
+    std::vector<Scored> out;
+    std::size_t m = 0;
+    for (std::size_t p = 0; p < pages; ++p) {
+      const std::uint8_t* page = &best[p * concepts_];
+      const std::uint8_t* title = &in_title[p * concepts_];
+      Scored s{p,
+               weigh(page, false),
+               weigh(page, true),
+               0,
+               false,
+               false,
+               0,
+               0,
+               index_.page_first_text_[p],
+               false};
+      // The body's first text stands for a page that only its title matched.
+      if (s.text + 1 < index_.page_first_text_[p + 1]) ++s.text;
+      double best_text = 0;
+      bool best_help = false;
+      int best_near = -1;
+      std::int64_t best_start = 0;
+      for (; m < matched.size() && index_.texts_[matched[m].text].page == p; ++m) {
+        const TextEntry& text = index_.texts_[matched[m].text];
+        const std::uint8_t* q = &text_qualities[matched[m].qualities];
+        const bool help_line =
+            text.help && holds_all(page, [&](std::size_t c) { return typed_itself(q[c]); });
+        s.help = s.help || help_line;
+        // A section about what was sought: its heading, with the page's title, holds all.
+        s.headed = s.headed || (text.heading && holds_all(page, [&](std::size_t c) {
+                                  return q[c] != unmatched || title[c] != unmatched;
+                                }));
+        s.near = std::max(s.near, matched[m].near);
+        if (text.title) continue;
+        const double text_weight = weigh(q, true);
+        const std::int64_t start = -std::int64_t{matched[m].first};
+        if (std::tie(text_weight, help_line, matched[m].near, start) >
+            std::tie(best_text, best_help, best_near, best_start)) {
+          best_text = text_weight;
+          best_help = help_line;
+          best_near = matched[m].near;
+          best_start = start;
+          s.text = matched[m].text;
+          s.help_text = help_line;
+        }
+      }
+      if (s.held == 0) continue;
+      if (holds_all(page, [&](std::size_t c) { return title[c] != unmatched; })) {
+        s.named = weigh(title, true);
+      }
+      const double length = index_.page_words_[p] / index_.mean_page_words_;
+      for (std::size_t c = 0; c < concepts_; ++c) {
+        const double f = often[p * concepts_ + c];
+        s.often += rarity[c] * f * (saturation + 1) /
+                   (f + saturation * (1 - length_bias + length_bias * length));
+      }
+      out.push_back(s);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Scored& a, const Scored& b) {
+      return std::tie(a.held, a.named, a.help, a.headed, a.matched, a.near, a.often) >
+             std::tie(b.held, b.named, b.help, b.headed, b.matched, b.near, b.often);
+    });
+    return out;
+  }
+
+  const std::vector<bool>& marked() const { return marked_; }
+
+ private:
+  struct Hit {
+    std::uint32_t text;
+    // The positions of the first and last word matched.
+    std::uint32_t first, last;
+    std::uint8_t concept_index;
+    std::uint8_t quality;
+  };
+
+  bool word(std::size_t c, std::uint32_t w, std::uint8_t quality) {
     const Word& entry = index_.words_[w];
-    for (std::uint32_t k = 0; k < entry.count; ++k) hit(c, index_.postings_[entry.first + k], q);
+    for (std::uint32_t k = 0; k < entry.count; ++k) {
+      const Posting& p = index_.postings_[entry.first + k];
+      hits_.push_back({p.text, p.position, p.position, static_cast<std::uint8_t>(c), quality});
+    }
     marked_[w] = marked_[w] || entry.count > 0;
     return entry.count > 0;
   }
-  // Records the places where the words of `term` follow one another in a text.
+  // The places where the words of `term` follow one another in a text.
   bool phrase(std::size_t c, const Term& term) {
     std::vector<const Word*> words;
     for (const std::string& w : term.words) {
@@ -213,6 +395,7 @@ class Index::Query {
     }
     bool any = false;
     const Word& first = *words.front();
+    const auto last = static_cast<std::uint32_t>(words.size() - 1);
     for (std::uint32_t k = 0; k < first.count; ++k) {
       Posting start = index_.postings_[first.first + k];
       bool follows = true;
@@ -224,165 +407,112 @@ class Index::Query {
       }
       if (!follows) continue;
       any = true;
-      hit(c, start, term.quality);
+      hits_.push_back({start.text, start.position, start.position + last,
+                       static_cast<std::uint8_t>(c), term.quality});
     }
     if (any) {
-      for (const Word* w : words)
+      for (const Word* w : words) {
         marked_[static_cast<std::size_t>(w - index_.words_.data())] = true;
+      }
     }
     return any;
   }
-
-  std::uint8_t best(std::size_t page, std::size_t c) const { return best_[page * concepts_ + c]; }
-  std::uint8_t best_in_title(std::size_t page, std::size_t c) const {
-    return best_in_title_[page * concepts_ + c];
-  }
-  std::uint32_t title_mask(std::size_t page) const { return title_mask_[page]; }
-  std::uint32_t heading_mask(std::size_t page) const { return heading_mask_[page]; }
-  std::uint32_t hits(std::size_t page) const { return hits_[page]; }
-  std::uint32_t text_mask(std::size_t text) const { return text_mask_[text]; }
-  const std::vector<bool>& marked() const { return marked_; }
-
- private:
   static bool before(const Posting& a, const Posting& b) {
     return a.text != b.text ? a.text < b.text : a.position < b.position;
   }
-  void hit(std::size_t c, Posting p, Quality q) {
-    const TextEntry& text = index_.texts_[p.text];
-    std::uint8_t& best = best_[text.page * concepts_ + c];
-    best = std::max<std::uint8_t>(best, q);
-    if (text.title) {
-      title_mask_[text.page] |= 1u << c;
-      std::uint8_t& in_title = best_in_title_[text.page * concepts_ + c];
-      in_title = std::max<std::uint8_t>(in_title, q);
+
+  // How close the query's concepts stand in one text, the hits [from, to) in position order: for
+  // each concept and the next one typed, 2 where they follow each other in that order, 1 where
+  // a few words apart.
+  int closeness(std::size_t from, std::size_t to) const {
+    constexpr std::int64_t few_words = 4;
+    auto gap = [](const Hit& before, const Hit& after) {
+      return std::int64_t{after.first} - std::int64_t{before.last};
+    };
+    int sum = 0;
+    for (std::size_t c = 0; c + 1 < concepts_; ++c) {
+      int pair = 0;
+      std::optional<Hit> last_first, last_second;
+      for (std::size_t h = from; h < to && pair < 2; ++h) {
+        const Hit& hit = hits_[h];
+        if (hit.concept_index == c) {
+          if (last_second && gap(*last_second, hit) <= few_words) pair = std::max(pair, 1);
+          last_first = hit;
+        } else if (hit.concept_index == c + 1 && last_first) {
+          if (gap(*last_first, hit) == 1) pair = 2;
+          if (gap(*last_first, hit) <= few_words) pair = std::max(pair, 1);
+        }
+        if (hit.concept_index == c + 1) last_second = hit;
+      }
+      sum += pair;
     }
-    if (text.heading) heading_mask_[text.page] |= 1u << c;
-    ++hits_[text.page];
-    text_mask_[p.text] |= 1u << c;
+    return sum;
   }
 
   const Index& index_;
   std::size_t concepts_;
-  std::vector<std::uint8_t> best_;
-  std::vector<std::uint8_t> best_in_title_;
-  std::vector<std::uint32_t> title_mask_;
-  std::vector<std::uint32_t> heading_mask_;
-  std::vector<std::uint32_t> hits_;
-  std::vector<std::uint32_t> text_mask_;
+  std::vector<Hit> hits_;
   std::vector<bool> marked_;
 };
 
-std::vector<Result> Index::find(std::string_view query, std::size_t limit) const {
+Found Index::find(std::string_view query, Spelling spelling) const {
   std::vector<Concept> cs = concepts(query);
   if (cs.empty() || pages_.empty()) return {};
   Query q(*this, cs.size());
+  struct Replaced {
+    std::uint32_t begin, end;
+    std::string surface;
+  };
+  std::vector<Replaced> replaced;
   for (std::size_t c = 0; c < cs.size(); ++c) {
     bool any = false;
-    for (const Term& t : cs[c].terms) {
-      if (t.words.size() > 1) {
-        any = q.phrase(c, t) || any;
-        continue;
-      }
-      auto exact = word_ids_.find(t.words.front());
-      if (exact != word_ids_.end()) any = q.word(c, exact->second, t.quality) || any;
-      if (t.prefix.empty()) continue;
-      auto from = std::lower_bound(words_.begin(), words_.end(), t.prefix,
-                                   [](const Word& w, const std::string& p) { return w.word < p; });
-      for (auto it = from; it != words_.end() && begins_with(it->word, t.prefix); ++it) {
-        if (it->word == t.words.front()) continue;
-        any = q.word(c, static_cast<std::uint32_t>(it - words_.begin()), longer_word) || any;
-      }
-    }
-    std::size_t edits = edits_allowed(cs[c].typed.size());
-    if (any || edits == 0 || cs[c].typed.find(' ') != std::string::npos) continue;
-    for (std::uint32_t w = 0; w < words_.size(); ++w) {
-      if (within_edits(cs[c].typed, words_[w].word, edits)) q.word(c, w, near_spelling);
-    }
+    for (const Term& t : cs[c].terms) any = q.match(c, t) || any;
+    if (any || spelling == Spelling::as_typed || !cs[c].single) continue;
+    std::optional<Correction> fixed = correction(cs[c].typed);
+    if (!fixed) continue;
+    Concept corrected = concept_of_word(fixed->folded, fixed->surface, false);
+    for (const Term& t : corrected.terms) any = q.match(c, t) || any;
+    if (any) replaced.push_back({cs[c].begin, cs[c].end, fixed->surface});
   }
 
-  struct Scored {
-    std::size_t page;
-    int concepts, titles, headings, title_quality, quality;
-    std::uint32_t hits;
-  };
-  std::vector<Scored> scored;
-  for (std::size_t p = 0; p < pages_.size(); ++p) {
-    Scored s{p, 0,        std::popcount(q.title_mask(p)), std::popcount(q.heading_mask(p)), 0,
-             0, q.hits(p)};
-    for (std::size_t c = 0; c < cs.size(); ++c) {
-      s.concepts += q.best(p, c) > 0;
-      s.title_quality += q.best_in_title(p, c);
-      s.quality += q.best(p, c);
-    }
-    if (s.concepts > 0) scored.push_back(s);
+  Found found;
+  for (const Query::Scored& s : q.score()) {
+    const bool help = s.help_text;
+    found.results.push_back(
+        {s.page, std::string(texts_[s.text].node), snippet(s.text, q.marked()), help});
   }
-  std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
-    if (a.concepts != b.concepts) return a.concepts > b.concepts;
-    if (a.titles != b.titles) return a.titles > b.titles;
-    if (a.headings != b.headings) return a.headings > b.headings;
-    if (a.title_quality != b.title_quality) return a.title_quality > b.title_quality;
-    if (a.quality != b.quality) return a.quality > b.quality;
-    return a.hits > b.hits;
-  });
-  if (limit > 0 && scored.size() > limit) scored.resize(limit);
-
-  std::vector<Result> out;
-  for (const Scored& s : scored) {
-    // The body text that holds the most concepts; the first body text when only the title
-    // matched, since the title shows beside the snippet anyway.
-    std::uint32_t chosen = page_first_text_[s.page];
-    if (chosen + 1 < page_first_text_[s.page + 1]) ++chosen;
-    int most = 0;
-    for (std::uint32_t t = chosen; t < page_first_text_[s.page + 1]; ++t) {
-      int held = std::popcount(q.text_mask(t));
-      if (held > most) {
-        most = held;
-        chosen = t;
-      }
+  if (!replaced.empty()) {
+    std::string words;
+    std::size_t at = 0;
+    for (const Replaced& r : replaced) {
+      words.append(query.substr(at, r.begin - at));
+      words += r.surface;
+      at = r.end;
     }
-    out.push_back({s.page, std::string(texts_[chosen].node), snippet(chosen, q.marked())});
+    words.append(query.substr(at));
+    found.corrected = single_spaced(words);
   }
-  return out;
+  return found;
 }
 
 Snippet Index::snippet(std::uint32_t text_index, const std::vector<bool>& marked_words) const {
-  return make_snippet(texts_[text_index].text, [&](const Token& t) {
-    const Word* w = word(t.word);
-    return w && marked_words[static_cast<std::size_t>(w - words_.data())];
-  });
-}
-
-std::vector<std::string> Index::closest_words(std::string_view query, std::size_t limit) const {
-  struct Near {
-    std::size_t edits;
-    std::uint32_t count;
-    const std::string* surface;
-  };
-  std::vector<Near> near;
-  for (const Concept& c : concepts(query)) {
-    if (c.typed.find(' ') != std::string::npos || word(c.typed)) continue;
-    std::size_t most = std::clamp<std::size_t>((c.typed.size() + 2) / 3, 1, 3);
-    for (const Word& w : words_) {
-      std::size_t d = edit_distance(c.typed, w.word, most);
-      if (d <= most) near.push_back({d, w.count, &w.surface});
-    }
-  }
-  std::stable_sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
-    return a.edits != b.edits ? a.edits < b.edits : a.count > b.count;
-  });
-  std::vector<std::string> out;
-  for (const Near& n : near) {
-    if (out.size() == limit) break;
-    if (std::find(out.begin(), out.end(), *n.surface) == out.end()) out.push_back(*n.surface);
-  }
-  return out;
+  const TextEntry& text = texts_[text_index];
+  return make_snippet(
+      text.text,
+      [&](const Token& t) {
+        const Word* w = word(t.word);
+        return w && marked_words[static_cast<std::size_t>(w - words_.data())];
+      },
+      text.help ? help_snippet_bytes : snippet_bytes);
 }
 
 std::size_t Index::memory_bytes() const {
   std::size_t bytes = sizeof(*this) + texts_.capacity() * sizeof(TextEntry) +
                       page_first_text_.capacity() * sizeof(std::uint32_t) +
+                      page_words_.capacity() * sizeof(std::uint32_t) +
                       postings_.capacity() * sizeof(Posting) + words_.capacity() * sizeof(Word);
-  for (const Word& w : words_) bytes += w.word.capacity() + w.surface.capacity();
+  for (const Word& w : words_)
+    bytes += w.word.capacity() + w.surface.capacity() + w.sound.capacity();
   // The word table's nodes and buckets.
   bytes +=
       word_ids_.size() * (sizeof(std::pair<std::string_view, std::uint32_t>) + 2 * sizeof(void*)) +

@@ -6,9 +6,12 @@
 namespace search {
 namespace {
 
-// A page's list of its sources names bodies and guidelines, not answers: a query's words there
-// would pull the page up for the wrong reason.
-bool lists_sources(const std::string& text) { return text.starts_with("Sources:"); }
+// What a page says about itself rather than its subject: the bodies and guidelines it draws on,
+// when it was last reviewed, how to read a chart. A query's words there would pull the page up
+// for the wrong reason.
+bool about_the_page(const std::string& text, bool after_chart) {
+  return after_chart || text.starts_with("Sources:") || text.starts_with("Last reviewed:");
+}
 
 }  // namespace
 
@@ -30,8 +33,9 @@ ScenePages scene_pages(const scene::Engine& engine, const LookOf& look_of) {
   for (scene::NodeHandle h : held_nodes(engine)) held.insert(h.index);
 
   ScenePages all;
-  std::function<void(scene::NodeHandle, std::optional<std::size_t>)> walk =
-      [&](scene::NodeHandle node, std::optional<std::size_t> page) {
+  // `help`: inside a help box; `after_chart`: the node comes right after a chart, as its caption.
+  std::function<void(scene::NodeHandle, std::optional<std::size_t>, bool, bool)> walk =
+      [&](scene::NodeHandle node, std::optional<std::size_t> page, bool help, bool after_chart) {
         const look::Look* look = look_of(node);
         bool has_text = look && look->text && !look->text->empty();
         bool is_held = held.contains(node.index);
@@ -46,16 +50,22 @@ ScenePages scene_pages(const scene::Engine& engine, const LookOf& look_of) {
           all.parents.push_back(page);
           page = all.pages.size() - 1;
         }
+        help = help || (look && look->help_box);
         if (has_text) {
           all.texts.push_back({node, page});
-          if (page && !lists_sources(*look->text)) {
+          if (page && !about_the_page(*look->text, after_chart)) {
             const bool heading = look->style.weight != look::Weight::regular;
-            all.pages[*page].texts.push_back({scene.id(node), *look->text, heading});
+            all.pages[*page].texts.push_back({scene.id(node), *look->text, heading, help});
           }
         }
-        for (scene::NodeHandle child : scene.children(node)) walk(child, page);
+        bool chart_before = false;
+        for (scene::NodeHandle child : scene.children(node)) {
+          walk(child, page, help, chart_before);
+          const look::Look* child_look = look_of(child);
+          chart_before = child_look && child_look->chart;
+        }
       };
-  for (scene::NodeHandle root : scene.roots()) walk(root, std::nullopt);
+  for (scene::NodeHandle root : scene.roots()) walk(root, std::nullopt, false, false);
 
   // Pages without text of their own (a screen that only holds others) are dropped.
   ScenePages out;

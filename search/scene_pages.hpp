@@ -3,8 +3,10 @@
 // inside one) and that holds text of its own; each text belongs to the innermost page around
 // it. Buttons and what is inside them are the way to a page, not its text, and are left out, as
 // are the nodes a controller shows on their own (a topic's title in a shared header), the
-// nodes that are hidden and that no controller holds, which never show, and a page's list of
-// its sources (a text that starts "Sources:").
+// nodes that are hidden and that no controller holds, which never show, and what a page says
+// about itself: its list of sources (a text that starts "Sources:"), its review dates ("Last
+// reviewed:") and a chart's caption (the text right after a chart). The texts inside a box
+// marked `help_box` are the page's help lines.
 #pragma once
 
 #include <functional>

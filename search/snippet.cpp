@@ -10,7 +10,8 @@ constexpr std::size_t words_before_match = 4;
 
 }  // namespace
 
-Snippet make_snippet(std::string_view text, const std::function<bool(const Token&)>& marked) {
+Snippet make_snippet(std::string_view text, const std::function<bool(const Token&)>& marked,
+                     std::size_t limit) {
   std::vector<Token> tokens = tokenize(text);
   std::vector<std::pair<std::size_t, std::size_t>> marks;
   std::vector<Token> words;
@@ -40,26 +41,27 @@ Snippet make_snippet(std::string_view text, const std::function<bool(const Token
       break;
     }
   }
-  std::size_t start = first_mark == words.size() || first_mark < words_before_match
-                          ? 0
-                          : first_mark - words_before_match;
+  std::size_t start =
+      first_mark == words.size() || first_mark < words_before_match || text.size() <= limit
+          ? 0
+          : first_mark - words_before_match;
   std::size_t begin = start == 0 ? 0 : words[start].begin;
   // The words before the match give way to it when together they pass the limit.
-  if (first_mark < words.size() && words[first_mark].end - begin > snippet_bytes) {
+  if (first_mark < words.size() && words[first_mark].end - begin > limit) {
     begin = words[first_mark].begin;
   }
   // After the last whole word within the limit; inside the first word, at the start of a
   // character, when that word alone passes it.
   std::size_t end = text.size();
-  if (end - begin > snippet_bytes) {
+  if (end - begin > limit) {
     end = begin;
     for (const Token& w : words) {
       if (w.begin < begin) continue;
-      if (w.end - begin > snippet_bytes) break;
+      if (w.end - begin > limit) break;
       end = w.end;
     }
     if (end == begin) {
-      end = begin + snippet_bytes;
+      end = begin + limit;
       while (end > begin && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
     }
     // No cut that drops no more than the " …" it would add: a last full stop stays.

@@ -21,11 +21,12 @@ struct Snippet {
   std::vector<std::pair<std::size_t, std::size_t>> marks;
 };
 
-// At most 140 bytes of `text` (snippet_bytes), from a few words before the first token that
-// `marked` picks, or from the text's start when nothing is marked; cut after a whole word, or
-// inside one longer than that at the start of a character, but never to drop less than the " …"
-// put in its place; its line breaks and runs of spaces made single spaces.
-Snippet make_snippet(std::string_view text, const std::function<bool(const Token&)>& marked);
+// At most `limit` bytes of `text`, from a few words before the first token that `marked` picks,
+// or from the text's start when nothing is marked or the whole text fits; cut after a whole word,
+// or inside one longer than that at the start of a character, but never to drop less than the
+// " …" put in its place; its line breaks and runs of spaces made single spaces.
+Snippet make_snippet(std::string_view text, const std::function<bool(const Token&)>& marked,
+                     std::size_t limit = snippet_bytes);
 
 // A snippet with its marks put in brackets: "… if your [waters] break …".
 std::string bracketed(const Snippet& snippet, std::string_view open = "[",

@@ -276,11 +276,22 @@ void App::tap(std::size_t index) {
 }
 
 void App::jump(const SearchField::Jump& to) {
+  // How far the results were scrolled, to give back when the reader comes back to them.
+  std::optional<scene::NodeHandle> scroller;
+  float scrolled = 0;
+  for (const draw::Box& box : screen_.boxes) {
+    if (!box.node || box.node != search_->results_box() || !box.scroller) continue;
+    const draw::Box& view = screen_.boxes[*box.scroller];
+    scroller = view.node;
+    scrolled = view.scroll_offset;
+    break;
+  }
   play(to.route);
   if (search_->after_frame()) {
     SDL_StopTextInput();
     if (text_field_) text_field_(false);
   }
+  search_->opened(to, scroller, scrolled);
   focus_.reset();
   refresh(false);
   for (std::size_t i = 0; i < screen_.boxes.size(); ++i) {
@@ -399,6 +410,10 @@ std::optional<int> App::frame() {
     out_ << "quit " << *code << '\n';
     return 0;
   }
+  // Back from a page opened from the results: the results again, as they were.
+  if (!ads_.preview().interstitial) {
+    if (std::optional<search::Route> back = search_->back_to_results()) play(*back);
+  }
   // The field takes typed text while it shows; a phone raises its keyboard for it.
   if (search_->after_frame()) {
     focus_.reset();
@@ -410,6 +425,9 @@ std::optional<int> App::frame() {
     if (text_field_) text_field_(search_->open());
   }
   forget_hidden(engine_.scene(), scroll_);
+  if (std::optional<std::pair<scene::NodeHandle, float>> kept = search_->take_scroll()) {
+    scroll_[kept->first] = kept->second;
+  }
   refresh(false);
   search_->prepare();
   return std::nullopt;

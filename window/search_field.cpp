@@ -1,7 +1,9 @@
 #include "window/search_field.hpp"
 
 #include <algorithm>
+#include <functional>
 
+#include "search/query_words.hpp"
 #include "search/routes.hpp"
 #include "search/search_screen.hpp"
 
@@ -18,6 +20,25 @@ std::size_t last_character(const std::string& text) {
   return at;
 }
 
+// `text` with each `{place}` in it made `value`.
+std::string filled(std::string text, std::string_view place, std::string_view value) {
+  for (std::size_t at = text.find(place); at != std::string::npos;
+       at = text.find(place, at + value.size())) {
+    text.replace(at, place.size(), value);
+  }
+  return text;
+}
+
+// The node whose children include `child`, searched for under `from`.
+std::optional<scene::NodeHandle> parent_of(const scene::Scene& scene, scene::NodeHandle from,
+                                           scene::NodeHandle child) {
+  for (scene::NodeHandle c : scene.children(from)) {
+    if (c == child) return from;
+    if (std::optional<scene::NodeHandle> found = parent_of(scene, c, child)) return found;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 SearchField::SearchField(scene::Engine& engine, draw::Looks& looks, search::LookAtScreen look,
@@ -28,28 +49,37 @@ SearchField::SearchField(scene::Engine& engine, draw::Looks& looks, search::Look
       give_up_(std::move(give_up)),
       log_(log) {
   const scene::Scene& scene = engine_.scene();
-  auto keep = [&](const std::string& id) {
-    std::optional<scene::NodeHandle> node = scene.find(id);
-    if (!node) return false;
-    const draw::Looks::Themed looks = looks_.find_both(*node);
-    if (!looks.light || !looks.light->text) return false;
-    auto copy = [](const look::Look* l) {
-      return l ? std::make_shared<const look::Look>(*l) : nullptr;
-    };
-    originals_.push_back({id, copy(looks.light), copy(looks.dark)});
-    return true;
-  };
   // A scene whose search screen lacks a text the field writes to has no field.
-  usable_ = scene.find(search::search_page_id) && keep(std::string(search::search_field_text_id)) &&
+  std::optional<scene::NodeHandle> page = scene.find(search::search_page_id);
+  usable_ = page && keep(std::string(search::search_field_text_id)) &&
             keep(std::string(search::search_status_id));
   while (usable_ && scene.find(search::result_place_id(place_count_ + 1)) &&
          keep(search::result_title_id(place_count_ + 1)) &&
          keep(search::result_snippet_id(place_count_ + 1))) {
     ++place_count_;
   }
+  scene_places_ = place_count_;
+  if (place_count_ > 0) {
+    places_parent_ = parent_of(scene, *page, *scene.find(search::result_place_id(1)));
+  }
+  corrects_ = usable_ && scene.find(search::search_correction_id) &&
+              keep(std::string(search::search_correction_text_id)) &&
+              keep(std::string(search::search_as_typed_id));
 }
 
 SearchField::~SearchField() = default;
+
+bool SearchField::keep(const std::string& id) {
+  std::optional<scene::NodeHandle> node = engine_.scene().find(id);
+  if (!node) return false;
+  const draw::Looks::Themed looks = looks_.find_both(*node);
+  if (!looks.light || !looks.light->text) return false;
+  auto copy = [](const look::Look* l) {
+    return l ? std::make_shared<const look::Look>(*l) : nullptr;
+  };
+  originals_.push_back({id, copy(looks.light), copy(looks.dark)});
+  return true;
+}
 
 const SearchField::Original* SearchField::original(std::string_view id) const {
   for (const Original& o : originals_) {
@@ -67,15 +97,28 @@ bool SearchField::after_frame() {
   if (!shown) return true;
   learn_pages();
   search_->forget_routes();
+  watched_.reset();
   query_.clear();
+  as_typed_ = false;
+  if (returning_) {
+    query_ = std::move(returning_->query);
+    as_typed_ = returning_->as_typed;
+    if (returning_->scroller) scroll_back_ = {{*returning_->scroller, returning_->scroll}};
+    returning_.reset();
+  }
   composing_.clear();
   show_results();
   return true;
 }
 
+void SearchField::new_query(std::string query) {
+  as_typed_ = as_typed_ && query == query_;
+  query_ = std::move(query);
+}
+
 void SearchField::type(std::string_view text) {
   if (!open()) return;
-  query_ += text;
+  new_query(query_ + std::string(text));
   composing_.clear();
   show_results();
 }
@@ -88,15 +131,16 @@ void SearchField::compose(std::string_view text) {
 
 void SearchField::erase() {
   if (!open() || query_.empty()) return;
-  query_.resize(last_character(query_));
+  new_query(query_.substr(0, last_character(query_)));
   show_results();
 }
 
 void SearchField::set(std::string_view text, bool composing) {
   if (!open()) return;
   // While composing, the words before the one being composed already search.
-  query_ = composing ? text.substr(0, text.rfind(' ') + 1) : text;
-  composing_ = composing ? text.substr(query_.size()) : std::string_view();
+  std::string_view typed = composing ? text.substr(0, text.rfind(' ') + 1) : text;
+  composing_ = composing ? text.substr(typed.size()) : std::string_view();
+  new_query(std::string(typed));
   show_results();
 }
 
@@ -125,6 +169,37 @@ void SearchField::set_text(std::string_view id, std::string text, bool muted) {
   looks_.set(*node, std::move(light), std::move(dark));
 }
 
+void SearchField::show(std::string_view id, bool shown) {
+  scene::Scene& scene = engine_.scene();
+  std::optional<scene::NodeHandle> node = scene.find(id);
+  if (node && scene.shown(*node) != shown) scene.set_shown(*node, shown);
+}
+
+// The new place, its title and snippet take the looks the first place had in the scene file,
+// and a tap on it goes where one on the first would.
+bool SearchField::add_place() {
+  scene::Scene& scene = engine_.scene();
+  std::optional<scene::NodeHandle> model = scene.find(search::result_place_id(1));
+  if (!places_parent_ || !model || !engine_.is_button(*model)) return false;
+  const std::size_t n = place_count_ + 1;
+  scene::NodeHandle place = scene.create(search::result_place_id(n), false, "", *places_parent_);
+  const draw::Looks::Themed box = looks_.find_both(*model);
+  if (box.light) {
+    looks_.set(place, std::make_shared<const look::Look>(*box.light),
+               box.dark ? std::make_shared<const look::Look>(*box.dark) : nullptr);
+  }
+  engine_.bind_click_like(place, *model);
+  for (const std::string& id : {search::result_title_id(n), search::result_snippet_id(n)}) {
+    const Original& like = *original(id.ends_with("_title") ? search::result_title_id(1)
+                                                            : search::result_snippet_id(1));
+    scene::NodeHandle text = scene.create(id, true, "", place);
+    looks_.set(text, like.light, like.dark);
+    originals_.push_back({id, like.light, like.dark});
+  }
+  place_count_ = n;
+  return true;
+}
+
 void SearchField::show_results() {
   const search::Index& index = search_->index();
   std::string shown_query = query_ + composing_;
@@ -135,40 +210,47 @@ void SearchField::show_results() {
     set_text(search::search_field_text_id, shown_query + "|");
   }
 
-  results_ = index.find(query_, place_count_);
+  const bool correct = corrects_ && !as_typed_;
+  search::Found found =
+      index.find(query_, correct ? search::Spelling::corrected : search::Spelling::as_typed);
+  results_ = std::move(found.results);
   suggestions_.clear();
-  std::size_t total = results_.size();
-  if (results_.size() == place_count_) total = index.find(query_).size();
   std::string status;
-  bool has_words = std::any_of(query_.begin(), query_.end(), [](char c) { return c != ' '; });
-  if (!has_words) {
+  const std::string words = search::single_spaced(query_);
+  if (words.empty()) {
     places_ = Places::questions;
     status = *original(search::search_status_id)->light->text;
   } else if (!results_.empty()) {
     places_ = Places::results;
-    status = std::to_string(total) + (total == 1 ? " page found" : " pages found");
-    if (total > results_.size()) status += "; the best " + std::to_string(results_.size());
+    status =
+        std::to_string(results_.size()) + (results_.size() == 1 ? " page found" : " pages found");
   } else {
     places_ = Places::suggestions;
-    suggestions_ = index.closest_words(query_, place_count_);
-    std::string_view words = query_;
-    words.remove_prefix(std::min(words.find_first_not_of(' '), words.size()));
-    words.remove_suffix(words.size() - (words.find_last_not_of(' ') + 1));
-    status = "Nothing found for \u201c" + std::string(words) + "\u201d.";
+    suggestions_ = index.closest_words(query_, scene_places_);
+    status = "Nothing found for \u201c" + words + "\u201d.";
     if (!suggestions_.empty()) status += " Did you mean one of these?";
   }
   set_text(search::search_status_id, status);
+  if (corrects_) {
+    const bool corrected = places_ == Places::results && found.corrected;
+    if (corrected) {
+      set_text(search::search_correction_text_id,
+               filled(*original(search::search_correction_text_id)->light->text, "{words}",
+                      *found.corrected));
+      set_text(search::search_as_typed_id,
+               filled(*original(search::search_as_typed_id)->light->text, "{typed}", words));
+    }
+    show(search::search_correction_id, corrected);
+  }
 
-  scene::Scene& scene = engine_.scene();
-  if (std::optional<scene::NodeHandle> help = scene.find(search::search_help_id)) {
-    const bool nothing_found = places_ == Places::suggestions;
-    if (scene.shown(*help) != nothing_found) scene.set_shown(*help, nothing_found);
+  show(search::search_help_id, places_ == Places::suggestions);
+  if (places_ == Places::results) {
+    while (place_count_ < results_.size() && add_place()) {
+    }
   }
   for (std::size_t n = 1; n <= place_count_; ++n) {
-    std::optional<scene::NodeHandle> place = scene.find(search::result_place_id(n));
-    if (!place) continue;
     bool used = true;
-    if (places_ == Places::questions) {
+    if (places_ == Places::questions && n <= scene_places_) {
       set_text(search::result_title_id(n), *original(search::result_title_id(n))->light->text);
       set_text(search::result_snippet_id(n), *original(search::result_snippet_id(n))->light->text);
     } else if (places_ == Places::results && n <= results_.size()) {
@@ -181,7 +263,7 @@ void SearchField::show_results() {
     } else {
       used = false;
     }
-    if (scene.shown(*place) != used) scene.set_shown(*place, used);
+    show(search::result_place_id(n), used);
   }
 }
 
@@ -189,14 +271,20 @@ std::optional<SearchField::Jump> SearchField::tap(scene::NodeHandle node, bool& 
   handled = false;
   if (!open()) return std::nullopt;
   const std::string& id = engine_.scene().id(node);
+  if (corrects_ && id == search::search_as_typed_id) {
+    handled = true;
+    as_typed_ = true;
+    show_results();
+    return std::nullopt;
+  }
   for (std::size_t n = 1; n <= place_count_; ++n) {
     if (id != search::result_place_id(n)) continue;
     handled = true;
     if (places_ == Places::results && n <= results_.size()) return jump_to(results_[n - 1]);
     if (places_ == Places::questions) {
-      query_ = *original(search::result_title_id(n))->light->text;
+      new_query(*original(search::result_title_id(n))->light->text);
     } else if (n <= suggestions_.size()) {
-      query_ = suggestions_[n - 1] + " ";
+      new_query(suggestions_[n - 1] + " ");
     }
     composing_.clear();
     show_results();
@@ -218,6 +306,41 @@ std::optional<SearchField::Jump> SearchField::jump_to(const search::Result& resu
   say_if_short(walked);
   if (!route) return std::nullopt;
   return Jump{std::move(*route), result.node};
+}
+
+// The way back is the last button of the route that no longer shows: the one on the screen
+// that the page was opened over.
+void SearchField::opened(const Jump& jump, std::optional<scene::NodeHandle> scroller,
+                         float scroll) {
+  const scene::Scene& scene = engine_.scene();
+  Kept kept{query_, as_typed_, scroller, scroll, std::nullopt};
+  for (auto tap = jump.route.taps.rbegin(); tap != jump.route.taps.rend(); ++tap) {
+    std::optional<scene::NodeHandle> button = scene.find(*tap);
+    if (button && !scene.shown_in_hierarchy(*button)) {
+      kept.way_back = button;
+      break;
+    }
+  }
+  if (kept.way_back && !open()) watched_ = std::move(kept);
+}
+
+std::optional<search::Route> SearchField::back_to_results() {
+  if (!watched_ || open()) return std::nullopt;
+  const scene::Scene& scene = engine_.scene();
+  if (!scene.alive(*watched_->way_back)) {
+    watched_.reset();
+    return std::nullopt;
+  }
+  if (!scene.shown_in_hierarchy(*watched_->way_back)) return std::nullopt;
+  Kept kept = std::move(*watched_);
+  watched_.reset();
+  std::optional<search::Route> route = route_to_screen();
+  if (route) returning_ = std::move(kept);
+  return route;
+}
+
+std::optional<std::pair<scene::NodeHandle, float>> SearchField::take_scroll() {
+  return std::exchange(scroll_back_, std::nullopt);
 }
 
 std::optional<search::Route> SearchField::route_to_screen() {

@@ -227,6 +227,8 @@ class Run {
       steps.push_back(back);
       if (interstitial()) ++counts_.closes;
       key(SDLK_ESCAPE, 0, status);
+      // Back from a page opened from the search's results brings them up again, by taps.
+      for (std::string& click : app_.take_clicks()) steps.push_back(Step{std::move(click)});
     } else if (pick < 76) {
       bool back = uniform(0, 3) == 0;
       said << (back ? "Shift+Tab" : "Tab");
@@ -328,8 +330,8 @@ class Run {
     headless.visit([&](scene::NodeHandle node) {
       if (problem) return;
       const std::string& id = headless.id(node);
-      // The window's search field shows as many result places as it has results, and its help
-      // when there are none; the replay has no field.
+      // The window's search field shows as many result places as it has results, its help when
+      // there are none and its correction; the replay has no field.
       if (search::shown_by_field(id)) return;
       std::optional<scene::NodeHandle> same = window.find(id);
       if (!same) {

@@ -19,6 +19,7 @@
 #include "front/on_screen.hpp"
 #include "front/scene_looks.hpp"
 #include "scenefile/scene_load.hpp"
+#include "search/search_screen.hpp"
 #include "search/wayfinder.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -297,8 +298,12 @@ TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
   EXPECT_TRUE(queue.empty()) << "the walk did not converge within " << state_limit << " states";
   EXPECT_EQ(problems, std::vector<std::string>{});
   std::vector<std::string> never;
+  // The window's search field shows the button that searches for the words as typed.
   for (const auto& [button, click] : clicks_) {
-    if (!clicked.contains(button) && button != "quit_leave_button") never.push_back(button);
+    if (!clicked.contains(button) && button != "quit_leave_button" &&
+        button != search::search_as_typed_id) {
+      never.push_back(button);
+    }
   }
   EXPECT_EQ(never, std::vector<std::string>{}) << "buttons no state lets the reader tap";
   EXPECT_EQ(recorder.with_prefix("error:"), std::vector<std::string>{});

@@ -227,7 +227,7 @@ const BadLook bad_looks[] = {
      "content_width, grow, "
      "align, justify, scroll, fill, border, border_colour, radius, text, style, text_size, "
      "text_weight, text_colour, text_align, line_spacing, image, chart, label, text_max_scale, "
-     "full_screen, link, heading, decorative, list)"},
+     "full_screen, link, heading, decorative, list, help_box)"},
     {"[row]", 11, "a look must be a map"},
     {"{columns: 13}", 21, "columns takes a whole number from 1 to 12, not '13'"},
     {"{columns: 1.5}", 21, "columns takes a whole number from 1 to 12, not '1.5'"},

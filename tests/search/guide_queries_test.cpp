@@ -25,7 +25,7 @@ class GuideQueries : public testing_support::EngineFixture {
     found_.emplace(engine, look_of, search::budget_for(engine));
   }
   std::string first(const std::string& query) const {
-    std::vector<search::Result> r = found_->index().find(query, 1);
+    std::vector<search::Result> r = found_->index().find(query).results;
     return r.empty() ? "(nothing)" : found_->index().pages()[r[0].page].id;
   }
 

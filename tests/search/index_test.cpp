@@ -30,7 +30,7 @@ std::vector<search::Page> pages() {
 
 std::vector<std::string> ids(const search::Index& index, const std::string& query) {
   std::vector<std::string> out;
-  for (const search::Result& r : index.find(query)) out.push_back(index.pages()[r.page].id);
+  for (const search::Result& r : index.find(query).results) out.push_back(index.pages()[r.page].id);
   return out;
 }
 
@@ -73,24 +73,18 @@ TEST(Index, RanksPagesForQueries) {
 TEST(Index, FindsNothingForNoWordsOrNoMatch) {
   search::Index index(pages());
   for (const char* query : {"", "   ", "?!…", "xqzvw ", "\xff\xfe"}) {
-    EXPECT_TRUE(index.find(query).empty()) << query;
+    EXPECT_TRUE(index.find(query).results.empty()) << query;
   }
-  EXPECT_TRUE(search::Index().find("labour").empty());
-}
-
-TEST(Index, LimitsTheResults) {
-  search::Index index(pages());
-  EXPECT_EQ(index.find("week ", 1).size(), 1u);
-  EXPECT_EQ(index.find("week ").size(), 4u);
+  EXPECT_TRUE(search::Index().find("labour").results.empty());
 }
 
 TEST(Index, SnippetMarksTheMatchedWords) {
   search::Index index(pages());
-  std::vector<search::Result> r = index.find("pre eclampsia ");
+  std::vector<search::Result> r = index.find("pre eclampsia ").results;
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].node, "sym_pe");
   EXPECT_EQ(search::bracketed(r[0].snippet), "[Pre-eclampsia]: headaches, swelling.");
-  r = index.find("whooping jab ");
+  r = index.find("whooping jab ").results;
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(search::bracketed(r[0].snippet),
             "The [whooping] cough [vaccine] is best from 20 weeks. Drink water.");
@@ -102,7 +96,7 @@ TEST(Index, LongTextsAreCutAroundTheMatch) {
   text += "the heartburn word ";
   for (int i = 0; i < 40; ++i) text += "more" + std::to_string(i) + " ";
   search::Index index({{"p", "Page", {{"t", text}}}});
-  std::vector<search::Result> r = index.find("heartburn ");
+  std::vector<search::Result> r = index.find("heartburn ").results;
   ASSERT_EQ(r.size(), 1u);
   std::string s = search::bracketed(r[0].snippet);
   EXPECT_TRUE(s.starts_with("… filler37 filler38 filler39 the [heartburn] word")) << s;
@@ -112,7 +106,7 @@ TEST(Index, LongTextsAreCutAroundTheMatch) {
 
 TEST(Index, SuggestsTheClosestWords) {
   search::Index index(pages());
-  EXPECT_TRUE(index.find("lobuor ").empty());
+  EXPECT_TRUE(index.find("lobuor ").results.empty());
   EXPECT_EQ(index.closest_words("lobuor "), std::vector<std::string>{"labour"});
   EXPECT_TRUE(index.closest_words("labour ").empty());
   EXPECT_TRUE(index.closest_words("").empty());
