@@ -54,7 +54,7 @@ ScenePages scene_pages(const scene::Engine& engine, const LookOf& look_of) {
         if (has_text) {
           all.texts.push_back({node, page});
           if (page && !about_the_page(*look->text, after_chart)) {
-            const bool heading = look->style.weight != look::Weight::regular;
+            const bool heading = look->style.heading > 0;
             all.pages[*page].texts.push_back({scene.id(node), *look->text, heading, help});
           }
         }

@@ -297,9 +297,19 @@ void App::jump(const SearchField::Jump& to) {
   for (std::size_t i = 0; i < screen_.boxes.size(); ++i) {
     const draw::Box& box = screen_.boxes[i];
     if (box.id != to.match || !box.scroller) continue;
+    // A help line opens with its box, so that every sign in it shows, the most urgent first.
+    float top = box.rect.y;
+    for (std::size_t j = i; j-- > 0;) {
+      const draw::Box& around = screen_.boxes[j];
+      if (around.look && around.look->help_box && around.rect.y <= box.rect.y &&
+          around.rect.y + around.rect.h >= box.rect.y + box.rect.h) {
+        top = around.rect.y;
+        break;
+      }
+    }
     // The match near the top of the view, with room above it for the heading it sits under.
     const draw::Box& view = screen_.boxes[*box.scroller];
-    scroll_by(screen_, *box.scroller, box.rect.y - view.clip.y - match_margin, scroll_);
+    scroll_by(screen_, *box.scroller, top - view.clip.y - match_margin, scroll_);
     break;
   }
 }

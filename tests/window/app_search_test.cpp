@@ -128,6 +128,110 @@ TEST_F(AppSearch, BackspaceCompositionQuestionsAndNoResults) {
   EXPECT_FALSE(visible(search::search_help_id)) << "pages found";
 }
 
+// Every result has a place, the scene's and as many more as it takes, and the results scroll.
+TEST_F(AppSearch, EveryResultHasAPlace) {
+  open_with_slash();
+  type("baby ");
+  const std::string status = text_of("search_status");
+  const std::size_t found = std::stoul(status);
+  EXPECT_EQ(status, std::to_string(found) + " pages found");
+  ASSERT_GT(found, 8u);
+  for (std::size_t n = 1; n <= found; ++n) EXPECT_TRUE(visible(search::result_place_id(n))) << n;
+  // Places added for a word half typed, which found more, are hidden again.
+  const std::string past = search::result_place_id(found + 1);
+  if (app->engine().scene().find(past)) {
+    EXPECT_FALSE(visible(past));
+  }
+  // The last, scrolled to with the keys and tapped, opens its page.
+  const std::string last = search::result_place_id(found);
+  for (int page = 0;
+       page < 100 && app->screen().find(last)->clip.h < app->screen().find(last)->rect.h; ++page) {
+    key(SDLK_PAGEDOWN);
+  }
+  const std::string title = text_of(search::result_title_id(found));
+  tap(last);
+  EXPECT_FALSE(visible(search::search_page_id));
+  EXPECT_EQ(out.str().find("error:"), std::string::npos) << out.str();
+  // Fewer results hide the places they do not need.
+  open_with_slash();
+  type("colic ");
+  EXPECT_TRUE(visible(search::result_place_id(1)));
+  EXPECT_FALSE(visible(search::result_place_id(2)));
+  EXPECT_FALSE(visible(search::result_place_id(found)));
+  EXPECT_NE(title, "");
+}
+
+// A word that no page holds is corrected, and the screen says so, with a tap to search for the
+// words as typed.
+TEST_F(AppSearch, ACorrectionIsSaidAndCanBeRefused) {
+  open_with_slash();
+  EXPECT_FALSE(visible(search::search_correction_id));
+  type("diarea");
+  ASSERT_TRUE(visible(search::search_correction_id));
+  EXPECT_EQ(text_of(search::search_correction_text_id), "Showing results for diarrhoea");
+  EXPECT_EQ(text_of(search::search_as_typed_id), "Search instead for diarea");
+  EXPECT_EQ(text_of(search::result_title_id(1)), "Child health");
+  tap(search::search_as_typed_id);
+  EXPECT_TRUE(visible(search::search_page_id));
+  EXPECT_FALSE(visible(search::search_correction_id));
+  EXPECT_EQ(text_of("search_status").rfind("Nothing found for \u201cdiarea\u201d.", 0), 0u)
+      << text_of("search_status");
+  // The next change of the words corrects again.
+  type(" baby");
+  EXPECT_TRUE(visible(search::search_correction_id));
+  EXPECT_EQ(text_of(search::search_correction_text_id), "Showing results for diarrhoea baby");
+  // Words that pages hold are not corrected.
+  for (int i = 0; i < 11; ++i) key(SDLK_BACKSPACE);
+  type("twins");
+  EXPECT_FALSE(visible(search::search_correction_id));
+}
+
+// From a page opened from the results, the header's back goes to the results as they were: the
+// query, the results and how far they were scrolled.
+TEST_F(AppSearch, BackFromAResultReturnsToTheResults) {
+  open_with_slash();
+  type("bleeding");
+  const std::string first = text_of(search::result_title_id(1));
+  auto [x, y] = centre(search::result_place_id(1));
+  wheel(-2, x, y);
+  const draw::Box* places = app->screen().find("search_body");
+  ASSERT_NE(places, nullptr);
+  const float scrolled = places->scroll_offset;
+  ASSERT_GT(scrolled, 0);
+  std::string opened;
+  for (std::size_t n = 1; opened.empty(); ++n) {
+    const draw::Box* place = app->screen().find(search::result_place_id(n));
+    ASSERT_NE(place, nullptr);
+    if (place->clip.h == place->rect.h) opened = search::result_place_id(n);
+  }
+  tap(opened);
+  ASSERT_FALSE(visible(search::search_page_id));
+  ASSERT_TRUE(visible("home_button"));
+  tap("home_button");
+  ASSERT_TRUE(visible(search::search_page_id));
+  EXPECT_EQ(text_of("search_field_text"), "bleeding|");
+  EXPECT_EQ(text_of(search::result_title_id(1)), first);
+  EXPECT_EQ(app->screen().find("search_body")->scroll_offset, scrolled);
+  // Its own back closes it, over the screen the reader went back to.
+  tap(search::search_close_id);
+  EXPECT_FALSE(visible(search::search_page_id));
+  EXPECT_TRUE(visible("home_menu"));
+}
+
+// A help line opens with its box at the top, so that every sign in it shows.
+TEST_F(AppSearch, AHelpLineOpensAtItsBox) {
+  open_with_slash();
+  type("fever baby");
+  EXPECT_EQ(text_of(search::result_title_id(1)), "Your newborn baby");
+  key(SDLK_RETURN);
+  const draw::Box* box = app->screen().find("newborn_help");
+  const draw::Box* urgent = app->screen().find("newborn_help_1");
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(urgent, nullptr);
+  EXPECT_GT(urgent->clip.h, 0);
+  EXPECT_NEAR(urgent->clip.h, urgent->rect.h, 0.5) << "the box's first line shows whole";
+}
+
 // A browser's text box sends its whole text at each change, a composition under way included.
 TEST_F(AppSearch, TheWholeTextFromAPlatformTextBox) {
   open_with_slash();
