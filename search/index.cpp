@@ -230,16 +230,16 @@ class Index::Query {
   }
 
   struct Scored {
-    std::size_t page;
+    std::size_t page = 0;
     // The concepts held, by rarity; the same weighed by how well each matched; for a page whose
     // title holds them all, how well the title's matched.
-    double held, matched, named;
-    bool help, headed;
-    int near;
-    double often;
+    double held = 0, matched = 0, named = 0;
+    bool help = false, headed = false;
+    int near = 0;
+    double often = 0;
     // The text the snippet comes from, and whether it is a help line.
-    std::uint32_t text;
-    bool help_text;
+    std::uint32_t text = 0;
+    bool help_text = false;
   };
   // Every page that holds a concept, scored.
   std::vector<Scored> score() {
@@ -306,16 +306,11 @@ class Index::Query {
     for (std::size_t p = 0; p < pages; ++p) {
       const std::uint8_t* page = &best[p * concepts_];
       const std::uint8_t* title = &in_title[p * concepts_];
-      Scored s{p,
-               weigh(page, false),
-               weigh(page, true),
-               0,
-               false,
-               false,
-               0,
-               0,
-               index_.page_first_text_[p],
-               false};
+      Scored s;
+      s.page = p;
+      s.held = weigh(page, false);
+      s.matched = weigh(page, true);
+      s.text = index_.page_first_text_[p];
       // The body's first text stands for a page that only its title matched.
       if (s.text + 1 < index_.page_first_text_[p + 1]) ++s.text;
       double best_text = 0;

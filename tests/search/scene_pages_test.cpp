@@ -36,7 +36,13 @@ TEST_F(ScenePages, HeldNodesWithTextAreThePages) {
   ASSERT_EQ(found.pages[0].texts.size(), 2u);
   EXPECT_EQ(found.pages[0].texts[1].node, "first_text");
   EXPECT_EQ(found.pages[1].id, "second_tab");
-  EXPECT_EQ(found.pages[1].texts.back().text, "Expect six or more wet nappies a day.");
+  // A help box's text is a help line; a chart's caption, the sources and the review date say
+  // what the page is, not what it answers, and are left out.
+  ASSERT_EQ(found.pages[1].texts.size(), 3u);
+  EXPECT_EQ(found.pages[1].texts[1].text, "Expect six or more wet nappies a day.");
+  EXPECT_FALSE(found.pages[1].texts[1].help);
+  EXPECT_EQ(found.pages[1].texts[2].node, "second_help_1");
+  EXPECT_TRUE(found.pages[1].texts[2].help);
   EXPECT_EQ(found.page_nodes[1], *engine.scene().find("second_tab"));
   EXPECT_EQ(found.parents, (std::vector<std::optional<std::size_t>>{std::nullopt, std::nullopt}));
 
@@ -45,7 +51,9 @@ TEST_F(ScenePages, HeldNodesWithTextAreThePages) {
     texts.push_back(engine.scene().id(t.node) + (t.page ? "@" + std::to_string(*t.page) : ""));
   }
   EXPECT_EQ(texts, (std::vector<std::string>{"topic_intro", "first_heading@0", "first_text@0",
-                                             "second_heading@1", "second_text@1"}));
+                                             "second_heading@1", "second_text@1", "second_help_1@1",
+                                             "second_chart_caption@1", "second_sources@1",
+                                             "second_reviewed@1"}));
 }
 
 }  // namespace
