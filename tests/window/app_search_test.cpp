@@ -213,7 +213,7 @@ TEST_F(AppSearch, BackFromAResultReturnsToTheResults) {
   EXPECT_EQ(text_of(search::result_title_id(1)), first);
   EXPECT_EQ(app->screen().find("search_body")->scroll_offset, scrolled);
   // Its own back closes it, over the screen the reader went back to.
-  tap(search::search_close_id);
+  tap("search_close_button");
   EXPECT_FALSE(visible(search::search_page_id));
   EXPECT_TRUE(visible("home_menu"));
 }
