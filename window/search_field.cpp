@@ -190,8 +190,8 @@ bool SearchField::add_place() {
   }
   engine_.bind_click_like(place, *model);
   for (const std::string& id : {search::result_title_id(n), search::result_snippet_id(n)}) {
-    const Original& like = *original(id.ends_with("_title") ? search::result_title_id(1)
-                                                            : search::result_snippet_id(1));
+    const Original like = *original(id.ends_with("_title") ? search::result_title_id(1)
+                                                           : search::result_snippet_id(1));
     scene::NodeHandle text = scene.create(id, true, "", place);
     looks_.set(text, like.light, like.dark);
     originals_.push_back({id, like.light, like.dark});
