@@ -17,7 +17,7 @@ void admob_mannager::start() {
   scene::ad_bridge().load_interstitial();
 }
 
-void admob_mannager::Showbanner() { scene::ad_bridge().show_banner(scene::bottom_banner); }
+void admob_mannager::Showbanner() { scene::ad_bridge().show_banner(steps::bottom_banner); }
 
 void admob_mannager::ShowInstantiate() {
   scene::ad_bridge().load_interstitial();

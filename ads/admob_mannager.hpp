@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "scene/ad_manager.hpp"
 #include "scene/registry.hpp"
+#include "steps/ad_manager.hpp"
 
-// `Instance` is the slot of scene::AdManager, through which the other controllers reach it.
-class admob_mannager : public scene::AdManager {
+// `Instance` is the slot of steps::AdManager, through which the other controllers reach it.
+class admob_mannager : public steps::AdManager {
  public:
   std::string banner_id;
   std::string Instant_id;

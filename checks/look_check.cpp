@@ -11,7 +11,7 @@
 #include "draw/looks.hpp"
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
-#include "scene/ad_manager.hpp"
+#include "steps/ad_manager.hpp"
 
 namespace checks {
 namespace {
@@ -167,7 +167,7 @@ class LookChecker {
 
   // The preview with the banner that the ad manager requests, whose strip the guide keeps free
   // once it shows it, and the window less that strip.
-  const draw::AdPreview with_banner{scene::bottom_banner.placement, false};
+  const draw::AdPreview with_banner{steps::bottom_banner.placement, false};
   const draw::Rect page = draw::page_area(with_banner, {0, 0, check_width, check_height});
 
   const scenefile::SceneDesc& desc_;

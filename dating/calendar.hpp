@@ -2,15 +2,15 @@
 // ("2027-03-13"), and dates in words ("13 March 2027", "3 to 23 March 2027").
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "scene/clock.hpp"
-
 namespace dating {
 
-using scene::Date;
+// A day of the calendar, the same type as the engine's clock gives.
+using Date = std::chrono::year_month_day;
 
 Date add_days(Date date, int days);
 // Days from `from` to `to`: positive when `to` is later.

@@ -1,8 +1,8 @@
 #include "diet/DietManagr.hpp"
 
-#include "scene/ad_manager.hpp"
-#include "scene/category_screen.hpp"
 #include "scene/engine.hpp"
+#include "steps/ad_manager.hpp"
+#include "steps/category_screen.hpp"
 
 namespace {
 
@@ -11,7 +11,7 @@ const scene::Registration<DietManagr> registration{"DietManagr"};
 }  // namespace
 
 void DietManagr::frame() {
-  scene::track_level_page_and_back_key(engine(), WeekActivePannel, quitPanel);
+  steps::track_level_page_and_back_key(engine(), WeekActivePannel, quitPanel);
 }
 
 void DietManagr::WeekByWeekBack_Buttn() {
@@ -35,10 +35,10 @@ void DietManagr::Six_Button() { open_category(6); }
 
 // The log line is written whether or not an interstitial was ready.
 void DietManagr::BackToMenu_Button() {
-  scene::show_home(HomeMenu_Pannel, Categories_Pannel);
-  scene::close_categories(titles(), WeekActivePannel, panels());
-  scene::AdManager::Instance.get()->ShowInstantiate();
-  engine().log_info(scene::interstitial_requested);
+  steps::show_home(HomeMenu_Pannel, Categories_Pannel);
+  steps::close_categories(titles(), WeekActivePannel, panels());
+  steps::AdManager::Instance.get()->ShowInstantiate();
+  engine().log_info(steps::interstitial_requested);
 }
 
 void DietManagr::describe(scene::ClassTable<DietManagr>& t) {
@@ -68,19 +68,19 @@ void DietManagr::describe(scene::ClassTable<DietManagr>& t) {
   t.handler("Five_Button", &DietManagr::Five_Button);
   t.handler("Six_Button", &DietManagr::Six_Button);
   t.handler("BackToMenu_Button", &DietManagr::BackToMenu_Button);
-  t.reads(scene::AdManager::Instance);
+  t.reads(steps::AdManager::Instance);
 }
 
-scene::Group<6> DietManagr::titles() const {
+steps::Group<6> DietManagr::titles() const {
   return {One_Text, Two_Text, Three_Text, Four_Text, Five_Text, Sex_Text};
 }
 
-scene::Group<6> DietManagr::panels() const {
+steps::Group<6> DietManagr::panels() const {
   return {One_Pannel, Two_pANNEL, Three_pannel, Four_Pannel, Five_Pannel, Sex_Pannel};
 }
 
 void DietManagr::open_category(std::size_t category) {
   const std::size_t place = category - 1;
-  scene::open_category(HomeMenu_Pannel, Categories_Pannel, titles(), place, WeekActivePannel,
+  steps::open_category(HomeMenu_Pannel, Categories_Pannel, titles(), place, WeekActivePannel,
                        panels(), place);
 }

@@ -6,12 +6,12 @@
 #include <cstddef>
 
 #include "scene/controller.hpp"
-#include "scene/groups.hpp"
-#include "scene/home_menus.hpp"
 #include "scene/node_ref.hpp"
 #include "scene/registry.hpp"
+#include "steps/groups.hpp"
+#include "steps/home_menus.hpp"
 
-class DietManagr : public scene::Controller, public scene::HomeMenuSwitch {
+class DietManagr : public scene::Controller, public steps::HomeMenuSwitch {
  public:
   scene::NodeRef HomeMenu_Pannel;
   scene::NodeRef Categories_Pannel;
@@ -52,8 +52,8 @@ class DietManagr : public scene::Controller, public scene::HomeMenuSwitch {
   static void describe(scene::ClassTable<DietManagr>& t);
 
  private:
-  scene::Group<6> titles() const;
-  scene::Group<6> panels() const;
+  steps::Group<6> titles() const;
+  steps::Group<6> panels() const;
   // Diet category 1 to 6: the same place in the title and the panel group.
   void open_category(std::size_t category);
 };

@@ -1,7 +1,7 @@
 #include "hub/GameManager.hpp"
 
 #include "hub/side_menus.hpp"
-#include "scene/ad_manager.hpp"
+#include "steps/ad_manager.hpp"
 
 namespace {
 
@@ -18,13 +18,13 @@ void GameManager::BackToHome_Button() {
   SideMenuPannel::SideMenuScript.get()->ButtonOne.show();
   SideMenuPannel::SideMenuScript.get()->ButtonTwo.hide();
   close_categories();
-  scene::AdManager::Instance.get()->ShowInstantiate();
+  steps::AdManager::Instance.get()->ShowInstantiate();
 }
 
 void GameManager::describe(scene::ClassTable<GameManager>& t) {
   describe_screen_and_panel_fields(t);
   describe_title_and_prompt_fields(t);
   describe_shared_handlers(t);
-  t.reads(scene::AdManager::Instance);
+  t.reads(steps::AdManager::Instance);
   t.reads(SideMenuPannel::SideMenuScript);
 }

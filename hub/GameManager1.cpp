@@ -1,7 +1,7 @@
 #include "hub/GameManager1.hpp"
 
-#include "scene/ad_manager.hpp"
-#include "scene/category_screen.hpp"
+#include "steps/ad_manager.hpp"
+#include "steps/category_screen.hpp"
 
 namespace {
 
@@ -12,8 +12,8 @@ const scene::Registration<GameManager1> registration{"GameManager1"};
 void GameManager1::BackToHome_Button() {
   show_home();
   close_categories();
-  scene::AdManager::Instance.get()->ShowInstantiate();
-  engine().log_info(scene::interstitial_requested);
+  steps::AdManager::Instance.get()->ShowInstantiate();
+  engine().log_info(steps::interstitial_requested);
 }
 
 void GameManager1::describe(scene::ClassTable<GameManager1>& t) {
@@ -22,5 +22,5 @@ void GameManager1::describe(scene::ClassTable<GameManager1>& t) {
   describe_title_and_prompt_fields(t);
   describe_home_menu_handlers(t);
   describe_shared_handlers(t);
-  t.reads(scene::AdManager::Instance);
+  t.reads(steps::AdManager::Instance);
 }

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "hub/category_hub.hpp"
-#include "scene/home_menus.hpp"
 #include "scene/registry.hpp"
+#include "steps/home_menus.hpp"
 
-class GameManager1 : public hub::CategoryHub<GameManager1>, public scene::HomeMenuSwitch {
+class GameManager1 : public hub::CategoryHub<GameManager1>, public steps::HomeMenuSwitch {
  public:
   void BackToHome_Button();
 

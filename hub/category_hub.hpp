@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "scene/ad_manager.hpp"
-#include "scene/category_screen.hpp"
 #include "scene/controller.hpp"
 #include "scene/engine.hpp"
-#include "scene/groups.hpp"
 #include "scene/node_ref.hpp"
 #include "scene/registry.hpp"
+#include "steps/ad_manager.hpp"
+#include "steps/category_screen.hpp"
+#include "steps/groups.hpp"
 
 namespace hub {
 
@@ -86,12 +86,12 @@ class CategoryHub : public scene::Controller {
   scene::NodeRef quitPanel;
 
   void start() override {
-    scene::AdManager::Instance.get()->Showbanner();
+    steps::AdManager::Instance.get()->Showbanner();
     engine().log_info(banner_requested);
   }
 
   void frame() override {
-    scene::track_level_page_and_back_key(engine(), WeekActivePannel, quitPanel);
+    steps::track_level_page_and_back_key(engine(), WeekActivePannel, quitPanel);
   }
 
   std::optional<GiveBack> rehearsal_give_back() override {
@@ -117,10 +117,10 @@ class CategoryHub : public scene::Controller {
 
  protected:
   // The first two steps of a home return: the home menu shown, the categories screen hidden.
-  void show_home() const { scene::show_home(HomeMenu_Pannel, Categories_Pannel); }
+  void show_home() const { steps::show_home(HomeMenu_Pannel, Categories_Pannel); }
   // Every title, the active level page if live, and every panel hidden.
   void close_categories() const {
-    scene::close_categories(title_group(), WeekActivePannel, panel_group());
+    steps::close_categories(title_group(), WeekActivePannel, panel_group());
   }
 
   // The fields declared before the level page (and, in GameManager1, the home-menu pair).
@@ -176,7 +176,7 @@ class CategoryHub : public scene::Controller {
   }
 
  private:
-  scene::Group<13> title_group() const {
+  steps::Group<13> title_group() const {
     return {std::cref(WeekByWeekText),      std::cref(ParentalCareText),
             std::cref(ChildBirthText),      std::cref(BirthControlText),
             std::cref(NewBornText),         std::cref(BabyDevelopmentText),
@@ -186,7 +186,7 @@ class CategoryHub : public scene::Controller {
             std::cref(InfertilityText)};
   }
 
-  scene::Group<13> panel_group() const {
+  steps::Group<13> panel_group() const {
     return {std::cref(WeekByWeek_Pannel),        std::cref(PrentalCrare_Pannel),
             std::cref(ChildBirth_Pannel),        std::cref(BirthControle_Pannel),
             std::cref(NewBabyBorn_Pannel),       std::cref(BabyDevelopment_Pannel),
@@ -197,7 +197,7 @@ class CategoryHub : public scene::Controller {
   }
 
   void open_category(const Category& c) {
-    scene::open_category(HomeMenu_Pannel, Categories_Pannel, title_group(), c.title_place,
+    steps::open_category(HomeMenu_Pannel, Categories_Pannel, title_group(), c.title_place,
                          WeekActivePannel, panel_group(), c.panel_place);
   }
 };

@@ -1,6 +1,6 @@
 #include "hub/step_pager.hpp"
 
-#include "scene/groups.hpp"
+#include "steps/groups.hpp"
 
 void Fwd_Back_Button::start() { show_step(1); }
 
@@ -13,8 +13,8 @@ void Fwd_Back_Button::BackButtonOne() { show_step(1); }
 void Fwd_Back_Button::BackButtonTwo() { show_step(2); }
 
 void Fwd_Back_Button::show_step(std::size_t step) const {
-  const scene::Group<3> panels{PannelOne, PannelTwo, PannelThree};
-  scene::radio_show(panels, step - 1);
+  const steps::Group<3> panels{PannelOne, PannelTwo, PannelThree};
+  steps::radio_show(panels, step - 1);
   btn.set_shown(step == 3);
 }
 

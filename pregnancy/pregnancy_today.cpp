@@ -5,8 +5,8 @@
 
 #include "dating/pregnancy.hpp"
 #include "scene/engine.hpp"
-#include "scene/groups.hpp"
 #include "scene/wording.hpp"
+#include "steps/groups.hpp"
 
 namespace {
 
@@ -79,7 +79,7 @@ void PregnancyToday::render() {
     engine().set_text(WeekIndexNote, WeekIndexNoDetails);
     mark_week(std::nullopt);
     engine().set_text(AppointmentsLead, AppointmentsNoDetails);
-    scene::hide_all(row);
+    steps::hide_all(row);
     return;
   }
   const dating::Progress progress = dating::progress(details->due_date, today);

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Builds the guide for a browser into build-web/: the page, the app's .js, .wasm and packed data
-# (the bundled guide compiled, and Roboto), the manifest, the icons, posters of the first screen
-# and the offline service worker, the text files each beside its gzip and brotli copies; nothing
-# else, since the folder is what a host serves. The build's own tree is build-web-cmake/; the
-# scene is compiled and the posters drawn by the desktop program (GUIDE, default build/guide,
-# brought up to date). The
-# libraries are built once from their Debian sources into a cache outside the tree, kept while
-# their versions and the recipe stay the same.
+# (the bundled guide compiled, and Roboto cut down to the characters it shows), the manifest, the
+# icons, posters of the first screen and the offline service worker, the text files each beside
+# its gzip and brotli copies; nothing else, since the folder is what a host serves. The build's
+# own tree is build-web-cmake/; the scene is compiled and the posters drawn by the desktop program
+# (GUIDE, default build/guide, brought up to date). The libraries are built once from their Debian
+# sources into a cache outside the tree, kept while their versions and the recipe stay the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -37,39 +36,6 @@ fonts=/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF
 tree=$root/build-web-cmake
 mkdir -p "$tree"
 
-# Roboto cut down to the glyphs of the characters the app can show: those of the scene and of
-# the program's own texts, with the layout features that shaping applies by default, which are
-# all that the drawing asks for, so that it stays the same; and every name, which fontconfig
-# tells the faces apart by. Debian's python3 has fonttools; another python3 first on PATH may not.
-subset_fonts=$tree/fonts
-subset_text=$tree/font-characters.txt
-# The sources' texts count with their escapes (\u00b7) read as the characters they stand for.
-# A reader types into the search field too: printable ASCII and the quotes and dashes a phone's
-# keyboard gives are always kept (an accent the guide never uses would take the link's bytes).
-/usr/bin/python3 - "$scene_dir"/*.yaml scene/*.cpp hub/*.cpp weeks/*.cpp diet/*.cpp ads/*.cpp \
-  dating/*.cpp pregnancy/*.cpp search/*.cpp store/*.cpp scenefile/*.cpp console/*.cpp draw/*.cpp \
-  window/*.cpp web/main.cpp >"$subset_text.next" <<'PY'
-import re, sys
-text = "".join(open(name, encoding="utf-8").read() for name in sys.argv[1:])
-text += "".join(map(chr, range(0x20, 0x7F)))
-text += "\u2018\u2019\u201c\u201d\u2013\u2014\u2026\u2022\u2039\u203a"
-escapes = re.findall(r"\\u([0-9a-fA-F]{4})|\\U([0-9a-fA-F]{8})", text)
-text += "".join(chr(int(short or long, 16)) for short, long in escapes)
-print("".join(sorted(set(text) - set("\n\r\t"))))
-PY
-# Kept as it was while it is the same, so that the fonts and the link are not made again.
-cmp -s "$subset_text.next" "$subset_text" || mv "$subset_text.next" "$subset_text"
-rm -f "$subset_text.next"
-mkdir -p "$subset_fonts"
-for face in Regular Medium Bold; do
-  if [ ! "$subset_fonts/Roboto-$face.ttf" -nt "$subset_text" ] ||
-    [ ! "$subset_fonts/Roboto-$face.ttf" -nt "$fonts/Roboto-$face.ttf" ]; then
-    /usr/bin/python3 -m fontTools.subset "$fonts/Roboto-$face.ttf" --text-file="$subset_text" \
-      --notdef-outline --name-IDs='*' \
-      --output-file="$subset_fonts/Roboto-$face.ttf"
-  fi
-done
-
 # The desktop program (GUIDE, or build/guide brought up to date) compiles the scene and draws the
 # posters; it is built from these sources, so that its compiled scene fits the app's.
 guide=${GUIDE:-$root/build/guide}
@@ -88,7 +54,7 @@ rm -f "$packed/guide.scene.next"
 
 emcmake cmake -S web -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DGUIDE_WEB_DEPS="$prefix" -DGUIDE_WEB_SCENE_DIR="$packed" \
-  -DGUIDE_WEB_FONT_DIR="$subset_fonts" >/dev/null
+  -DGUIDE_WEB_SCENE_TEXTS_DIR="$scene_dir" -DGUIDE_WEB_FONT_DIR="$fonts" >/dev/null
 cmake --build "$tree" -j "$jobs"
 
 # The site is put together beside the old one and takes its place whole.

@@ -6,12 +6,12 @@
 #include <cstddef>
 #include <string>
 
-#include "scene/ad_manager.hpp"
 #include "scene/controller.hpp"
 #include "scene/engine.hpp"
-#include "scene/groups.hpp"
 #include "scene/node_ref.hpp"
 #include "scene/registry.hpp"
+#include "steps/ad_manager.hpp"
+#include "steps/groups.hpp"
 
 namespace weeks {
 
@@ -31,8 +31,8 @@ class WeekPageSelector : public scene::Controller {
   std::optional<GiveBack> rehearsal_give_back() override { return keeps_nothing(); }
 
   void BackButton() {
-    scene::hide_all(week);
-    scene::AdManager::Instance.get()->ShowInstantiate();
+    steps::hide_all(week);
+    steps::AdManager::Instance.get()->ShowInstantiate();
     if constexpr (back_line == BackLine::showing) engine().log_info("Showing");
   }
 
@@ -49,12 +49,12 @@ class WeekPageSelector : public scene::Controller {
       t.handler("Week" + std::to_string(n) + "Button", [n](Selector& s) { s.WeekButton(n); });
     }
     t.handler("BackButton", [](Selector& s) { s.BackButton(); });
-    t.reads(scene::AdManager::Instance);
+    t.reads(steps::AdManager::Instance);
   }
 
  private:
   // Week n, counted from 1: page n alone shown; past the last page, none.
-  void WeekButton(std::size_t n) { scene::radio_show(week, n - 1); }
+  void WeekButton(std::size_t n) { steps::radio_show(week, n - 1); }
 };
 
 }  // namespace weeks

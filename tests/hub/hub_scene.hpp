@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ads/admob_mannager.hpp"
-#include "scene/category_screen.hpp"
+#include "steps/category_screen.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace hub_testing {
@@ -88,7 +88,7 @@ class HubScene : public testing_support::EngineFixture {
     return h;
   }
   // A shown page tagged as a level page, found by the next frame hook.
-  void level_page(const std::string& id) { node(id, true, scene::level_page_tag); }
+  void level_page(const std::string& id) { node(id, true, steps::level_page_tag); }
 
   bool field_shown(const std::string& field, const std::string& id = "hub") const {
     return shown(id + "." + field);

@@ -1,6 +1,6 @@
 // `guide compile`: the bundled guide drawn from its compiled form as from its YAML, and a scene
 // with a warning, or one that does not load, left uncompiled.
-#include "player/compile_command.hpp"
+#include "drawn/compile_command.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ TEST(CompileCommand, TheCompiledGuideDrawsAsItsYaml) {
   testing_support::TempDir dir;
   const std::string compiled = (dir.path() / "guide.scene").string();
   std::ostringstream out, err;
-  ASSERT_EQ(player::compile(bundled, compiled, out, err), 0) << err.str();
+  ASSERT_EQ(drawn::compile(bundled, compiled, out, err), 0) << err.str();
   EXPECT_EQ(out.str(), "");
   // The start screen with its icons' menu, a week page with its chart, a topic, the about page.
   const std::vector<std::vector<std::string>> roads = {

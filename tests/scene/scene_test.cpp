@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "scene/failure.hpp"
-#include "scene/groups.hpp"
 #include "scene/node_ref.hpp"
+#include "steps/groups.hpp"
 
 namespace {
 
@@ -140,12 +140,12 @@ TEST(RadioShow, ShowsTheChosenInPlaceAndStopsAtAnUnsetMember) {
   std::vector<NodeRef> group;
   for (int i = 0; i < 4; ++i)
     group.emplace_back(s, s.create(std::string(1, char('a' + i)), i != 2, ""));
-  scene::radio_show(group, 2);
+  steps::radio_show(group, 2);
   std::string states;
   for (const auto& r : group) states += s.shown(*r.handle()) ? '1' : '0';
   EXPECT_EQ(states, "0010");
 
-  scene::radio_show(group, group.size());
+  steps::radio_show(group, group.size());
   states.clear();
   for (const auto& r : group) states += s.shown(*r.handle()) ? '1' : '0';
   EXPECT_EQ(states, "0000") << "a choice past the end hides all";
@@ -153,7 +153,7 @@ TEST(RadioShow, ShowsTheChosenInPlaceAndStopsAtAnUnsetMember) {
   group[0].show();
   group[3].show();
   group[2] = NodeRef();
-  EXPECT_THROW(scene::radio_show(group, 1), scene::Failure);
+  EXPECT_THROW(steps::radio_show(group, 1), scene::Failure);
   states.clear();
   for (std::size_t i : {0u, 1u, 3u}) states += s.shown(*group[i].handle()) ? '1' : '0';
   EXPECT_EQ(states, "011") << "members before the unset one are set, those after untouched";

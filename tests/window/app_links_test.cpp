@@ -11,9 +11,9 @@
 #include <functional>
 #include <thread>
 
+#include "desktop/desktop_links.hpp"
 #include "support/temp_dir.hpp"
 #include "tests/window/app_fixture.hpp"
-#include "window/desktop_links.hpp"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(DesktopLinks, StartsTheHandlerWithTheLinkAsItsOneArgument) {
                     ".part; mv " + got.string() + ".part " + got.string() + "\n");
   std::filesystem::permissions(handler, std::filesystem::perms::owner_all);
   std::ostringstream err;
-  window::DesktopLinks links(err, handler);
+  desktop::DesktopLinks links(err, handler);
   ASSERT_TRUE(links.open("https://www.nhs.uk/a?b=1&c=2#d"));
   for (int i = 0; i < 500 && !std::filesystem::exists(got); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -128,14 +128,14 @@ TEST(DesktopLinks, ALinkHasOneHandlerAtATime) {
 
 TEST(DesktopLinks, RefusesABadLinkAndSaysWhenThereIsNoHandler) {
   std::ostringstream err;
-  window::DesktopLinks none(err, "/nonexistent/xdg-open");
+  desktop::DesktopLinks none(err, "/nonexistent/xdg-open");
   EXPECT_FALSE(none.open("tel:999"));
   EXPECT_TRUE(
       err.str().starts_with("guide: cannot open 'tel:999': no /nonexistent/xdg-open to "
                             "open links with"))
       << err.str();
   err.str("");
-  window::DesktopLinks links(err, "true");
+  desktop::DesktopLinks links(err, "true");
   EXPECT_FALSE(links.open("tel:999; reboot"));
   EXPECT_TRUE(err.str().starts_with("guide: not opening 'tel:999; reboot': a tel: link takes"))
       << err.str();

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "desktop/open_command.hpp"
 #include "tests/window/app_fixture.hpp"
-#include "window/open_command.hpp"
 #include "window/scrolling.hpp"
 
 namespace {
@@ -262,13 +262,13 @@ TEST(OpenCommand, WithoutADisplayOrAGoodSceneItSaysSoAndFails) {
   options.renderer = window::RendererKind::software;
   std::ostringstream out, err;
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-  EXPECT_EQ(window::open(options, out, err), 2);
+  EXPECT_EQ(desktop::open(options, out, err), 2);
   EXPECT_EQ(err.str(), "guide: no display found; guide shot and guide play work without one\n");
 
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   err.str("");
   options.scene = GUIDE_SOURCE_DIR "/tests/window/data/missing.yaml";
-  EXPECT_EQ(window::open(options, out, err), 2);
+  EXPECT_EQ(desktop::open(options, out, err), 2);
   EXPECT_NE(err.str().find("missing.yaml"), std::string::npos) << err.str();
 }
 

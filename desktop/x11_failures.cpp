@@ -1,4 +1,4 @@
-#include "window/x11_failures.hpp"
+#include "desktop/x11_failures.hpp"
 
 #include <X11/Xlib.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 
 #include "console/printable.hpp"
 
-namespace window {
+namespace desktop {
 namespace {
 
 std::ostream* output = nullptr;
@@ -39,4 +39,4 @@ void end_on_x11_failure(std::ostream& out) {
   XSetErrorHandler(error_reported);
 }
 
-}  // namespace window
+}  // namespace desktop

@@ -1,4 +1,4 @@
-#include "player/drawn_commands.hpp"
+#include "drawn/drawn_commands.hpp"
 
 #include <cmath>
 #include <functional>
@@ -21,20 +21,20 @@
 #include "scenefile/scene_check.hpp"
 #include "scenefile/scene_load.hpp"
 
-namespace player {
+namespace drawn {
 namespace {
 
-draw::AdPreview preview(const AdScript& ads) { return {ads.banner, ads.interstitial_up}; }
+draw::AdPreview preview(const player::AdScript& ads) { return {ads.banner, ads.interstitial_up}; }
 
 // Plays the run's script as `guide play` does, with the looks and images of the scene it
 // loads last and of the nodes kept across its loads, then hands the final screen to `finish`.
 int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out, std::ostream& err,
               const std::function<void(const draw::Screen&, const draw::Viewport&,
                                        draw::Resources&)>& finish) {
-  AdScript ads;
-  ScriptedBridgeInstall bridge(out, ads);
+  player::AdScript ads;
+  player::ScriptedBridgeInstall bridge(out, ads);
   console::ConsoleLog log(out);
-  ReaderServices services(run.options.reader, log);
+  player::ReaderServices services(run.options.reader, log);
   scene::Engine engine(log);
   services.install(engine);
   draw::Looks looks;
@@ -45,8 +45,8 @@ int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out
     draw::Resources resources(viewport.scale, run.options.font);
     scenefile::SceneDesc desc =
         front::load_with_looks(run.scene, engine, resources.images(), looks);
-    ScriptReader script = ScriptReader::open(run.script, stdin_script);
-    ScriptRunner runner(engine, ads, out, err);
+    player::ScriptReader script = player::ScriptReader::open(run.script, stdin_script);
+    player::ScriptRunner runner(engine, ads, out, err);
     runner.add_links(desc);
     runner.on_scene_loaded([&](const scenefile::SceneDesc& desc) {
       front::forget_replaced(engine.scene(), resources.images(), looks);
@@ -58,7 +58,7 @@ int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out
                                         resources, draw::ScrollOffsets{}, preview(ads));
     finish(screen, viewport, resources);
   } catch (const std::runtime_error& problem) {
-    return report(out, err, problem);
+    return player::report(out, err, problem);
   }
   return 0;
 }
@@ -107,7 +107,7 @@ int check_with_looks(const std::string& scene_path, std::ostream& out, std::ostr
   scene::Engine engine(log);
   try {
     scenefile::SceneDesc desc = scenefile::load_scene(scene_path, engine);
-    print_scene_warnings(desc, out);
+    player::print_scene_warnings(desc, out);
     // The looks need a font; a machine without one still checks everything else.
     try {
       for (const scenefile::Warning& w : checks::look_warnings(desc, engine))
@@ -117,9 +117,9 @@ int check_with_looks(const std::string& scene_path, std::ostream& out, std::ostr
       err << "guide: the looks are not checked: " << problem.what() << '\n';
     }
   } catch (const scenefile::SceneError& problem) {
-    return report(out, err, problem);
+    return player::report(out, err, problem);
   }
   return 0;
 }
 
-}  // namespace player
+}  // namespace drawn

@@ -6,11 +6,11 @@
 #include <ostream>
 #include <string>
 
-namespace player {
+namespace drawn {
 
 // Prints the warnings, as `guide check`; 0 once FILE holds the compiled scene, whole, 1 when a
 // warning stopped it, 2 when the scene does not load or FILE cannot be written.
 int compile(const std::string& scene_path, const std::string& out_path, std::ostream& out,
             std::ostream& err);
 
-}  // namespace player
+}  // namespace drawn

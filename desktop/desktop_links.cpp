@@ -1,4 +1,4 @@
-#include "window/desktop_links.hpp"
+#include "desktop/desktop_links.hpp"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace window {
+namespace desktop {
 
 DesktopLinks::~DesktopLinks() { reap(); }
 
@@ -63,4 +63,4 @@ void DesktopLinks::reap() {
   });
 }
 
-}  // namespace window
+}  // namespace desktop

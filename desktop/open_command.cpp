@@ -1,12 +1,12 @@
-#include "window/open_command.hpp"
+#include "desktop/open_command.hpp"
 
 #include <chrono>
 
-#include "window/desktop_links.hpp"
-#include "window/screen_reader.hpp"
-#include "window/x11_failures.hpp"
+#include "desktop/desktop_links.hpp"
+#include "desktop/screen_reader.hpp"
+#include "desktop/x11_failures.hpp"
 
-namespace window {
+namespace desktop {
 namespace {
 
 std::int64_t steady_milliseconds() {
@@ -16,11 +16,11 @@ std::int64_t steady_milliseconds() {
 
 }  // namespace
 
-int open(const AppOptions& options, std::ostream& out, std::ostream& err) {
+int open(const window::AppOptions& options, std::ostream& out, std::ostream& err) {
   end_on_x11_failure(out);
   try {
     DesktopLinks links(err);
-    AppOptions with_links = options;
+    window::AppOptions with_links = options;
     with_links.open_link = [&](const std::string& link) {
       out.flush();
       links.open(link);
@@ -28,12 +28,12 @@ int open(const AppOptions& options, std::ostream& out, std::ostream& err) {
     // A screen reader follows the screens while the desktop's accessibility is on.
     std::unique_ptr<ScreenReader> reader = ScreenReader::start();
     if (reader) {
-      with_links.painted = [&reader](App& app) { reader->follow(app); };
-      with_links.poll = [&reader](App& app) { return reader->answer(app); };
+      with_links.painted = [&reader](window::App& app) { reader->follow(app); };
+      with_links.poll = [&reader](window::App& app) { return reader->answer(app); };
     }
-    App app(with_links, out, steady_milliseconds);
+    window::App app(with_links, out, steady_milliseconds);
     return app.run();
-  } catch (const NoDisplay&) {
+  } catch (const window::NoDisplay&) {
     out.flush();
     err << "guide: no display found; guide shot and guide play work without one\n";
     return 2;
@@ -44,4 +44,4 @@ int open(const AppOptions& options, std::ostream& out, std::ostream& err) {
   }
 }
 
-}  // namespace window
+}  // namespace desktop

@@ -1,4 +1,4 @@
-#include "player/compile_command.hpp"
+#include "drawn/compile_command.hpp"
 
 #include <SDL_surface.h>
 
@@ -19,7 +19,7 @@
 #include "scenefile/compiled_scene.hpp"
 #include "scenefile/scene_check.hpp"
 
-namespace player {
+namespace drawn {
 namespace {
 
 // The images that the looks name, decoded, in the order they first appear.
@@ -76,9 +76,9 @@ int compile(const std::string& scene_path, const std::string& out_path, std::ost
     scenefile::read_compiled_scene(bytes, out_path);
     write_whole(out_path, bytes);
   } catch (const std::runtime_error& problem) {
-    return report(out, err, problem);
+    return player::report(out, err, problem);
   }
   return 0;
 }
 
-}  // namespace player
+}  // namespace drawn

@@ -1,4 +1,4 @@
-#include "window/screen_reader.hpp"
+#include "desktop/screen_reader.hpp"
 
 #include <atk-bridge.h>
 #include <atk/atk.h>
@@ -13,7 +13,10 @@
 #include <string_view>
 #include <vector>
 
-namespace window {
+namespace desktop {
+
+using window::App;
+
 namespace {
 
 // What an object says and where it lies; its object owns it, and holds its children.
@@ -406,4 +409,4 @@ std::optional<int> ScreenReader::answer(App& app) {
   return std::nullopt;
 }
 
-}  // namespace window
+}  // namespace desktop

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "console/console_log.hpp"
+#include "desktop/open_command.hpp"
+#include "drawn/compile_command.hpp"
+#include "drawn/drawn_commands.hpp"
 #include "front/system_theme.hpp"
 #include "player/commands.hpp"
-#include "player/compile_command.hpp"
-#include "player/drawn_commands.hpp"
 #include "player/guarded_main.hpp"
 #include "player/options.hpp"
 #include "player/reader_options.hpp"
 #include "player/usage.hpp"
-#include "window/open_command.hpp"
 
 namespace {
 
@@ -25,9 +25,9 @@ int bad_command_line() {
 }
 
 // `guide shot` and `guide layout`.
-int drawn(const std::string& command, const std::vector<std::string>& args, std::istream& in,
-          std::ostream& out) {
-  player::DrawnRun run;
+int shot_or_layout(const std::string& command, const std::vector<std::string>& args,
+                   std::istream& in, std::ostream& out) {
+  drawn::DrawnRun run;
   try {
     if (command == "shot") {
       run.options = player::parse_draw_options(
@@ -48,8 +48,8 @@ int drawn(const std::string& command, const std::vector<std::string>& args, std:
   }
   run.scene = positional[0];
   if (positional.size() == 2) run.script = positional[1];
-  if (command == "shot") return player::shot(run, in, out, std::cerr);
-  return player::layout(run, in, out, std::cerr);
+  if (command == "shot") return drawn::shot(run, in, out, std::cerr);
+  return drawn::layout(run, in, out, std::cerr);
 }
 
 // `guide open`, and `guide` with no command.
@@ -80,7 +80,7 @@ int open(const std::vector<std::string>& args, std::ostream& out) {
   player::ReaderServices reader(options.reader, notices);
   app.clock = &reader.clock();
   app.store = &reader.store();
-  return window::open(app, out, std::cerr);
+  return desktop::open(app, out, std::cerr);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         player::DrawOptions options = player::parse_draw_options(
             std::vector<std::string>(argv + 2, argv + argc), {"today", "data-dir"});
         if (options.arguments.size() == 1) {
-          return player::check_with_looks(options.arguments[0], out, std::cerr);
+          return drawn::check_with_looks(options.arguments[0], out, std::cerr);
         }
       } catch (const player::OptionError& problem) {
         std::cerr << problem.what() << '\n';
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         player::DrawOptions options = player::parse_draw_options(
             std::vector<std::string>(argv + 2, argv + argc), {"out", "today", "data-dir"});
         if (options.arguments.size() == 1 && options.out) {
-          return player::compile(options.arguments[0], *options.out, out, std::cerr);
+          return drawn::compile(options.arguments[0], *options.out, out, std::cerr);
         }
       } catch (const player::OptionError& problem) {
         std::cerr << problem.what() << '\n';
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
       return bad_command_line();
     }
     if (command == "shot" || command == "layout") {
-      return drawn(command, std::vector<std::string>(argv + 2, argv + argc), in, out);
+      return shot_or_layout(command, std::vector<std::string>(argv + 2, argv + argc), in, out);
     }
     if (command == "open") return open(std::vector<std::string>(argv + 2, argv + argc), out);
     // `guide` alone opens the bundled guide, `guide SCENE` that scene, with open's options.

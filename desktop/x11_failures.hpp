@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-namespace window {
+namespace desktop {
 
 // The exit status of a window ended by the window system.
 inline constexpr int window_system_failed = 3;
@@ -15,4 +15,4 @@ inline constexpr int window_system_failed = 3;
 // the window.
 void end_on_x11_failure(std::ostream& out);
 
-}  // namespace window
+}  // namespace desktop

@@ -11,12 +11,12 @@
 
 #include "player/options.hpp"
 
-namespace player {
+namespace drawn {
 
 struct DrawnRun {
   std::string scene;
   std::optional<std::string> script;
-  DrawOptions options;
+  player::DrawOptions options;
 };
 
 // Writes the PNG to options.out, which must be set.
@@ -29,4 +29,4 @@ int layout(const DrawnRun& run, std::istream& stdin_script, std::ostream& out, s
 // loads.
 int check_with_looks(const std::string& scene_path, std::ostream& out, std::ostream& err);
 
-}  // namespace player
+}  // namespace drawn

@@ -5,18 +5,18 @@
 
 #include <cstddef>
 
-#include "scene/groups.hpp"
 #include "scene/node_ref.hpp"
 #include "scene/registry.hpp"
+#include "steps/groups.hpp"
 
-namespace scene {
+namespace steps {
 
 class HomeMenuSwitch {
  public:
   // Bound by the scene; nothing here reads or sets it.
-  NodeRef MainHomeMenu;
-  NodeRef GuideHomeMenu;
-  NodeRef DietHomeMenu;
+  scene::NodeRef MainHomeMenu;
+  scene::NodeRef GuideHomeMenu;
+  scene::NodeRef DietHomeMenu;
 
   void GuideMainButton() { show(guide); }
   void DietMainButton() { show(diet); }
@@ -26,15 +26,16 @@ class HomeMenuSwitch {
   // Bound through `Self`: a member pointer of this second base, converted to one of `Self`,
   // would be called at an offset that the sanitizer's type check rejects.
   template <class Self>
-  static void describe_home_menu_fields(ClassTable<Self>& t) {
+  static void describe_home_menu_fields(scene::ClassTable<Self>& t) {
     t.field(
-        "MainHomeMenu", [](Self& s) -> NodeRef& { return s.MainHomeMenu; }, Binding::optional);
-    t.field("GuideHomeMenu", [](Self& s) -> NodeRef& { return s.GuideHomeMenu; });
-    t.field("DietHomeMenu", [](Self& s) -> NodeRef& { return s.DietHomeMenu; });
+        "MainHomeMenu", [](Self& s) -> scene::NodeRef& { return s.MainHomeMenu; },
+        scene::Binding::optional);
+    t.field("GuideHomeMenu", [](Self& s) -> scene::NodeRef& { return s.GuideHomeMenu; });
+    t.field("DietHomeMenu", [](Self& s) -> scene::NodeRef& { return s.DietHomeMenu; });
   }
 
   template <class Self>
-  static void describe_home_menu_handlers(ClassTable<Self>& t) {
+  static void describe_home_menu_handlers(scene::ClassTable<Self>& t) {
     t.handler("GuideMainButton", [](Self& s) { s.GuideMainButton(); });
     t.handler("DietMainButton", [](Self& s) { s.DietMainButton(); });
     t.handler("BackToHomeButton", [](Self& s) { s.BackToHomeButton(); });
@@ -49,4 +50,4 @@ class HomeMenuSwitch {
   void show(std::size_t chosen) const { radio_show(Group<2>{GuideHomeMenu, DietHomeMenu}, chosen); }
 };
 
-}  // namespace scene
+}  // namespace steps

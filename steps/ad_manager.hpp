@@ -7,16 +7,16 @@
 #include "scene/controller.hpp"
 #include "scene/slot.hpp"
 
-namespace scene {
+namespace steps {
 
 // The one banner the ad manager requests: the ad network's standard size at the bottom centre
 // of the screen. The front ends' previews keep its strip free.
-inline constexpr BannerRequest bottom_banner{{320, 50, 8, 5}, "defaultBanner"};
+inline constexpr scene::BannerRequest bottom_banner{{320, 50, 8, 5}, "defaultBanner"};
 
-class AdManager : public Controller {
+class AdManager : public scene::Controller {
  public:
   // The running ad manager; written only by a start hook, never cleared by the app.
-  inline static Slot<AdManager> Instance{"admob_mannager.Instance"};
+  inline static scene::Slot<AdManager> Instance{"admob_mannager.Instance"};
 
   // One request for the bottom banner.
   virtual void Showbanner() = 0;
@@ -24,4 +24,4 @@ class AdManager : public Controller {
   virtual void ShowInstantiate() = 0;
 };
 
-}  // namespace scene
+}  // namespace steps

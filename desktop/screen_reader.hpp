@@ -9,7 +9,7 @@
 
 #include "window/app.hpp"
 
-namespace window {
+namespace desktop {
 
 class ScreenReader {
  public:
@@ -21,10 +21,10 @@ class ScreenReader {
   ScreenReader& operator=(const ScreenReader&) = delete;
 
   // The app's screen as it is now: the tree follows it.
-  void follow(App& app);
+  void follow(window::App& app);
   // Answers the bus's calls that wait, then runs on `app` what they asked for; the exit status
   // when that made the app quit.
-  std::optional<int> answer(App& app);
+  std::optional<int> answer(window::App& app);
 
   struct Tree;
 
@@ -33,4 +33,4 @@ class ScreenReader {
   std::unique_ptr<Tree> tree_;
 };
 
-}  // namespace window
+}  // namespace desktop

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace window {
+namespace desktop {
 
 class DesktopLinks {
  public:
@@ -37,4 +37,4 @@ class DesktopLinks {
   std::vector<Running> running_;
 };
 
-}  // namespace window
+}  // namespace desktop
