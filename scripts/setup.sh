@@ -6,7 +6,7 @@ packages=(g++ cmake ninja-build pkg-config libyaml-dev libgtest-dev libbenchmark
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev libfontconfig-dev fonts-roboto-unhinted
   libx11-dev xvfb xdotool imagemagick x11-utils
   libatk1.0-dev libatk-bridge2.0-dev at-spi2-core dbus-daemon dbus-bin python3-pyatspi
-  libclang-rt-14-dev clang-format hyperfine time)
+  libclang-rt-14-dev clang-format hyperfine time python3 unicode-data)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

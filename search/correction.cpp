@@ -59,7 +59,7 @@ std::optional<Index::Correction> Index::correction(const std::string& typed) con
   std::optional<Candidate> best;
   auto consider = [&](const std::string& folded, const std::string& sound,
                       const std::string& surface, bool from_table, std::uint32_t uses) {
-    if (!same_start(typed, folded) || is_stop_word(folded)) return;
+    if (!same_start(typed, folded) || is_stop_word(surface)) return;
     const std::size_t edits = typing_distance(typed, typed_sound, folded, sound, most);
     if (edits > most) return;
     if (!slip(typed, folded, edits)) return;

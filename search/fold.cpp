@@ -4,25 +4,27 @@
 #include <array>
 #include <optional>
 
+#include "search/fold_table.hpp"
+
 namespace search {
 namespace {
 
-// Where a code point leaves a word: a letter or digit folds to lower-case ASCII (or stays, for
-// letters outside the Latin ones), an apostrophe inside a word vanishes, a hyphen or dash joins
-// the parts of a compound, and everything else separates.
-enum class Kind { letters, apostrophe, hyphen, separator };
+// Where a code point leaves a word: a letter or digit folds (fold_table.hpp), a mark joins the
+// word and adds nothing, an apostrophe inside a word vanishes, a hyphen or dash joins the parts of
+// a compound, and everything else separates.
+enum class Kind { letters, mark, apostrophe, hyphen, separator };
 
 struct Folded {
   Kind kind = Kind::separator;
   std::string_view text;
 };
 
-// U+00C0 to U+00FF folded to their base letters ("" for the signs among them).
-constexpr std::array<std::string_view, 64> latin1 = {
-    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
-    "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "ss",
-    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
-    "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "y"};
+constexpr std::array<char32_t, 3> apostrophes = {U'\'', U'\u2018', U'\u2019'};
+constexpr std::array<char32_t, 4> hyphens = {U'-', U'\u2010', U'\u2011', U'\u2013'};
+
+bool is_one_of(const auto& set, char32_t cp) {
+  return std::find(set.begin(), set.end(), cp) != set.end();
+}
 
 // Decodes one code point at `at`, moving past it; nullopt for a byte that starts no valid
 // sequence, which is skipped alone.
@@ -50,48 +52,57 @@ std::optional<char32_t> decode(std::string_view text, std::size_t& at) {
   return cp;
 }
 
-// The blocks of other scripts' letters, roughly: punctuation, symbols, arrows, bullets and emoji
-// lie between and after them.
-bool is_other_letter(char32_t cp) {
-  return (cp >= 0x180 && cp < 0x2000) || (cp >= 0x3040 && cp < 0xD800) ||
-         (cp >= 0xF900 && cp < 0xFE00) || (cp >= 0x20000 && cp < 0x30000);
+void append_utf8(char32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+    return;
+  }
+  std::size_t n = cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+  const unsigned char lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+  out += static_cast<char>(lead[n] | (cp >> (6 * (n - 1))));
+  for (std::size_t i = n - 1; i > 0; --i)
+    out += static_cast<char>(0x80 | ((cp >> (6 * (i - 1))) & 0x3f));
+}
+
+Folded fold_from_tables(char32_t cp, std::string& scratch) {
+  if (is_one_of(apostrophes, cp)) return {Kind::apostrophe, {}};
+  if (is_one_of(hyphens, cp)) return {Kind::hyphen, {}};
+  auto mapping = std::lower_bound(fold_mappings.begin(), fold_mappings.end(), cp,
+                                  [](const FoldMapping& m, char32_t c) { return m.code < c; });
+  if (mapping != fold_mappings.end() && mapping->code == cp)
+    return {Kind::letters, mapping->folded};
+  // The last run that starts at or before `cp`.
+  auto range = std::upper_bound(fold_ranges.begin(), fold_ranges.end(), cp,
+                                [](char32_t c, const FoldRange& r) { return c < r.first; });
+  if (range == fold_ranges.begin() || (--range)->last < cp) return {};
+  if (range->kind == FoldRange::mark) return {Kind::mark, {}};
+  scratch.clear();
+  append_utf8(cp, scratch);
+  return {Kind::letters, scratch};
+}
+
+// ASCII, nearly all that a guide and a query hold, looked up in the tables once.
+const std::array<Folded, 0x80>& ascii_folded() {
+  static const std::array<char, 0x80> characters = [] {
+    std::array<char, 0x80> all{};
+    for (std::size_t c = 0; c < all.size(); ++c) all[c] = static_cast<char>(c);
+    return all;
+  }();
+  static const std::array<Folded, 0x80> folded = [] {
+    std::array<Folded, 0x80> all;
+    std::string scratch;
+    for (char32_t c = 0; c < all.size(); ++c) {
+      all[c] = fold_from_tables(c, scratch);
+      // A letter that stays itself points into `scratch`, which goes.
+      if (all[c].text.data() == scratch.data()) all[c].text = {&characters[c], 1};
+    }
+    return all;
+  }();
+  return folded;
 }
 
 Folded fold(char32_t cp, std::string& scratch) {
-  if (cp < 0x80) {
-    char c = static_cast<char>(cp);
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-      scratch.assign(1, c);
-      return {Kind::letters, scratch};
-    }
-    if (c == '\'') return {Kind::apostrophe, {}};
-    if (c == '-') return {Kind::hyphen, {}};
-    return {};
-  }
-  if (cp == 0x2019 || cp == 0x2018) return {Kind::apostrophe, {}};
-  if (cp == 0x2010 || cp == 0x2011 || cp == 0x2013) return {Kind::hyphen, {}};
-  if (cp >= 0xC0 && cp <= 0xFF && !latin1[cp - 0xC0].empty()) {
-    return {Kind::letters, latin1[cp - 0xC0]};
-  }
-  // Latin Extended-A pairs upper and lower case as even and odd; their base letters are not
-  // worth a table here, so they stay as they are, in lower case.
-  if (cp >= 0x100 && cp <= 0x17F) cp |= 1;
-  // Cyrillic capitals, of the other scripts the likeliest among readers here, fold to lower case.
-  if (cp >= 0x410 && cp <= 0x42F) cp += 0x20;
-  if (cp >= 0x400 && cp <= 0x40F) cp += 0x50;
-  if (is_other_letter(cp)) {
-    // Other scripts keep their letters as they are: a word of them still matches itself.
-    scratch.clear();
-    std::size_t n = cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
-    const unsigned char lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
-    scratch += static_cast<char>(lead[n] | (cp >> (6 * (n - 1))));
-    for (std::size_t i = n - 1; i > 0; --i) {
-      scratch += static_cast<char>(0x80 | ((cp >> (6 * (i - 1))) & 0x3f));
-    }
-    return {Kind::letters, scratch};
-  }
-  return {};
+  return cp < 0x80 ? ascii_folded()[cp] : fold_from_tables(cp, scratch);
 }
 
 bool ends_with(const std::string& word, std::string_view end) {
@@ -171,6 +182,9 @@ std::vector<Token> tokenize(std::string_view text) {
         current.surface += f.text;
         current.end = static_cast<std::uint32_t>(at);
         break;
+      case Kind::mark:
+        if (in_word) current.end = static_cast<std::uint32_t>(at);
+        break;
       case Kind::apostrophe:
         // "baby's" reads as "babys", whose singular is "baby"; one outside a word separates.
         if (!in_word) finish_compound();
@@ -187,6 +201,16 @@ std::vector<Token> tokenize(std::string_view text) {
   finish_word();
   finish_compound();
   return tokens;
+}
+
+bool is_hyphen(std::string_view text) {
+  std::string hyphen;
+  for (char32_t cp : hyphens) {
+    hyphen.clear();
+    append_utf8(cp, hyphen);
+    if (text == hyphen) return true;
+  }
+  return false;
 }
 
 std::string fold_word(std::string_view word) {

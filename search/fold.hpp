@@ -1,6 +1,7 @@
 // Words as search compares them: a text cut into words, each folded (lower case, accents off,
-// apostrophes dropped) and reduced to its singular, with the byte range it came from, so that
-// "Pre-eclampsia", "pre eclampsia" and "preeclampsia" meet and a match can be marked in the text.
+// apostrophes dropped; fold_table.hpp) and reduced to its singular, with the byte range it came
+// from, so that "Pre-eclampsia", "pre eclampsia" and "preeclampsia" meet and a match can be marked
+// in the text.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,9 @@ struct Token {
 // The words of a UTF-8 text; invalid bytes and every character that is not a letter or digit
 // separate words.
 std::vector<Token> tokenize(std::string_view text);
+
+// Whether `text` is one hyphen or dash, of those that join the parts of a compound word.
+bool is_hyphen(std::string_view text);
 
 // One word folded and made singular, as tokenize() would give it.
 std::string fold_word(std::string_view word);

@@ -158,7 +158,7 @@ std::vector<Index::Concept> Index::concepts(std::string_view query) const {
   }
   bool unfinished = !query.empty() && !tokens.empty() && tokens.back().end == query.size();
   bool only_stop_words = std::all_of(tokens.begin(), tokens.end(),
-                                     [](const Token& t) { return is_stop_word(t.word); });
+                                     [](const Token& t) { return is_stop_word(t.surface); });
   const std::vector<SynonymGroup>& groups = synonym_groups();
 
   std::vector<Concept> out;
@@ -195,7 +195,7 @@ std::vector<Index::Concept> Index::concepts(std::string_view query) const {
       continue;
     }
     Token& t = tokens[i++];
-    if (is_stop_word(t.word) && !only_stop_words) continue;
+    if (is_stop_word(t.surface) && !only_stop_words) continue;
     Concept c =
         concept_of_word(std::move(t.word), std::move(t.surface), unfinished && i == tokens.size());
     c.begin = t.begin;

@@ -5,13 +5,13 @@
 
 namespace search {
 
-bool is_stop_word(std::string_view folded) {
+bool is_stop_word(std::string_view typed) {
   static constexpr std::array<std::string_view, 39> words = {
-      "a",   "am",   "an",   "and",  "are",   "at",     "be",    "can",  "do",   "doe",
+      "a",   "am",   "an",   "and",  "are",   "at",     "be",    "can",  "do",   "does",
       "for", "how",  "i",    "if",   "in",    "is",     "it",    "me",   "my",   "of",
       "on",  "or",   "the",  "to",   "what",  "when",   "where", "why",  "will", "with",
       "you", "your", "this", "that", "there", "should", "much",  "many", "often"};
-  return std::find(words.begin(), words.end(), folded) != words.end();
+  return std::find(words.begin(), words.end(), typed) != words.end();
 }
 
 std::string single_spaced(std::string_view text) {

@@ -8,8 +8,9 @@
 
 namespace search {
 
-// Words such as "can", "I" and "the", dropped from a query unless it has nothing else.
-bool is_stop_word(std::string_view folded);
+// Words such as "can", "I" and "the", dropped from a query unless it has nothing else: folded as
+// typed, before the singular, which would take "wills" for "will".
+bool is_stop_word(std::string_view typed);
 
 // The most edits for a typed word of `length` letters to still be taken for a word of the guide:
 // none under 4, one up to 6, two in longer words.

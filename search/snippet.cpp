@@ -23,8 +23,7 @@ Snippet make_snippet(std::string_view text, const std::function<bool(const Token
   // A hyphened word and its parts are marked over one another, or with only the hyphen between.
   auto joins = [&](std::size_t end, std::size_t begin) {
     if (begin <= end) return true;
-    std::string_view gap = text.substr(end, begin - end);
-    return gap == "-" || gap == "\u2010" || gap == "\u2011" || gap == "\u2013";
+    return is_hyphen(text.substr(end, begin - end));
   };
   for (std::size_t i = 1; i < marks.size();) {
     if (joins(marks[i - 1].second, marks[i].first)) {

@@ -24,6 +24,16 @@ TEST(Fold, WordsAreFoldedAndMadeSingular) {
   const std::vector<Case> cases = {
       {"case and punctuation", "Feeling SICK? Rest.", {"feeling", "sick", "rest"}},
       {"accents", "Café naïve Ökonom", {"cafe", "naive", "okonom"}},
+      {"Latin Extended-A", "Łódź ŁÓDŹ łza Dvořák", {"lodz", "lodz", "lza", "dvorak"}},
+      {"letters with a stroke and ligatures",
+       "Øre Straße æble œuf þing",
+       {"ore", "strasse", "aeble", "oeuf", "thing"}},
+      {"an accent typed after its letter", "cafe\u0301 nai\u0308ve", {"cafe", "naive"}},
+      {"wide letters, a ligature, a dotted capital",
+       "ＧＰ \ufb01sh İstanbul",
+       {"gp", "fish", "istanbul"}},
+      {"digits of another script", "\u0663\u0667 weeks", {"37", "week"}},
+      {"other scripts fold their case alone", "ΑΒΓ Ёлка", {"αβγ", "ёлка"}},
       {"other scripts keep their letters", "Добрий день", {"добрий", "день"}},
       {"plurals", "babies movements kicks glass", {"baby", "movement", "kick", "glass"}},
       {"short words and -us, -is keep their s",
@@ -45,6 +55,23 @@ TEST(Fold, WordsAreFoldedAndMadeSingular) {
       {"empty", "", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(words_of(c.text), c.words) << c.name;
+}
+
+// U+0139 to U+0148 pair capital and small letter the other way round from the rest of the block.
+TEST(Fold, LatinExtendedALettersFoldToTheirBaseLetter) {
+  for (char32_t cp = 0x139; cp <= 0x148; ++cp) {
+    std::string letter;
+    letter += static_cast<char>(0xC0 | (cp >> 6));
+    letter += static_cast<char>(0x80 | (cp & 0x3F));
+    EXPECT_EQ(search::fold_word(letter), cp <= 0x142 ? "l" : "n") << std::hex << static_cast<std::uint32_t>(cp);
+  }
+}
+
+TEST(Fold, AHyphenIsOneOfTheDashesThatJoin) {
+  for (const char* hyphen : {"-", "\u2010", "\u2011", "\u2013"})
+    EXPECT_TRUE(search::is_hyphen(hyphen));
+  for (const char* other : {"", "--", "\u2014", " ", "a", "\xe2\x80"})
+    EXPECT_FALSE(search::is_hyphen(other));
 }
 
 TEST(Fold, TokensKeepTheirBytesAndPlaces) {

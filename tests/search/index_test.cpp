@@ -26,6 +26,7 @@ std::vector<search::Page> pages() {
        {{"vac_text",
          "The whooping cough vaccine is best from 20 "
          "weeks. Drink water."}}},
+      {"planning", "Planning ahead", {{"plan_wills", "Parents write wills."}}},
   };
 }
 
@@ -69,6 +70,8 @@ TEST(Index, RanksPagesForQueries) {
       {"vaccines whoo", {"vaccines"}},
       // Stop words alone still search; among others they are dropped.
       {"can i get the jab ", {"vaccines"}},
+      // A word is a stop word as typed, not as its singular: "wills" is not "will".
+      {"making wills ", {"planning"}},
   };
   for (const Case& c : cases) EXPECT_EQ(ids(index, c.query), c.ranked) << c.query;
 }
