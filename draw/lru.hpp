@@ -1,6 +1,6 @@
-// Values by text key, the most recently used kept within a count and a total weight (a cache's
-// pixels or bytes). The owner decides what to drop and when: it takes the least recently used
-// out until a new entry fits, and frees what the value holds.
+// Values by key (a text, or a hash), the most recently used kept within a count and a total weight
+// (a cache's pixels or bytes). The owner decides what to drop and when: it takes the least recently
+// used out until a new entry fits, and frees what the value holds.
 #pragma once
 
 #include <cstddef>
@@ -12,14 +12,14 @@
 
 namespace draw {
 
-template <class Value>
+template <class Value, class Key = std::string>
 class Lru {
  public:
   Lru(std::size_t max_entries, std::uint64_t max_weight)
       : max_entries_(max_entries), max_weight_(max_weight) {}
 
   // The value of `key`, now the most recently used; nullptr when there is none.
-  Value* find(const std::string& key) {
+  Value* find(const Key& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
     order_.splice(order_.begin(), order_, it->second.place);
@@ -30,14 +30,14 @@ class Lru {
     return entries_.size() < max_entries_ && weight_ + weight <= max_weight_;
   }
   // Adds `key`, which must be absent, as the most recently used.
-  void add(std::string key, Value value, std::uint64_t weight) {
+  void add(Key key, Value value, std::uint64_t weight) {
     auto [it, added] = entries_.emplace(std::move(key), Entry{std::move(value), weight, {}});
     order_.push_front(&it->first);
     it->second.place = order_.begin();
     weight_ += weight;
   }
   // Removes `key` if present.
-  void erase(const std::string& key) {
+  void erase(const Key& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return;
     order_.erase(it->second.place);
@@ -67,7 +67,7 @@ class Lru {
 
  private:
   // The keys of the entries (stable in the map's nodes), the most recently used first.
-  using Order = std::list<const std::string*>;
+  using Order = std::list<const Key*>;
   struct Entry {
     Value value;
     std::uint64_t weight = 0;
@@ -76,7 +76,7 @@ class Lru {
 
   std::size_t max_entries_;
   std::uint64_t max_weight_;
-  std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<Key, Entry> entries_;
   Order order_;
   std::uint64_t weight_ = 0;
 };

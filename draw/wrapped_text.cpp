@@ -1,39 +1,53 @@
 #include "draw/wrapped_text.hpp"
 
-#include <cstring>
+#include <bit>
+#include <functional>
 
 namespace draw {
 namespace {
 
-std::size_t bytes_of(const std::string& key, const WrappedText& wrapped) {
-  std::size_t n = key.size() + sizeof(WrappedText);
+std::size_t bytes_of(std::string_view text, const WrappedText& wrapped) {
+  std::size_t n = text.size() + sizeof(WrappedText);
   for (const WrappedLine& line : wrapped.lines) n += sizeof line + line.text.size();
   return n;
 }
 
+// Sizes compare as the layout computed them, bit for bit.
+bool same(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
 }  // namespace
 
-std::string WrapCache::key(const std::string& text, float size, look::Weight weight, float width) {
-  std::string k(sizeof size + sizeof weight + sizeof width, '\0');
-  std::memcpy(k.data(), &size, sizeof size);
-  std::memcpy(k.data() + sizeof size, &weight, sizeof weight);
-  std::memcpy(k.data() + sizeof size + sizeof weight, &width, sizeof width);
-  return k + text;
+bool WrapCache::Entry::is(std::string_view other_text, float other_size, look::Weight other_weight,
+                          float other_width) const {
+  return same(size, other_size) && same(width, other_width) && weight == other_weight &&
+         text == other_text;
 }
 
-std::shared_ptr<const WrappedText> WrapCache::find(const std::string& text, float size,
+std::uint64_t WrapCache::key(std::string_view text, float size, look::Weight weight, float width) {
+  const std::uint64_t sizes =
+      std::uint64_t{std::bit_cast<std::uint32_t>(size)} << 32 | std::bit_cast<std::uint32_t>(width);
+  const std::uint64_t h = std::hash<std::string_view>{}(text);
+  // Mixed so that the same text at another size, weight or width lands elsewhere.
+  return h ^
+         ((sizes ^ static_cast<std::uint64_t>(weight)) * 0x9E3779B97F4A7C15u + (h << 6) + (h >> 2));
+}
+
+std::shared_ptr<const WrappedText> WrapCache::find(std::string_view text, float size,
                                                    look::Weight weight, float width) {
-  const auto* found = entries_.find(key(text, size, weight, width));
-  return found ? *found : nullptr;
+  const Entry* found = entries_.find(key(text, size, weight, width));
+  return found && found->is(text, size, weight, width) ? found->wrapped : nullptr;
 }
 
-void WrapCache::put(const std::string& text, float size, look::Weight weight, float width,
+void WrapCache::put(std::string_view text, float size, look::Weight weight, float width,
                     std::shared_ptr<const WrappedText> wrapped) {
-  std::string k = key(text, size, weight, width);
+  const std::uint64_t k = key(text, size, weight, width);
+  // Whatever had this hash, this text or another, makes way.
   entries_.erase(k);
-  const std::size_t bytes = bytes_of(k, *wrapped);
+  const std::size_t bytes = sizeof(Entry) + bytes_of(text, *wrapped);
   while (!entries_.empty() && !entries_.fits(bytes)) entries_.pop_least_recent();
-  entries_.add(std::move(k), std::move(wrapped), bytes);
+  entries_.add(k, Entry{std::string(text), size, weight, width, std::move(wrapped)}, bytes);
 }
 
 }  // namespace draw

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "draw/lru.hpp"
@@ -30,28 +32,39 @@ struct WrappedText {
   float widest_word = 0;
 };
 
-// Wraps by text, size, weight and width. Past either bound the least recently used wraps go, so
-// that paging through a long guide keeps the pages read last.
+// Wraps by text, size, weight and width, found by a hash of them, so that a look-up copies no
+// text; the entry keeps its text to tell a hash's two texts apart. Past either bound the least
+// recently used wraps go, so that paging through a long guide keeps the pages read last.
 class WrapCache {
  public:
   static constexpr std::size_t max_entries = 4096;
-  // The texts kept, as keys and as lines: 16 MiB.
+  // The texts kept, with their lines: 16 MiB.
   static constexpr std::size_t max_bytes = std::size_t{16} << 20;
 
   // Marks a wrap found as the most recently used.
-  std::shared_ptr<const WrappedText> find(const std::string& text, float size, look::Weight weight,
+  std::shared_ptr<const WrappedText> find(std::string_view text, float size, look::Weight weight,
                                           float width);
-  void put(const std::string& text, float size, look::Weight weight, float width,
+  void put(std::string_view text, float size, look::Weight weight, float width,
            std::shared_ptr<const WrappedText> wrapped);
   std::size_t size() const { return entries_.size(); }
   std::size_t bytes() const { return entries_.weight(); }
   void clear() { entries_.clear(); }
 
  private:
-  static std::string key(const std::string& text, float size, look::Weight weight, float width);
+  struct Entry {
+    std::string text;
+    float size;
+    look::Weight weight;
+    float width;
+    std::shared_ptr<const WrappedText> wrapped;
+
+    bool is(std::string_view text, float size, look::Weight weight, float width) const;
+  };
+
+  static std::uint64_t key(std::string_view text, float size, look::Weight weight, float width);
 
   // Weighed in bytes.
-  Lru<std::shared_ptr<const WrappedText>> entries_{max_entries, max_bytes};
+  Lru<Entry, std::uint64_t> entries_{max_entries, max_bytes};
 };
 
 }  // namespace draw

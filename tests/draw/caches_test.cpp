@@ -32,6 +32,18 @@ TEST(WrapCache, AFullCacheDropsTheLeastRecentlyUsed) {
   EXPECT_NE(cache.find("new", 16, weight, 100), nullptr);
 }
 
+TEST(WrapCache, AWrapIsFoundOnlyForItsTextSizeWeightAndWidth) {
+  draw::WrapCache cache;
+  const auto regular = look::Weight::regular;
+  cache.put("Week 12", 16, regular, 100, wrap_of("Week 12"));
+  ASSERT_NE(cache.find("Week 12", 16, regular, 100), nullptr);
+  EXPECT_EQ(cache.find("Week 13", 16, regular, 100), nullptr);
+  EXPECT_EQ(cache.find("Week 12", 17, regular, 100), nullptr);
+  EXPECT_EQ(cache.find("Week 12", 16, look::Weight::bold, 100), nullptr);
+  EXPECT_EQ(cache.find("Week 12", 16, regular, 101), nullptr);
+  EXPECT_EQ(cache.find("Week 12", 100, regular, 16), nullptr);
+}
+
 TEST(WrapCache, LongTextsAreBoundedInBytes) {
   draw::WrapCache cache;
   const std::string long_text(60000, 'x');
