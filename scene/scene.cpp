@@ -124,11 +124,9 @@ void Scene::set_shown(NodeHandle node, bool shown) {
   if (effective != n.effective_shown) propagate(node.index, effective);
 }
 
-std::vector<NodeHandle> Scene::roots() const { return handles(roots_); }
+Scene::Siblings Scene::roots() const { return {this, roots_.first}; }
 
-std::vector<NodeHandle> Scene::children(NodeHandle node) const {
-  return handles(at(node).children);
-}
+Scene::Siblings Scene::children(NodeHandle node) const { return {this, at(node).children.first}; }
 
 std::optional<NodeHandle> Scene::parent(NodeHandle node) const {
   const std::uint32_t up = at(node).parent;
@@ -213,14 +211,6 @@ std::vector<std::uint32_t> Scene::listed(const Children& children) const {
   std::vector<std::uint32_t> out;
   for (std::uint32_t i = children.first; i != none; i = slots_[i].node.next_sibling) {
     out.push_back(i);
-  }
-  return out;
-}
-
-std::vector<NodeHandle> Scene::handles(const Children& children) const {
-  std::vector<NodeHandle> out;
-  for (std::uint32_t i = children.first; i != none; i = slots_[i].node.next_sibling) {
-    out.push_back(handle(i));
   }
   return out;
 }

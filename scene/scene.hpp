@@ -8,8 +8,10 @@
 // lookup yields the one created first, which is the first in scene-file order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -91,12 +93,14 @@ class Scene {
   // Puts back the own states of the nodes still alive, and the set texts as they were.
   void restore(const State& state);
 
+  class Siblings;
+
   // Visits live nodes parents before children, roots in creation order.
   void visit(const std::function<void(NodeHandle)>& visitor) const;
   // The live roots in creation order, and a live node's children in creation order: the order
   // in which a front end draws them, later over earlier.
-  std::vector<NodeHandle> roots() const;
-  std::vector<NodeHandle> children(NodeHandle node) const;
+  Siblings roots() const;
+  Siblings children(NodeHandle node) const;
   // The parent of a live node; none for a root.
   std::optional<NodeHandle> parent(NodeHandle node) const;
   std::size_t size() const { return by_id_.size(); }
@@ -141,7 +145,6 @@ class Scene {
   void add_tagged_below(std::uint32_t index, std::int64_t delta);
   Children& children_of(std::uint32_t parent);
   std::vector<std::uint32_t> listed(const Children& children) const;
-  std::vector<NodeHandle> handles(const Children& children) const;
   void link_last(std::uint32_t index);
   void unlink(std::uint32_t index);
   void release_subtree(std::uint32_t index);
@@ -160,6 +163,51 @@ class Scene {
   std::uint64_t next_order_ = 0;
   std::unordered_map<NodeHandle, std::string> texts_;
   std::uint64_t text_revision_ = 0;
+};
+
+// A list of siblings walked where it lies, without a copy: valid while no node is created or
+// destroyed.
+class Scene::Siblings {
+ public:
+  class iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = NodeHandle;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = NodeHandle;
+
+    iterator() = default;
+    NodeHandle operator*() const { return scene_->handle(index_); }
+    iterator& operator++() {
+      index_ = scene_->slots_[index_].node.next_sibling;
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    friend bool operator==(const iterator& a, const iterator& b) { return a.index_ == b.index_; }
+
+   private:
+    friend class Siblings;
+    iterator(const Scene* scene, std::uint32_t index) : scene_(scene), index_(index) {}
+
+    const Scene* scene_ = nullptr;
+    std::uint32_t index_ = none;
+  };
+
+  iterator begin() const { return {scene_, first_}; }
+  iterator end() const { return {scene_, none}; }
+  bool empty() const { return first_ == none; }
+
+ private:
+  friend class Scene;
+  Siblings(const Scene* scene, std::uint32_t first) : scene_(scene), first_(first) {}
+
+  const Scene* scene_;
+  std::uint32_t first_;
 };
 
 }  // namespace scene

@@ -214,9 +214,8 @@ class OpenByLooks {
     std::vector<Item> children;
   };
 
-  static std::vector<Item> kept(const scene::Engine& engine,
-                                const std::vector<scene::NodeHandle>& siblings, bool overlay,
-                                const LookOf& look_of) {
+  static std::vector<Item> kept(const scene::Engine& engine, scene::Scene::Siblings siblings,
+                                bool overlay, const LookOf& look_of) {
     std::vector<Item> items;
     for (scene::NodeHandle n : siblings) {
       const look::Look* l = look_of(n);
@@ -262,15 +261,20 @@ std::vector<std::string> ids_of(const scene::Engine& engine,
 OnScreen unlaid_screen(const scene::Engine& engine) {
   OnScreen out;
   const scene::Scene& scene = engine.scene();
-  std::vector<scene::NodeHandle> pending = scene.roots();
-  std::reverse(pending.begin(), pending.end());
+  // Last siblings pushed first, so that the first is taken first.
+  std::vector<scene::NodeHandle> pending;
+  auto push = [&pending](scene::Scene::Siblings siblings) {
+    const std::size_t first = pending.size();
+    pending.insert(pending.end(), siblings.begin(), siblings.end());
+    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
+  };
+  push(scene.roots());
   while (!pending.empty()) {
     scene::NodeHandle node = pending.back();
     pending.pop_back();
     if (!scene.shown(node)) continue;
     if (engine.is_button(node)) out.tappable.push_back(node);
-    std::vector<scene::NodeHandle> children = scene.children(node);
-    pending.insert(pending.end(), children.rbegin(), children.rend());
+    push(scene.children(node));
   }
   return out;
 }

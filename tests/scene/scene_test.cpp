@@ -12,6 +12,10 @@ using scene::NodeHandle;
 using scene::NodeRef;
 using scene::Scene;
 
+std::vector<NodeHandle> listed(Scene::Siblings siblings) {
+  return {siblings.begin(), siblings.end()};
+}
+
 std::string tagged_id(const Scene& s, std::string_view tag = "LevelPannels") {
   auto found = s.find_shown_with_tag(tag);
   return found ? s.id(*found) : "none";
@@ -233,8 +237,8 @@ TEST(SceneTree, RootsAndChildrenInCreationOrderWithoutDestroyedNodes) {
   NodeHandle a2 = s.create("a2", true, "", a);
   NodeHandle a3 = s.create("a3", true, "", a);
   s.destroy(a2);
-  EXPECT_EQ(s.roots(), (std::vector<NodeHandle>{a, b}));
-  EXPECT_EQ(s.children(a), (std::vector<NodeHandle>{a1, a3}));
+  EXPECT_EQ(listed(s.roots()), (std::vector<NodeHandle>{a, b}));
+  EXPECT_EQ(listed(s.children(a)), (std::vector<NodeHandle>{a1, a3}));
   EXPECT_TRUE(s.children(b).empty());
 }
 
