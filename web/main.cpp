@@ -1,6 +1,7 @@
 // The browser front end: the bundled guide in a canvas that fills the page, driven from the
 // browser's frame callback. Each callback handles the pending events and lets the app repaint
 // when the picture changed; the page's history turns the browser's Back into the app's back key.
+#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 

@@ -1,5 +1,7 @@
 #include "window/app.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -336,7 +338,7 @@ search::OnScreen App::on_screen(const scene::Engine& engine) {
 
 // While the field is open, Space is typed rather than tapping the focus, and Enter with nothing
 // in focus opens the best result.
-std::optional<std::optional<int>> App::search_key(SDL_Keycode key) {
+std::optional<std::optional<int>> App::search_key(std::int32_t key) {
   if (!search_->open() || ads_.preview().interstitial) return std::nullopt;
   switch (key) {
     case SDLK_BACKSPACE:
@@ -370,7 +372,7 @@ std::optional<int> App::move_focus(bool backward) {
 
 // The back key closes an interstitial that is up, as a phone's back key does, and reaches the
 // app otherwise. Enter and Space tap the focused button.
-std::optional<int> App::key_down(SDL_Keycode key, Uint16 modifiers) {
+std::optional<int> App::key_down(std::int32_t key, std::uint16_t modifiers) {
   if (std::optional<std::optional<int>> searched = search_key(key)) return *searched;
   switch (key) {
     case SDLK_SLASH:

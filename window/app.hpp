@@ -4,8 +4,7 @@
 // SDL's dummy driver.
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +29,9 @@
 #include "window/sdl_window.hpp"
 #include "window/search_field.hpp"
 #include "window/start_timings.hpp"
+
+// SDL's event, which only the includers that make one need in full.
+union SDL_Event;
 
 namespace window {
 
@@ -149,14 +151,15 @@ class App {
  private:
   std::optional<int> pointer_down(float x, float y);
   std::optional<int> pointer_up(float x, float y);
-  std::optional<int> key_down(SDL_Keycode key, Uint16 modifiers);
+  // An SDL_Keycode and its SDL_Keymod.
+  std::optional<int> key_down(std::int32_t key, std::uint16_t modifiers);
   // Tab and Shift+Tab: focus to the next button, scrolled into view.
   std::optional<int> move_focus(bool backward);
   // What a tap on the button `index` does.
   void tap(std::size_t index);
   // The search field's keys while it is open: Backspace, Enter and Space; nullopt for the others,
   // which go on as usual.
-  std::optional<std::optional<int>> search_key(SDL_Keycode key);
+  std::optional<std::optional<int>> search_key(std::int32_t key);
   // The `/` key: the taps that bring the search up.
   std::optional<int> open_search();
   // Plays a search result's taps, a frame after each, and scrolls its text into view.
@@ -204,7 +207,8 @@ class App {
   draw::ScrollOffsets scroll_;
   // The last layout's frames, taken again where an event changed nothing below them.
   draw::LiveFrames frames_;
-  Uint32 quit_looked_ = 0;
+  // SDL's ticks.
+  std::uint32_t quit_looked_ = 0;
   draw::Screen screen_;
   // What the window shows now.
   draw::Screen painted_;

@@ -1,5 +1,7 @@
 #include "window/sdl_window.hpp"
 
+#include <SDL.h>
+
 #include <string>
 #include <string_view>
 
@@ -73,5 +75,7 @@ SdlWindow::~SdlWindow() {
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
 }
+
+std::uint32_t SdlWindow::id() const { return SDL_GetWindowID(window_); }
 
 }  // namespace window

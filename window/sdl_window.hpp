@@ -1,11 +1,15 @@
 // The platform layer: SDL's video subsystem, one window and its renderer, each released with the
-// object that made it. Nothing below the window includes SDL's window headers.
+// object that made it. Nothing below the window includes SDL's window headers, and the window's
+// own headers name SDL's types without them.
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+
+// SDL's own, which only the window's sources include.
+struct SDL_Window;
+struct SDL_Renderer;
 
 namespace window {
 
@@ -38,7 +42,7 @@ class SdlWindow {
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
-  std::uint32_t id() const { return SDL_GetWindowID(window_); }
+  std::uint32_t id() const;
 
  private:
   SDL_Window* window_ = nullptr;

@@ -3,6 +3,7 @@
 // event queue.
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
