@@ -18,10 +18,11 @@ struct FoldRange {
   Kind kind;
 };
 
-// A character of a word and what it folds to, in UTF-8.
+// A character of a word and what it folds to, in UTF-8 ended by a zero: held in place, without a
+// pointer to relocate. The longest folds take six bytes; a longer one would not compile.
 struct FoldMapping {
   char32_t code;
-  std::string_view folded;
+  char folded[7];
 };
 
 // Each sorted by code point; no character is in both.
