@@ -1,6 +1,6 @@
 #include "draw/wrapped_text.hpp"
 
-#include <bit>
+#include <cstring>
 #include <functional>
 
 namespace draw {
@@ -12,22 +12,24 @@ std::size_t bytes_of(std::string_view text, const WrappedText& wrapped) {
   return n;
 }
 
-// Sizes compare as the layout computed them, bit for bit.
-bool same(float a, float b) {
-  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+// Sizes compare as the layout computed them, bit for bit. (The browser's standard library has no
+// std::bit_cast yet.)
+std::uint32_t bits(float size) {
+  std::uint32_t out;
+  std::memcpy(&out, &size, sizeof out);
+  return out;
 }
 
 }  // namespace
 
 bool WrapCache::Entry::is(std::string_view other_text, float other_size, look::Weight other_weight,
                           float other_width) const {
-  return same(size, other_size) && same(width, other_width) && weight == other_weight &&
-         text == other_text;
+  return bits(size) == bits(other_size) && bits(width) == bits(other_width) &&
+         weight == other_weight && text == other_text;
 }
 
 std::uint64_t WrapCache::key(std::string_view text, float size, look::Weight weight, float width) {
-  const std::uint64_t sizes =
-      std::uint64_t{std::bit_cast<std::uint32_t>(size)} << 32 | std::bit_cast<std::uint32_t>(width);
+  const std::uint64_t sizes = std::uint64_t{bits(size)} << 32 | bits(width);
   const std::uint64_t h = std::hash<std::string_view>{}(text);
   // Mixed so that the same text at another size, weight or width lands elsewhere.
   return h ^

@@ -70,7 +70,7 @@ Folded fold_from_tables(char32_t cp, std::string& scratch) {
   auto mapping = std::lower_bound(fold_mappings.begin(), fold_mappings.end(), cp,
                                   [](const FoldMapping& m, char32_t c) { return m.code < c; });
   if (mapping != fold_mappings.end() && mapping->code == cp)
-    return {Kind::letters, mapping->folded};
+    return {Kind::letters, mapping->folded()};
   // The last run that starts at or before `cp`.
   auto range = std::upper_bound(fold_ranges.begin(), fold_ranges.end(), cp,
                                 [](char32_t c, const FoldRange& r) { return c < r.first; });

@@ -18,11 +18,13 @@ struct FoldRange {
   Kind kind;
 };
 
-// A character of a word and what it folds to, in UTF-8 ended by a zero: held in place, without a
-// pointer to relocate. The longest folds take six bytes; a longer one would not compile.
+// A character of a word and what it folds to: the bytes of its UTF-8, ended by a zero, held in
+// place. The longest folds take six bytes; a longer one would not compile.
 struct FoldMapping {
   char32_t code;
-  char folded[7];
+  unsigned char folded_bytes[7];
+
+  std::string_view folded() const { return reinterpret_cast<const char*>(folded_bytes); }
 };
 
 // Each sorted by code point; no character is in both.
