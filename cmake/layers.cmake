@@ -6,8 +6,7 @@
 # A project defines guide_library_NAME for each name of the last column that the folders it
 # builds use, then calls guide_add_layers(FOLDER...).
 
-set(GUIDE_ROOT "${CMAKE_CURRENT_LIST_DIR}/..")
-cmake_path(NORMAL_PATH GUIDE_ROOT)
+get_filename_component(GUIDE_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 set(GUIDE_LAYER_TABLE "${GUIDE_ROOT}/README.md")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${GUIDE_LAYER_TABLE}")
 
