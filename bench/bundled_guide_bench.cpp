@@ -19,8 +19,8 @@
 #include "draw/offscreen.hpp"
 #include "draw/painter.hpp"
 #include "draw/resources.hpp"
+#include "drawn/compile_command.hpp"
 #include "front/scene_looks.hpp"
-#include "player/compile_command.hpp"
 #include "scenefile/compiled_scene.hpp"
 #include "scenefile/scene_load.hpp"
 
@@ -65,7 +65,7 @@ const std::string& compiled_guide() {
   static const std::string path = [] {
     std::string file = (std::filesystem::temp_directory_path() / "guide-bench.scene").string();
     std::ostringstream quiet;
-    if (player::compile(guide_file, file, quiet, quiet) != 0) {
+    if (drawn::compile(guide_file, file, quiet, quiet) != 0) {
       throw std::runtime_error("the bundled guide does not compile: " + quiet.str());
     }
     return file;

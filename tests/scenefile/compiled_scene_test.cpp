@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "scene/probe.hpp"
@@ -125,7 +126,8 @@ TEST(CompiledScene, BuildsAWorkingScene) {
   const scene::Scene& scene = engine.scene();
   ASSERT_TRUE(scene.find("go"));
   EXPECT_FALSE(scene.shown(*scene.find("growth")));
-  EXPECT_EQ(scene.children(*scene.find("page")).size(), 3u);
+  const scene::Scene::Siblings page = scene.children(*scene.find("page"));
+  EXPECT_EQ(std::distance(page.begin(), page.end()), 3);
   EXPECT_EQ(scene.find_shown_with_tag("Heading"), scene.find("title"));
   auto& probe = static_cast<Probe&>(*engine.find_controller("probe"));
   EXPECT_EQ(probe.label, "Hello");
