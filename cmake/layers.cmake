@@ -11,9 +11,11 @@ set(GUIDE_LAYER_TABLE "${GUIDE_ROOT}/README.md")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${GUIDE_LAYER_TABLE}")
 
 # GUIDE_LAYERS: the table's folders, in its order; GUIDE_USES_<folder>: the folders of its row
-# that it includes or links; GUIDE_LIBRARIES_<folder>: what it needs beyond the standard library.
+# that it includes or links; GUIDE_LIBRARIES_<folder>: what it needs beyond the standard library;
+# GUIDE_LINKED_WHOLE: the folders that a row links without including them.
 file(STRINGS "${GUIDE_LAYER_TABLE}" guide_rows REGEX "^\\| *`[a-z_]+/` *\\|")
 set(GUIDE_LAYERS)
+set(GUIDE_LINKED_WHOLE)
 foreach(row IN LISTS guide_rows)
   string(REGEX MATCHALL "[^|]+" cells "${row}")
   list(LENGTH cells count)
@@ -27,6 +29,9 @@ foreach(row IN LISTS guide_rows)
   string(REGEX REPLACE "[ `/]" "" folder "${folder}")
   string(REGEX MATCHALL "`[a-z_]+/`" uses "${includes} ${links}")
   list(TRANSFORM uses REPLACE "[`/]" "")
+  string(REGEX MATCHALL "`[a-z_]+/`" links "${links}")
+  list(TRANSFORM links REPLACE "[`/]" "")
+  list(APPEND GUIDE_LINKED_WHOLE ${links})
   string(REGEX MATCHALL "[A-Za-z0-9_]+" libraries "${libraries}")
   list(APPEND GUIDE_LAYERS ${folder})
   set(GUIDE_USES_${folder} ${uses})
@@ -69,16 +74,21 @@ function(guide_add_layers)
     endforeach()
     set_property(GLOBAL PROPERTY GUIDE_REACH_${folder} "${reach}")
 
-    # guide_FOLDER is what others link: the folder's code whole, since a controller class
-    # registers itself from a translation unit that nothing else references, and then its row.
+    # guide_FOLDER is what others link: the folder's code, then its row. A folder linked
+    # without being included is linked whole: its controller classes register themselves from
+    # translation units that nothing references.
     add_library(guide_${folder} INTERFACE)
     file(GLOB sources CONFIGURE_DEPENDS "${GUIDE_ROOT}/${folder}/*.cpp")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(sources)
       add_library(guide_${folder}_code STATIC ${sources})
       target_include_directories(guide_${folder}_code PRIVATE "${reach}")
-      target_link_libraries(guide_${folder} INTERFACE
-        "$<LINK_LIBRARY:WHOLE_ARCHIVE,guide_${folder}_code>")
+      if(folder IN_LIST GUIDE_LINKED_WHOLE)
+        target_link_libraries(guide_${folder} INTERFACE
+          "$<LINK_LIBRARY:WHOLE_ARCHIVE,guide_${folder}_code>")
+      else()
+        target_link_libraries(guide_${folder} INTERFACE guide_${folder}_code)
+      endif()
     endif()
     foreach(used IN LISTS GUIDE_USES_${folder})
       target_link_libraries(guide_${folder} INTERFACE guide_${used})
