@@ -88,7 +88,7 @@ TEST(DesktopLinks, ALinkHasOneHandlerAtATime) {
                        "\n");
   std::filesystem::permissions(handler, std::filesystem::perms::owner_all);
   std::ostringstream err;
-  window::DesktopLinks links(err, handler);
+  desktop::DesktopLinks links(err, handler);
   auto lines = [](const std::string& file) {
     std::ifstream in(file);
     std::vector<std::string> out;
