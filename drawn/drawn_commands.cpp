@@ -48,9 +48,9 @@ int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out
     player::ScriptReader script = player::ScriptReader::open(run.script, stdin_script);
     player::ScriptRunner runner(engine, ads, out, err);
     runner.add_links(desc);
-    runner.on_scene_loaded([&](const scenefile::SceneDesc& desc) {
+    runner.on_scene_loaded([&](const scenefile::SceneDesc& loaded) {
       front::forget_replaced(engine.scene(), resources.images(), looks);
-      front::add_looks(desc, engine.scene(), resources.images(), looks);
+      front::add_looks(loaded, engine.scene(), resources.images(), looks);
     });
     if (int status = runner.run(script); status != 0) return status;
     looks.forget_dead(engine.scene());

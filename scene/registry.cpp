@@ -22,12 +22,14 @@ const Info* find_named(const std::vector<Info>& list, std::string_view name) {
 
 }  // namespace
 
-const FieldInfo* ClassInfo::field(std::string_view name) const { return find_named(fields, name); }
+const FieldInfo* ClassInfo::field(std::string_view wanted) const {
+  return find_named(fields, wanted);
+}
 
-const TextInfo* ClassInfo::text(std::string_view name) const { return find_named(texts, name); }
+const TextInfo* ClassInfo::text(std::string_view wanted) const { return find_named(texts, wanted); }
 
-const HandlerInfo* ClassInfo::handler(std::string_view name) const {
-  return find_named(handlers, name);
+const HandlerInfo* ClassInfo::handler(std::string_view wanted) const {
+  return find_named(handlers, wanted);
 }
 
 std::shared_ptr<Controller> ClassInfo::create() const {

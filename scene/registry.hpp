@@ -59,9 +59,9 @@ struct ClassInfo {
   std::vector<std::string> reads_slots;
   std::vector<std::string> registers_slots;
 
-  const FieldInfo* field(std::string_view name) const;
-  const TextInfo* text(std::string_view name) const;
-  const HandlerInfo* handler(std::string_view name) const;
+  const FieldInfo* field(std::string_view wanted) const;
+  const TextInfo* text(std::string_view wanted) const;
+  const HandlerInfo* handler(std::string_view wanted) const;
   // A new instance with every field named and unset.
   std::shared_ptr<Controller> create() const;
 };

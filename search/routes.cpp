@@ -322,18 +322,18 @@ Reach reach_pages(scene::Engine& engine, const ScenePages& pages, const LookOf& 
   for (scene::NodeHandle p : pages.page_nodes) page_watches.push_back(sight.watch(p));
   for (const SceneText& t : pages.texts) text_watches.push_back(sight.watch(t.node));
   auto visible_texts = [&] {
-    const Sight& sight = walk.sight();
+    const Sight& current = walk.sight();
     std::vector<bool> v(text_watches.size());
-    for (std::size_t i = 0; i < v.size(); ++i) v[i] = sight.shows(text_watches[i]);
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = current.shows(text_watches[i]);
     return v;
   };
   // Notes the pages that show on the screen the engine is on, reached by a tap from `from`;
   // what the tap revealed is found only when a page is new, since it needs both screens' texts.
   auto note_pages = [&](std::size_t screen, std::optional<std::size_t> from) {
-    const Sight& sight = walk.sight();
+    const Sight& current = walk.sight();
     std::vector<std::size_t> shown;
     for (std::size_t p = 0; p < pages.pages.size(); ++p) {
-      if (!reach.revealed[p] && sight.shows(page_watches[p])) shown.push_back(p);
+      if (!reach.revealed[p] && current.shows(page_watches[p])) shown.push_back(p);
     }
     if (shown.empty()) return;
     std::vector<scene::NodeHandle> revealed;

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "ads: show"}},
         OperationCase{"VideoReady", true, {"ShowVideo"}, {"ads: ready? yes", "ads: show"}},
         OperationCase{"VideoNotReady", false, {"ShowVideo"}, {"ads: ready? no"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AdManagerTest, BridgeFailureEndsTheOperationAtThatCall) {
   auto& ads = started_ad_manager();

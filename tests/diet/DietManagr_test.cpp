@@ -111,7 +111,7 @@ std::vector<HandlerCase> category_cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, DietHandlers, ::testing::ValuesIn(category_cases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, DietHandlers,
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"BackToHomeButton"},
                     without(all_fields(), {"GuideHomeMenu", "DietHomeMenu"})},
         HandlerCase{"BackToHomeAfterDietMain", false, {"DietMainButton", "BackToHomeButton"}, {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(DietTest, UnsetTitleEndsACategoryHandlerAtThatTitle) {
   DietManagr& diet = add_diet({"Three_Text"});
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelPageCase{"GuideMainButton", false},
                       LevelPageCase{"DietMainButton", false},
                       LevelPageCase{"BackToHomeButton", false}),
-    [](const auto& info) { return info.param.handler; });
+    [](const auto& test) { return test.param.handler; });
 
 TEST_F(DietTest, HandlersCloseOnlyThePageTheLatestFrameFound) {
   DietManagr& diet = add_diet();
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"ads: load", "ads: ready? yes", "ads: show",
                     "error: DietManagr.BackToMenu_Button: ad bridge failure in show"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(DietTest, ReturnWithoutAnAdManagerHidesEverythingThenFailsBeforeTheLogLine) {
   DietManagr& diet = add_diet();

@@ -144,7 +144,7 @@ TEST_P(Containers, PlaceBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, Containers, ::testing::ValuesIn(cases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST_F(LayoutTest, ListsOnlyBoxesThatDrawOrTakeTapsParentsFirst) {
   load(R"(
@@ -315,13 +315,13 @@ TEST_F(LayoutTest, BannerReservesItsStripAndSitsByItsPositionsColumn) {
   struct {
     int position;
     Rect root, banner;
-  } cases[] = {
+  } placements[] = {
       {8, {0, 0, 360, 585}, {20, 585, 320, 50}},
       {7, {0, 0, 360, 585}, {0, 585, 320, 50}},
       {9, {0, 0, 360, 585}, {40, 585, 320, 50}},
       {2, {0, 55, 360, 585}, {20, 5, 320, 50}},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : placements) {
     draw::AdPreview ads;
     ads.banner = scene::BannerPlacement{320, 50, c.position, 5};
     draw::Screen screen = lay({}, ads);

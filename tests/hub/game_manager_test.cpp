@@ -218,7 +218,7 @@ TEST_P(HubCategoriesTest, DeclaresItsBindings) {
 
 INSTANTIATE_TEST_SUITE_P(BothHubs, HubCategoriesTest,
                          ::testing::Values(game_manager, game_manager_1),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // The side-menu reset of GameManager's home return.
 class GameManagerSideMenuTest : public HubScene {};

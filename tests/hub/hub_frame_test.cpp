@@ -79,7 +79,7 @@ TEST_P(HubFrameTest, NoCancelsTheQuitEvenWithAnUnsetPrompt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHubs, HubFrameTest, ::testing::Values(game_manager, game_manager_1),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 class HubQuitTest : public HubScene,
                     public ::testing::WithParamInterface<std::tuple<HubClass, std::string>> {
@@ -100,8 +100,8 @@ TEST_P(HubQuitTest, QuitsAtTheEndOfTheNextFrameAndLeavesThePromptShown) {
 INSTANTIATE_TEST_SUITE_P(BothHubs, HubQuitTest,
                          ::testing::Combine(::testing::Values(game_manager, game_manager_1),
                                             ::testing::Values("YesBtnCLicked", "AppExitButton")),
-                         [](const auto& info) {
-                           return std::get<0>(info.param).name + "_" + std::get<1>(info.param);
+                         [](const auto& test) {
+                           return std::get<0>(test.param).name + "_" + std::get<1>(test.param);
                          });
 
 }  // namespace

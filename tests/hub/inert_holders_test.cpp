@@ -68,6 +68,6 @@ TEST_P(InertHolder, RunsItsHooksWithoutTouchingTheScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachClass, InertHolder, testing::ValuesIn(holders),
-                         [](const auto& info) { return info.param.cls; });
+                         [](const auto& test) { return test.param.cls; });
 
 }  // namespace

@@ -67,9 +67,9 @@ TEST_P(PagerMoves, GoesToTheHandlersOwnStep) {
 
 INSTANTIATE_TEST_SUITE_P(EachStep, PagerMoves,
                          testing::Combine(testing::Values(1, 2, 3), testing::ValuesIn(moves)),
-                         [](const auto& info) {
-                           return std::get<1>(info.param).handler + "_FromStep" +
-                                  std::to_string(std::get<0>(info.param));
+                         [](const auto& test) {
+                           return std::get<1>(test.param).handler + "_FromStep" +
+                                  std::to_string(std::get<0>(test.param));
                          });
 
 struct Unset {
@@ -114,7 +114,7 @@ TEST_P(PagerUnset, FailsAtTheUnsetStepWithTheEarlierStepsDone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneReference, PagerUnset, testing::ValuesIn(unset_cases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(PagerClass, BindsItsNameWithEveryReferenceExpected) {
   const scene::ClassInfo* info = scene::Registry::find("Fwd_Back_Button");

@@ -132,7 +132,7 @@ TEST_P(SideMenuTest, DeclaresItsFourReferencesAndItsOwnSlot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllClasses, SideMenuTest, ::testing::ValuesIn(menu_classes),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 class SideMenuFailureTest : public testing_support::EngineFixture {};
 

@@ -77,8 +77,8 @@ TEST_P(TabMenuPresses, EndsInTheSameStateOnBothClasses) {
 INSTANTIATE_TEST_SUITE_P(BothClasses, TabMenuPresses,
                          testing::Combine(testing::ValuesIn(menu_classes),
                                           testing::ValuesIn(press_cases)),
-                         [](const auto& info) {
-                           return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+                         [](const auto& test) {
+                           return std::get<0>(test.param) + "_" + std::get<1>(test.param).name;
                          });
 
 // An operation with one reference unset, from a screen where every step would change a node:
@@ -141,8 +141,8 @@ TEST_P(TabMenuUnset, FailsAtTheUnsetStepWithTheEarlierStepsDone) {
 INSTANTIATE_TEST_SUITE_P(BothClasses, TabMenuUnset,
                          testing::Combine(testing::ValuesIn(menu_classes),
                                           testing::ValuesIn(unset_cases)),
-                         [](const auto& info) {
-                           return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+                         [](const auto& test) {
+                           return std::get<0>(test.param) + "_" + std::get<1>(test.param).name;
                          });
 
 TEST(TabMenuClasses, EachBindsItsOwnNameWithEveryReferenceExpected) {

@@ -251,14 +251,14 @@ TEST_F(DrawnCommands, AReplacedScenesImagesGoWithIt) {
 controllers:
   - {class: admob_mannager, id: ads, node: holder, fields: {banner_id: b, Instant_id: i}}
 )");
-  for (const std::string scene : {"a", "b"}) {
+  for (const std::string other : {"a", "b"}) {
     std::string yaml = "nodes:\n";
     for (int i = 0; i < 200; ++i) {
-      const std::string name = scene + std::to_string(i);
+      const std::string name = other + std::to_string(i);
       png(name + ".png", 1, 1);
       yaml += "  - {id: " + name + ", shown: false, look: {image: " + name + ".png}}\n";
     }
-    dir.write(scene + ".yaml", yaml);
+    dir.write(other + ".yaml", yaml);
   }
   dir.write("script.txt", "load a.yaml\nload b.yaml\nload a.yaml\n");
   Result r = guide("layout kept.yaml script.txt");

@@ -131,6 +131,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Start{"appointments", {"pregnancy_appointments_button"}},
                       Start{"picker", {"pregnancy_change_button"}},
                       Start{"diet_page", {"main_diet_button", "diet_foods_to_avoid_button"}}),
-    [](const ::testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Start>& test) { return std::string(test.param.name); });
 
 }  // namespace

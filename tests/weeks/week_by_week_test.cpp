@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         WeekCase{"SeveralShownBefore", "WeekByWeekold", {2, 20, 39}, {"Week20Button"}, {20}},
         WeekCase{"AllShownBefore", "WeekByWeek", range(1, 39), {"Week2Button"}, {2}},
         WeekCase{"SeveralShownThenWeek41", "WeekByWeekold", {1, 2, 39}, {"Week41Button"}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct BackCase {
   const char* cls;
@@ -156,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{
             "WeekByWeekold", true, range(1, 39), {"ads: load", "ads: ready? yes", "ads: show"}},
         BackCase{"WeekByWeekold", false, {}, {"ads: load", "ads: ready? no"}}),
-    [](const auto& info) {
-      return std::string(info.param.cls) + (info.param.interstitial_ready ? "Ready" : "NotReady");
+    [](const auto& test) {
+      return std::string(test.param.cls) + (test.param.interstitial_ready ? "Ready" : "NotReady");
     });
 
 TEST_F(WeekSelectorTest, UnsetFirstPageEndsEveryHandlerBeforeAnyChange) {
