@@ -40,4 +40,8 @@ void print_ready(std::ostream& out, bool ready) {
 
 void print_show(std::ostream& out) { out << "ads: show\n"; }
 
+void print_held(std::ostream& out, std::string_view reason) {
+  out << "ads: held " << reason << '\n';
+}
+
 }  // namespace console

@@ -19,5 +19,7 @@ void print_load(std::ostream& out);
 void print_ready(std::ostream& out, bool ready);
 // ads: show
 void print_show(std::ostream& out);
+// ads: held REASON, for a show that the front end's pacing held
+void print_held(std::ostream& out, std::string_view reason);
 
 }  // namespace console

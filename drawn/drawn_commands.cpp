@@ -47,7 +47,7 @@ int play_then(const DrawnRun& run, std::istream& stdin_script, std::ostream& out
         front::load_with_looks(run.scene, engine, resources.images(), looks);
     player::ScriptReader script = player::ScriptReader::open(run.script, stdin_script);
     player::ScriptRunner runner(engine, ads, out, err);
-    runner.add_links(desc);
+    runner.add_looks(desc);
     runner.on_scene_loaded([&](const scenefile::SceneDesc& loaded) {
       front::forget_replaced(engine.scene(), resources.images(), looks);
       front::add_looks(loaded, engine.scene(), resources.images(), looks);

@@ -73,8 +73,8 @@ int open(const std::vector<std::string>& args, std::ostream& out) {
   app.font = options.font;
   app.theme = front::resolve(options.theme.value_or(look::ThemeChoice::system));
   app.ads.load_delay_ms = options.ad_delay_ms;
-  app.ads.show_interval_ms = std::int64_t{options.ad_interval_s} * 1000;
-  app.ads.first_show_after_ms = std::int64_t{options.ad_grace_s} * 1000;
+  app.ads.pacing.show_interval_ms = std::int64_t{options.ad_interval_s} * 1000;
+  app.ads.pacing.first_show_after_ms = std::int64_t{options.ad_grace_s} * 1000;
   app.timings = options.timings;
   console::ConsoleLog notices(out);
   player::ReaderServices reader(options.reader, notices);

@@ -116,8 +116,11 @@ struct Look {
   // A number to dial or a page to open when the box is tapped (look/link.hpp): it makes the box
   // a button.
   std::optional<std::string> link;
+  // The button is its screen's way back: the back key taps it while it can be tapped.
+  bool back = false;
   // The box tells the reader when to get help (danger signs, numbers to call): search puts its
-  // texts before other matches of the same words.
+  // texts before other matches of the same words, and no full-screen ad follows a page on which
+  // it was seen.
   bool help_box = false;
 };
 

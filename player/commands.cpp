@@ -36,7 +36,7 @@ int play(const std::string& scene_path, const std::optional<std::string>& script
     scenefile::SceneDesc desc = scenefile::load_scene(scene_path, engine);
     ScriptReader script = ScriptReader::open(script_path, stdin_script);
     ScriptRunner runner(engine, ads, out, err);
-    runner.add_links(desc);
+    runner.add_looks(desc);
     return runner.run(script);
   } catch (const std::runtime_error& problem) {
     return report(out, err, problem);

@@ -3,6 +3,9 @@
 #include "console/link_line.hpp"
 #include "console/printable.hpp"
 #include "scenefile/scene_load.hpp"
+#include "search/back_key.hpp"
+#include "search/routes.hpp"
+#include "search/search_screen.hpp"
 
 namespace player {
 
@@ -23,8 +26,10 @@ ScriptRunner::ScriptRunner(scene::Engine& engine, AdScript& ads, std::ostream& o
 int ScriptRunner::run(ScriptReader& script) {
   try {
     if (std::optional<int> status = frames(1)) return *status;
+    note_screen();
     while (std::optional<Command> command = script.next()) {
       if (std::optional<int> status = run_command(script, *command)) return *status;
+      note_screen();
       // Output that cannot be written ends the run: an endless script would go on unseen.
       if (!out_) return 2;
     }
@@ -44,13 +49,14 @@ std::optional<int> ScriptRunner::run_command(const ScriptReader& script, const C
     case Command::Kind::frame:
       return frames(c.count);
     case Command::Kind::back:
-      engine_.press_key(scene::Engine::back_key);
+      search::press_back(engine_, [this](scene::NodeHandle n) { return look_of(n); });
       return frames(1);
     case Command::Kind::click: {
       scene::NodeHandle button = node(script, c, c.args[0]);
-      auto link = links_.find(button);
+      const look::Look* look = look_of(button);
+      const std::optional<std::string> link = look ? look->link : std::nullopt;
       const bool handled = engine_.is_button(button);
-      if (!handled && link == links_.end()) {
+      if (!handled && !link) {
         throw ScriptError(script.name(), c.line,
                           "node '" + excerpt(c.args[0]) + "' is not a button");
       }
@@ -60,7 +66,10 @@ std::optional<int> ScriptRunner::run_command(const ScriptReader& script, const C
       }
       // Its handler first, then its link, as a tap in the window does.
       if (handled) engine_.click(button);
-      if (link != links_.end()) engine_.open_link(link->second);
+      if (link) {
+        if (link->starts_with("tel:")) ads_.pacing.called();
+        engine_.open_link(*link);
+      }
       break;
     }
     case Command::Kind::call: {
@@ -156,19 +165,42 @@ scene::NodeHandle ScriptRunner::node(const ScriptReader& script, const Command& 
   return *found;
 }
 
-void ScriptRunner::add_links(const scenefile::SceneDesc& desc) {
-  std::erase_if(links_, [&](const auto& entry) { return !engine_.scene().alive(entry.first); });
+void ScriptRunner::add_looks(const scenefile::SceneDesc& desc) {
+  std::erase_if(looks_, [&](const auto& entry) { return !engine_.scene().alive(entry.first); });
   for (const scenefile::NodeDesc& n : desc.nodes) {
-    if (!n.look || !n.look->link) continue;
+    if (!n.look) continue;
     if (std::optional<scene::NodeHandle> handle = engine_.scene().find(n.id)) {
-      links_[*handle] = *n.look->link;
+      looks_[*handle] = n.look;
     }
   }
+  help_boxes_ = std::any_of(looks_.begin(), looks_.end(),
+                            [](const auto& entry) { return entry.second->help_box; });
 }
 
 void ScriptRunner::loaded(const scenefile::SceneDesc& desc) {
-  add_links(desc);
+  add_looks(desc);
   if (on_load_) on_load_(desc);
+}
+
+const look::Look* ScriptRunner::look_of(scene::NodeHandle node) const {
+  auto it = looks_.find(node);
+  return it == looks_.end() ? nullptr : it->second.get();
+}
+
+void ScriptRunner::note_screen() {
+  const scene::Scene& scene = engine_.scene();
+  if (std::optional<scene::NodeHandle> page = scene.find(search::search_page_id);
+      page && scene.shown_in_hierarchy(*page)) {
+    ads_.pacing.searched();
+  }
+  if (!help_boxes_) return;
+  auto look_of = [this](scene::NodeHandle n) { return this->look_of(n); };
+  auto help_box = [&](scene::NodeHandle n) {
+    const look::Look* look = look_of(n);
+    return look && look->help_box;
+  };
+  if (!search::left_in_view_by_looks(engine_, look_of, help_box).empty())
+    ads_.pacing.saw_help_box();
 }
 
 std::ostream& ScriptRunner::error_stream() const {

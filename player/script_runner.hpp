@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -30,9 +31,11 @@ class ScriptRunner {
   // expect, 2 on a script error or a scene that does not load.
   int run(ScriptReader& script);
 
-  // Takes the links of `desc`'s looks, whose nodes the engine has just built, so that `click`
-  // opens them; the scenes that `load` lines bring add theirs themselves.
-  void add_links(const scenefile::SceneDesc& desc);
+  // Takes the looks of `desc`, whose nodes the engine has just built, for what a script does
+  // with them: `click` opens a node's link, `back` taps the button marked as the way back, and
+  // the ad pacing learns when a help box shows. The scenes that `load` lines bring add theirs
+  // themselves.
+  void add_looks(const scenefile::SceneDesc& desc);
 
   // Called with each scene that a `load` line has built, before the next line runs; a
   // scenefile::SceneError it throws ends the run as a scene that does not load.
@@ -52,13 +55,18 @@ class ScriptRunner {
                          const std::string& id) const;
   std::ostream& error_stream() const;
   void loaded(const scenefile::SceneDesc& desc);
+  const look::Look* look_of(scene::NodeHandle node) const;
+  // Tells the ad pacing what the reader now has in front of them: with no window, a help box or
+  // the search screen is seen whenever it shows uncovered.
+  void note_screen();
 
   scene::Engine& engine_;
   AdScript& ads_;
   std::ostream& out_;
   std::ostream& err_;
   std::function<void(const scenefile::SceneDesc&)> on_load_;
-  std::unordered_map<scene::NodeHandle, std::string> links_;
+  std::unordered_map<scene::NodeHandle, std::shared_ptr<const look::Look>> looks_;
+  bool help_boxes_ = false;
   console::PrintedLinks printed_links_;
   search::RouteWayfinder ways_;
 };

@@ -27,13 +27,19 @@ bool ScriptedBridge::interstitial_ready() {
     fail_if_told("ready");
   }
   console::print_ready(out_, script_.ready);
+  if (!script_.ready) script_.pacing.return_without_show();
   return script_.ready;
 }
 
 void ScriptedBridge::show_interstitial() {
-  console::print_show(out_);
+  std::optional<ads::Held> held = script_.pacing.request_show(0);
+  if (held) {
+    console::print_held(out_, ads::held_word(*held));
+  } else {
+    console::print_show(out_);
+  }
   fail_if_told("show");
-  script_.interstitial_up = true;
+  if (!held) script_.interstitial_up = true;
 }
 
 void ScriptedBridge::fail_if_told(std::string_view operation) {

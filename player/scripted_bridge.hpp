@@ -1,5 +1,6 @@
 // The ad bridge of the headless player: it prints each call as an `ads:` line, answers the
-// readiness question as the script says, and fails an operation when the script asks it to.
+// readiness question as the script says, holds a show as the pacing says, and fails an operation
+// when the script asks it to.
 #pragma once
 
 #include <optional>
@@ -7,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "ads/interstitial_pacing.hpp"
 #include "scene/ad_bridge.hpp"
 
 namespace player {
@@ -21,6 +23,9 @@ struct AdScript {
   // interstitial from its `show` until the script's `ads close`.
   std::optional<scene::BannerPlacement> banner;
   bool interstitial_up = false;
+
+  // A script has no clock: only what the reader did holds a show, never the time.
+  ads::InterstitialPacing pacing{{.first_show_after_ms = 0, .show_interval_ms = 0}, 0};
 };
 
 class ScriptedBridge final : public scene::AdBridge {

@@ -304,7 +304,7 @@ std::shared_ptr<const look::Look> LookReader::build_look(const YamlValue& value,
        "border",        "border_colour",  "radius",      "text",         "style",   "text_size",
        "text_weight",   "text_colour",    "text_align",  "line_spacing", "image",   "chart",
        "label",         "text_max_scale", "full_screen", "link",         "heading", "decorative",
-       "list",          "help_box"});
+       "list",          "back",           "help_box"});
   const YamlValue* content_key = nullptr;
   for (const auto& [key, v] : e.list()) {
     if (key->text() != "text" && key->text() != "image" && key->text() != "chart") continue;
@@ -408,6 +408,17 @@ std::shared_ptr<const look::Look> LookReader::build_look(const YamlValue& value,
     }
   }
   if (const YamlValue* v = e.find("list")) look->list = flag(*this, *v, "list");
+  if (const YamlValue* v = e.find("back")) {
+    look->back = flag(*this, *v, "back");
+    if (look->back && !node.on_click) {
+      fail(*v, "back marks a button for the back key to tap, but node '" + node.id +
+                   "' has no on_click");
+    }
+    if (look->back && look->link) {
+      fail(*v, "back marks a button for the back key to tap, not a link, but node '" + node.id +
+                   "' has a link");
+    }
+  }
   if (const YamlValue* v = e.find("help_box")) look->help_box = flag(*this, *v, "help_box");
 
   return look;

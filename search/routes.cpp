@@ -189,13 +189,20 @@ class Walk {
   Walked walked_{.screens = 1};
 };
 
-// The buttons that the looks alone leave open (left_open_by_looks()), found on each screen of a
-// walk from a tree made once of the nodes that matter to it: the buttons, the nodes above them,
-// and the siblings that may cover them. The rest of the scene is never visited again.
+// The nodes that the looks alone leave open (left_open_by_looks()), found on each screen of a
+// walk from a tree made once of the nodes that matter to it: those wanted (the buttons, say), the
+// nodes above them, and the siblings that may cover them. The rest of the scene is never visited
+// again.
 class OpenByLooks {
  public:
+  using Wanted = std::function<bool(scene::NodeHandle)>;
+
+  OpenByLooks(const scene::Engine& engine, const LookOf& look_of, const Wanted& wanted)
+      : scene_(engine.scene()),
+        roots_(kept(engine, engine.scene().roots(), true, look_of, wanted)) {}
   OpenByLooks(const scene::Engine& engine, const LookOf& look_of)
-      : scene_(engine.scene()), roots_(kept(engine, engine.scene().roots(), true, look_of)) {}
+      : OpenByLooks(engine, look_of,
+                    [&engine](scene::NodeHandle n) { return engine.is_button(n); }) {}
 
   std::vector<scene::NodeHandle> now() const {
     std::vector<scene::NodeHandle> out;
@@ -206,7 +213,7 @@ class OpenByLooks {
  private:
   struct Item {
     scene::NodeHandle node;
-    bool button = false;
+    bool wanted = false;
     // Fills an overlay with a fill of its own: what was drawn before it is covered.
     bool covers = false;
     // Its children overlay each other.
@@ -215,17 +222,17 @@ class OpenByLooks {
   };
 
   static std::vector<Item> kept(const scene::Engine& engine, scene::Scene::Siblings siblings,
-                                bool overlay, const LookOf& look_of) {
+                                bool overlay, const LookOf& look_of, const Wanted& wanted) {
     std::vector<Item> items;
     for (scene::NodeHandle n : siblings) {
       const look::Look* l = look_of(n);
       Item item;
       item.node = n;
-      item.button = engine.is_button(n);
+      item.wanted = wanted(n);
       item.covers = overlay && l && l->fill && !l->width && !l->height;
       item.overlay = l && l->arrange == look::Arrange::overlay;
-      item.children = kept(engine, engine.scene().children(n), item.overlay, look_of);
-      if (item.button || item.covers || !item.children.empty()) items.push_back(std::move(item));
+      item.children = kept(engine, engine.scene().children(n), item.overlay, look_of, wanted);
+      if (item.wanted || item.covers || !item.children.empty()) items.push_back(std::move(item));
     }
     return items;
   }
@@ -239,7 +246,7 @@ class OpenByLooks {
     for (std::size_t i = first; i < items.size(); ++i) {
       const Item& item = items[i];
       if (!scene_.shown(item.node)) continue;
-      if (item.button) out.push_back(item.node);
+      if (item.wanted) out.push_back(item.node);
       collect(item.children, item.overlay, out);
     }
   }
@@ -291,6 +298,12 @@ bool sees(const scene::Scene& scene, const OnScreen& screen, scene::NodeHandle n
 std::vector<scene::NodeHandle> left_open_by_looks(const scene::Engine& engine,
                                                   const LookOf& look_of) {
   return OpenByLooks(engine, look_of).now();
+}
+
+std::vector<scene::NodeHandle> left_in_view_by_looks(
+    const scene::Engine& engine, const LookOf& look_of,
+    const std::function<bool(scene::NodeHandle)>& wanted) {
+  return OpenByLooks(engine, look_of, wanted).now();
 }
 
 Budget budget_for(const scene::Engine& engine) {

@@ -49,6 +49,11 @@ bool sees(const scene::Scene& scene, const OnScreen& screen, scene::NodeHandle n
 // of a walk without layout, and never what a route is taken from.
 std::vector<scene::NodeHandle> left_open_by_looks(const scene::Engine& engine,
                                                   const LookOf& look_of);
+// In the same way, the shown nodes for which `wanted` holds that the looks alone leave in view,
+// with no window to scroll anything out of it: what a headless run takes a reader to see.
+std::vector<scene::NodeHandle> left_in_view_by_looks(
+    const scene::Engine& engine, const LookOf& look_of,
+    const std::function<bool(scene::NodeHandle)>& wanted);
 
 // How much a walk may do: tap at most `taps` buttons and keep at most `screens` screens, and end
 // as soon as `give_up` answers true (asked between taps).

@@ -15,6 +15,7 @@
 #include "front/scene_looks.hpp"
 #include "scenefile/compiled_scene.hpp"
 #include "scenefile/scene_load.hpp"
+#include "search/back_key.hpp"
 #include "search/routes.hpp"
 #include "window/damage.hpp"
 #include "window/scrolling.hpp"
@@ -272,7 +273,10 @@ void App::tap(std::size_t index) {
         clicks_.push_back(box.id);
         engine_.click(*box.node);
       }
-      if (link) engine_.open_link(*link);
+      if (link) {
+        if (link->starts_with("tel:")) ads_.pacing().called();
+        engine_.open_link(*link);
+      }
     }
   }
 }
@@ -371,7 +375,8 @@ std::optional<int> App::move_focus(bool backward) {
 }
 
 // The back key closes an interstitial that is up, as a phone's back key does, and reaches the
-// app otherwise. Enter and Space tap the focused button.
+// app otherwise, through the screen's back button when it has one. Enter and Space tap the
+// focused button.
 std::optional<int> App::key_down(std::int32_t key, std::uint16_t modifiers) {
   if (std::optional<std::optional<int>> searched = search_key(key)) return *searched;
   switch (key) {
@@ -392,8 +397,9 @@ std::optional<int> App::key_down(std::int32_t key, std::uint16_t modifiers) {
     case SDLK_AC_BACK:
       if (ads_.preview().interstitial) {
         ads_.close_interstitial();
-      } else {
-        engine_.press_key(scene::Engine::back_key);
+      } else if (std::optional<scene::NodeHandle> tapped = search::press_back(
+                     engine_, [this](scene::NodeHandle n) { return looks_.find(n); })) {
+        clicks_.push_back(engine_.scene().id(*tapped));
       }
       return frame();
     case SDLK_PAGEDOWN:
@@ -533,6 +539,19 @@ void App::set_theme(look::Theme theme) {
   if (paints_ > 0) refresh(false);
 }
 
+// A help box counts as seen once any of it shows, under no opaque box, in the window.
+void App::note_screen() {
+  if (search_->open()) ads_.pacing().searched();
+  auto help_box = [](const draw::Box& box) {
+    return box.look && box.look->help_box && !box.clip.empty();
+  };
+  if (std::none_of(screen_.boxes.begin(), screen_.boxes.end(), help_box)) return;
+  const std::vector<bool> hidden = draw::hidden_under_opaque(screen_);
+  for (std::size_t i = 0; i < screen_.boxes.size(); ++i) {
+    if (help_box(screen_.boxes[i]) && !hidden[i]) return ads_.pacing().saw_help_box();
+  }
+}
+
 // A signal or the window's close button arrive as a quit in the queue.
 bool App::quit_waiting() {
   const Uint32 now = SDL_GetTicks();
@@ -558,6 +577,7 @@ void App::refresh(bool force) {
     return;
   }
   if (first) timings_.end_stage("layout");
+  note_screen();
   std::optional<std::size_t> pressed = gesture_.pressed_button(screen_);
   std::optional<std::string> pressed_id;
   if (pressed) pressed_id = screen_.boxes[*pressed].id;

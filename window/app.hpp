@@ -170,6 +170,8 @@ class App {
   // Lays out again and repaints when the picture changed, or always with `force`. A layout
   // that a quit waiting in the queue cuts short leaves the screen as it was.
   void refresh(bool force);
+  // Tells the ad pacing what the reader has in front of them on the screen just laid out.
+  void note_screen();
   // Whether a quit waits in the event queue; looked for at most every few milliseconds.
   bool quit_waiting();
   // What a reader meets on the engine's screen as it is now, laid out as the window would lay it

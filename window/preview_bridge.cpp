@@ -17,21 +17,25 @@ void PreviewAds::load() {
   load_ready_at_ = clock_() + timings_.load_delay_ms;
 }
 
+// A return that finds none ready shows nothing, and the reader's doings before it are forgotten
+// as after any return.
 bool PreviewAds::ready() {
   settle();
+  if (!loaded_) pacing_.return_without_show();
   return loaded_;
 }
 
-bool PreviewAds::show() {
+std::optional<ads::Held> PreviewAds::show() {
   settle();
-  if (!loaded_) return false;
-  std::int64_t now = clock_();
-  if (now - started_at_ < timings_.first_show_after_ms) return false;
-  if (last_shown_at_ && now - *last_shown_at_ < timings_.show_interval_ms) return false;
+  if (!loaded_) {
+    pacing_.return_without_show();
+    return std::nullopt;
+  }
+  std::optional<ads::Held> held = pacing_.request_show(clock_());
+  if (held) return held;
   loaded_ = false;
-  last_shown_at_ = now;
   preview_.interstitial = true;
-  return true;
+  return std::nullopt;
 }
 
 void PreviewAds::settle() {
@@ -61,11 +65,14 @@ bool PreviewBridge::interstitial_ready() {
   return ready;
 }
 
-// The line says what the app asked for; a show that the frequency cap declines prints nothing
-// more, as a real ad network declines without telling the app.
+// A show that the pacing holds says why in its line; the app learns nothing of it, as from a
+// real network's frequency cap.
 void PreviewBridge::show_interstitial() {
-  console::print_show(out_);
-  ads_.show();
+  if (std::optional<ads::Held> held = ads_.show()) {
+    console::print_held(out_, ads::held_word(*held));
+  } else {
+    console::print_show(out_);
+  }
 }
 
 PreviewBridgeInstall::PreviewBridgeInstall(std::ostream& out, PreviewAds& ads)

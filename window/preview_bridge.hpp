@@ -1,7 +1,7 @@
-// The desktop's ad bridge: it prints each call as the headless player's bridge does and keeps a
-// preview of what a phone would show — the banner strip once requested, and an interstitial that
-// loads after a delay and may be shown at most once per interval, and not in the first minutes of
-// use. The ad manager asks for one on every return to a menu; here is where that is paced.
+// The desktop's and the browser's ad bridge: it prints each call as the headless player's bridge
+// does and keeps a preview of what a phone would show — the banner strip once requested, and an
+// interstitial that loads after a delay. The ad manager asks for one on every return to a menu;
+// the pacing (ads/interstitial_pacing.hpp) decides which of those asks may show it.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "ads/interstitial_pacing.hpp"
 #include "draw/ad_preview.hpp"
 #include "scene/ad_bridge.hpp"
 
@@ -18,29 +19,29 @@ namespace window {
 // Monotonic milliseconds.
 using Clock = std::function<std::int64_t()>;
 
-// What the ad networks' guidance and a reader would accept: nothing full-screen while the reader
-// is finding their way in, and then at most one ad every few minutes.
 struct PreviewTimings {
+  // From a load request to a loaded ad, as a network would take.
   std::int64_t load_delay_ms = 1000;
-  std::int64_t show_interval_ms = 3 * 60'000;
-  // From the bridge's start, the first moments of use.
-  std::int64_t first_show_after_ms = 2 * 60'000;
+  // Counted from the bridge's start.
+  ads::PacingTimes pacing;
 };
 
 // What the bridge has been asked so far, kept by the front end across the bridge's life.
 class PreviewAds {
  public:
   PreviewAds(Clock clock, PreviewTimings timings)
-      : clock_(std::move(clock)), timings_(timings), started_at_(clock_()) {}
+      : clock_(std::move(clock)), timings_(timings), pacing_(timings.pacing, clock_()) {}
 
   void initialize(std::string_view banner_unit, std::string_view interstitial_unit);
   void request_banner(const scene::BannerPlacement& banner) { preview_.banner = banner; }
   void load();
   bool ready();
-  // Puts the interstitial up; false when none is ready, the first moments of use are not over or
-  // one was shown within the interval. A declined show keeps the loaded ad for a later one.
-  bool show();
+  // Puts the loaded interstitial up, unless the pacing holds it: then why, and the ad stays
+  // loaded for a later return. With none loaded, nothing shows and nothing is held.
+  std::optional<ads::Held> show();
   void close_interstitial() { preview_.interstitial = false; }
+  // What the reader did, for the pacing to weigh at the next return.
+  ads::InterstitialPacing& pacing() { return pacing_; }
 
   const draw::AdPreview& preview() const { return preview_; }
   const std::string& banner_unit() const { return banner_unit_; }
@@ -53,13 +54,12 @@ class PreviewAds {
  private:
   Clock clock_;
   PreviewTimings timings_;
-  std::int64_t started_at_;
+  ads::InterstitialPacing pacing_;
   std::string banner_unit_;
   std::string interstitial_unit_;
   draw::AdPreview preview_;
   std::optional<std::int64_t> load_ready_at_;
   bool loaded_ = false;
-  std::optional<std::int64_t> last_shown_at_;
 };
 
 class PreviewBridge final : public scene::AdBridge {

@@ -91,7 +91,8 @@ class Run {
     o.viewport = viewport;
     o.renderer = window::RendererKind::software;
     // Interstitials soon and often, so that a run of a few thousand events meets many.
-    o.ads = {.load_delay_ms = 1000, .show_interval_ms = 60'000, .first_show_after_ms = 0};
+    o.ads = {.load_delay_ms = 1000,
+             .pacing = {.first_show_after_ms = 0, .show_interval_ms = 60'000}};
     return o;
   }
 

@@ -36,7 +36,8 @@ std::string describe(const Look& l) {
       << int(l.style.weight) << " " << colour(l.style.colour) << " " << int(l.style.align) << " "
       << l.style.line_spacing << " " << l.style.max_scale << " heading " << l.style.heading
       << "\nimage " << l.image.value_or("<none>") << " decorative " << l.decorative << "\nlabel "
-      << l.label.value_or("<none>") << "\nlist " << l.list << "\n";
+      << l.label.value_or("<none>") << "\nlist " << l.list << "\nback " << l.back
+      << "\nhelp_box " << l.help_box << "\n";
   if (l.chart) {
     const look::Chart& c = *l.chart;
     out << "chart " << int(c.kind) << " values";
@@ -88,6 +89,7 @@ const GoodLook good_looks[] = {
        l.scroll = true;
      }},
     {"{full_screen: true}", [](Look& l) { l.full_screen = true; }},
+    {"{help_box: true, back: false}", [](Look& l) { l.help_box = true; }},
     {"{padding: 7}",
      [](Look& l) {
        l.padding = {7, 7, 7, 7};
@@ -227,7 +229,7 @@ const BadLook bad_looks[] = {
      "content_width, grow, "
      "align, justify, scroll, fill, border, border_colour, radius, text, style, text_size, "
      "text_weight, text_colour, text_align, line_spacing, image, chart, label, text_max_scale, "
-     "full_screen, link, heading, decorative, list, help_box)"},
+     "full_screen, link, heading, decorative, list, back, help_box)"},
     {"[row]", 11, "a look must be a map"},
     {"{columns: 13}", 21, "columns takes a whole number from 1 to 12, not '13'"},
     {"{columns: 1.5}", 21, "columns takes a whole number from 1 to 12, not '1.5'"},
@@ -268,6 +270,10 @@ const BadLook bad_looks[] = {
     {"{text: a, decorative: true}", 33,
      "decorative marks an image that a reader need not hear of, and this look has none"},
     {"{list: 1}", 18, "list takes true or false, not '1'"},
+    {"{back: 1}", 18, "back takes true or false, not '1'"},
+    {"{back: true}", 18,
+     "back marks a button for the back key to tap, but node 'n' has no on_click"},
+    {"{help_box: yes please}", 22, "help_box takes true or false, not 'yes please'"},
     {"{text: a, chart: {type: bars, values: [1]}}", 21,
      "a look has at most one of text, image and chart, not both text and chart"},
     {"{chart: {values: [1]}}", 19, "a chart needs a type: bars or line"},
@@ -297,6 +303,21 @@ TEST(LookReader, RejectsABadLookAtTheOffendingValue) {
       EXPECT_TRUE(what.starts_with(place)) << what;
       EXPECT_NE(what.find(bad.message), std::string::npos) << what;
     }
+  }
+}
+
+// The back key taps a marked button, so the mark is refused where there is nothing to tap, or
+// where a tap would open a link.
+TEST(LookReader, TheBackMarkTakesAButtonWithoutALink) {
+  const std::string button = "nodes:\n  - id: up\n    on_click: hub.Back\n    look: ";
+  EXPECT_TRUE(scenefile::read_scene_text(button + "{back: true}\n", "s.yaml").nodes[0].look->back);
+  try {
+    scenefile::read_scene_text(button + "{back: true, link: \"tel:999\"}\n", "s.yaml");
+    ADD_FAILURE() << "read";
+  } catch (const scenefile::SceneError& e) {
+    EXPECT_STREQ(e.what(),
+                 "s.yaml:4:18: back marks a button for the back key to tap, not a link, but node "
+                 "'up' has a link");
   }
 }
 

@@ -13,7 +13,7 @@ class PreviewBridgeTest : public ::testing::Test {
   std::int64_t now = 5000;
   window::PreviewAds ads{
       [this] { return now; },
-      {.load_delay_ms = 1000, .show_interval_ms = 60000, .first_show_after_ms = 0}};
+      {.load_delay_ms = 1000, .pacing = {.first_show_after_ms = 0, .show_interval_ms = 60000}}};
   std::ostringstream out;
   window::PreviewBridge bridge{out, ads};
 };
@@ -77,13 +77,29 @@ TEST_F(PreviewBridgeTest, TheFrequencyCapDeclinesAndKeepsTheAd) {
   now += 1000;
   out.str("");
   bridge.show_interstitial();
-  EXPECT_EQ(out.str(), "ads: show\n");
+  EXPECT_EQ(out.str(), "ads: held interval\n");
   EXPECT_FALSE(ads.preview().interstitial);
   EXPECT_TRUE(bridge.interstitial_ready()) << "a declined show leaves the ad loaded";
   now += 58999;  // one millisecond short of the interval since the first show
   bridge.show_interstitial();
   EXPECT_FALSE(ads.preview().interstitial);
   now += 1;
+  bridge.show_interstitial();
+  EXPECT_TRUE(ads.preview().interstitial);
+}
+
+// What the reader did holds the show at the next return, and the loaded ad waits for the one
+// after it.
+TEST_F(PreviewBridgeTest, AHelpBoxHoldsTheNextShowAndKeepsTheAd) {
+  bridge.load_interstitial();
+  now += 1000;
+  ads.pacing().saw_help_box();
+  out.str("");
+  ASSERT_TRUE(bridge.interstitial_ready());
+  bridge.show_interstitial();
+  EXPECT_EQ(out.str(), "ads: ready? yes\nads: held help-box\n");
+  EXPECT_FALSE(ads.preview().interstitial);
+  ASSERT_TRUE(bridge.interstitial_ready());
   bridge.show_interstitial();
   EXPECT_TRUE(ads.preview().interstitial);
 }

@@ -1,0 +1,64 @@
+// When a full-screen ad may follow a return to a menu. The ad manager asks for one on every
+// return and learns nothing back; the front ends' ad bridges (the window's, the browser's, the
+// headless player's, and a phone's) hold a show here when it would come at a bad moment: in the
+// first minutes of use, too soon after the last one, or right after the reader had health advice
+// in front of them, searched, or tapped to call for help. A held ad stays loaded for a later,
+// calmer return. Standard library only; docs/ads.md gives the rules and why.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace ads {
+
+// Why a show was held, in the order the rules are asked.
+enum class Held {
+  call,      // the reader tapped a call button since the last return
+  help_box,  // a page's "get help" box was on screen since the last return
+  search,    // the reader was on the search screen since the last return
+  grace,     // the first minutes of use are not over
+  interval,  // one was shown too recently
+};
+
+// The word that the front ends print for a held show (`ads: held WORD`).
+std::string_view held_word(Held reason);
+
+// Milliseconds of the front end's monotonic clock.
+struct PacingTimes {
+  // From the start of use to the first show.
+  std::int64_t first_show_after_ms = 2 * 60'000;
+  // Between one show and the next.
+  std::int64_t show_interval_ms = 3 * 60'000;
+};
+
+class InterstitialPacing {
+ public:
+  InterstitialPacing(PacingTimes times, std::int64_t started_at)
+      : times_(times), started_at_(started_at) {}
+
+  // What the front end saw the reader do; each holds the next show, once.
+  void saw_help_box() { saw_help_box_ = true; }
+  void searched() { searched_ = true; }
+  void called() { called_ = true; }
+
+  // The ad manager asks to show a loaded interstitial at `now`: why it is held, or nothing when
+  // it may show, and then it counts as shown. Either way, what the reader did before this return
+  // is weighed once and forgotten.
+  std::optional<Held> request_show(std::int64_t now);
+  // A return that asked for no show, as none was ready: what the reader did before it is
+  // forgotten all the same, so that it cannot hold a later return.
+  void return_without_show() { forget_doings(); }
+
+ private:
+  void forget_doings() { saw_help_box_ = searched_ = called_ = false; }
+
+  PacingTimes times_;
+  std::int64_t started_at_;
+  std::optional<std::int64_t> last_shown_at_;
+  bool saw_help_box_ = false;
+  bool searched_ = false;
+  bool called_ = false;
+};
+
+}  // namespace ads

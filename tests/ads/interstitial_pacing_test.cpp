@@ -1,0 +1,88 @@
+// The pacing of full-screen ads: what the reader did before a return to a menu, and the time,
+// decide whether the interstitial asked for at that return shows or is held.
+#include "ads/interstitial_pacing.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using ads::Held;
+using ads::InterstitialPacing;
+
+constexpr ads::PacingTimes times{.first_show_after_ms = 120'000, .show_interval_ms = 180'000};
+constexpr std::int64_t calm = 10 * 60'000;
+
+struct ReturnCase {
+  const char* name;
+  // What happened before the return, on a pacing started at 0.
+  std::function<void(InterstitialPacing&)> before;
+  std::int64_t at;
+  std::optional<Held> expected;  // nothing: shown
+};
+
+const ReturnCase returns[] = {
+    {"Nothing", [](InterstitialPacing&) {}, calm, std::nullopt},
+    {"HelpBoxOnScreen", [](InterstitialPacing& p) { p.saw_help_box(); }, calm, Held::help_box},
+    {"Searched", [](InterstitialPacing& p) { p.searched(); }, calm, Held::search},
+    {"TappedCall", [](InterstitialPacing& p) { p.called(); }, calm, Held::call},
+    {"CallAndHelpBoxSayCall",
+     [](InterstitialPacing& p) {
+       p.saw_help_box();
+       p.called();
+     },
+     calm, Held::call},
+    {"HelpBoxInTheFirstMinutesSaysHelpBox", [](InterstitialPacing& p) { p.saw_help_box(); }, 1000,
+     Held::help_box},
+    {"NothingInTheFirstMinutes", [](InterstitialPacing&) {}, 119'999, Held::grace},
+    {"NothingOnceTheyAreOver", [](InterstitialPacing&) {}, 120'000, std::nullopt},
+    {"NothingTooSoonAfterAShow",
+     [](InterstitialPacing& p) { EXPECT_EQ(p.request_show(calm), std::nullopt); }, calm + 179'999,
+     Held::interval},
+    {"NothingAnIntervalAfterAShow",
+     [](InterstitialPacing& p) { EXPECT_EQ(p.request_show(calm), std::nullopt); }, calm + 180'000,
+     std::nullopt},
+    // The reader's doings hold one return only: the held ad waits for a later, calmer one.
+    {"HelpBoxBeforeTheReturnBefore",
+     [](InterstitialPacing& p) {
+       p.saw_help_box();
+       EXPECT_EQ(p.request_show(calm - 1), Held::help_box);
+     },
+     calm, std::nullopt},
+    {"SearchBeforeAReturnWithNoneReady",
+     [](InterstitialPacing& p) {
+       p.searched();
+       p.return_without_show();
+     },
+     calm, std::nullopt},
+    // A held show is no show: the interval runs from the last one that was.
+    {"HeldThenCalmDespiteTheInterval",
+     [](InterstitialPacing& p) {
+       p.called();
+       EXPECT_EQ(p.request_show(calm - 60'000), Held::call);
+     },
+     calm, std::nullopt},
+};
+
+class PacingTest : public ::testing::TestWithParam<ReturnCase> {};
+
+TEST_P(PacingTest, ShowsOrHolds) {
+  InterstitialPacing pacing(times, 0);
+  GetParam().before(pacing);
+  EXPECT_EQ(pacing.request_show(GetParam().at), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, PacingTest, ::testing::ValuesIn(returns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PacingWords, EachReasonHasItsWord) {
+  EXPECT_EQ(ads::held_word(Held::call), "call");
+  EXPECT_EQ(ads::held_word(Held::help_box), "help-box");
+  EXPECT_EQ(ads::held_word(Held::search), "search");
+  EXPECT_EQ(ads::held_word(Held::grace), "grace");
+  EXPECT_EQ(ads::held_word(Held::interval), "interval");
+}
+
+}  // namespace
