@@ -160,6 +160,13 @@ class Run {
     for (std::string& click : made) steps.push_back(Step{std::move(click)});
   }
 
+  // Whether the replay's scene marks the node `id` as its screen's way back.
+  bool marked_back(const std::string& id) const {
+    std::optional<scene::NodeHandle> node = replay_.scene().find(id);
+    const look::Look* look = node ? looks_.find(*node) : nullptr;
+    return look && look->back;
+  }
+
   std::optional<std::pair<int, int>> centre_of_some_button() {
     std::vector<const draw::Box*> buttons;
     // The quit prompt's yes one time in ten, so that a window lasts long enough to page through
@@ -223,13 +230,24 @@ class Run {
       send(e, status);
     } else if (pick < 68) {
       said << "Escape";
-      Step back;
-      back.back = !interstitial();
-      steps.push_back(back);
-      if (interstitial()) ++counts_.closes;
+      // It closes an interstitial, taps the screen's back button, or reaches the engine.
+      const bool closes = interstitial();
+      if (closes) ++counts_.closes;
       key(SDLK_ESCAPE, 0, status);
-      // Back from a page opened from the search's results brings them up again, by taps.
-      for (std::string& click : app_.take_clicks()) steps.push_back(Step{std::move(click)});
+      // The window's taps, in order: the back button's first when it tapped one (else the key went
+      // to the engine), then those that bring the search's results back after a page opened
+      // from them.
+      std::vector<std::string> made = app_.take_clicks();
+      std::size_t from = 0;
+      if (!made.empty() && marked_back(made.front())) {
+        steps.push_back(Step{made.front()});
+        from = 1;
+      } else {
+        Step back;
+        back.back = !closes;
+        steps.push_back(back);
+      }
+      for (std::size_t i = from; i < made.size(); ++i) steps.push_back(Step{made[i]});
     } else if (pick < 76) {
       bool back = uniform(0, 3) == 0;
       said << (back ? "Shift+Tab" : "Tab");

@@ -1,5 +1,5 @@
 // The web build in headless Chromium at 360x640: the first frame, a touch tap and a mouse click,
-// the browser's Back and the quit prompt, each compared with `guide shot` of the same steps, and
+// the browser's Back up a screen at a time and the quit prompt on the main menu, each compared with `guide shot` of the same steps, and
 // each input waited on until the app reports it taken; a touch drag that scrolls; leaving shows
 // the closing notice; a page turned on its side is laid out again at its new size, and a zoomed
 // one drawn again at its new pixel ratio; the search field takes typed and composed text through
@@ -168,8 +168,10 @@ async function main() {
   const start = expectedShot('start', []);
   const hub = ['click main_guide_button'];
   const weeks = [...hub, 'click week_by_week_button'];
-  const prompt = [...weeks, 'back'];
+  // Back goes up a screen at a time; only the main menu, which has no way back, asks to leave.
+  const prompt = ['back'];
   const weeksShot = expectedShot('weeks', weeks);
+  const hubShot = expectedShot('hub', hub);
   const promptShot = expectedShot('prompt', prompt);
   const centre = (lines, id) => layoutCentre(guide, scene, work, lines, id);
   const guideButton = centre([], 'main_guide_button');
@@ -212,8 +214,15 @@ async function main() {
   await shows(page, 'weeks', weeksShot);
 
   await app.step('the browser\'s Back', back);
+  await shows(page, 'hub', hubShot);
+  await app.step('the browser\'s Back on the topic list', back);
+  await shows(page, 'start-again', start);
+  await app.step('the browser\'s Back on the main menu', back);
   await shows(page, 'prompt', promptShot);
   await app.step('a touch tap on stay', tap(stayButton));
+  await shows(page, 'start-after-stay', start);
+  await app.step('a touch tap on the guide again', tap(guideButton));
+  await app.step('a mouse click on week by week again', click(weeksButton));
   await shows(page, 'weeks-again', weeksShot);
 
   // A finger dragged up scrolls the page under a header that stays.
@@ -233,8 +242,10 @@ async function main() {
   check(differing(header(scrolled), header(weeksShot)) <= allowedDiffering,
     'the header stays where it is while the page scrolls');
 
-  await app.step('the browser\'s Back again', back);
-  await settled(page);
+  for (const screen of ['the week index', 'the topic list', 'the main menu']) {
+    await app.step(`the browser's Back on ${screen}`, back);
+  }
+  await shows(page, 'prompt-again', promptShot);
   await app.step('a mouse click on leave', click(leaveButton));
   const notice = await page.evaluate(() => {
     const closed = document.getElementById('closed');
