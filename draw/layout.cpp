@@ -371,24 +371,36 @@ class Layout {
     return f.children.empty() ? 0 : y - lk.gap;
   }
 
-  // Each child fills the box; one with its own size sits in it by align and justify.
+  // Each child fills the box; one with its own size, or one that fits its content, sits in it by
+  // align and justify.
   float overlay(Frame& f, float inner_w, std::optional<float> inner_h) {
     const look::Look& lk = *f.look;
     float tallest = 0;
     for (Child& child : f.children) {
       const look::Look& cl = look_of(child.node);
-      child.frame = frame(child.node, cl.width.value_or(inner_w), cl.height ? cl.height : inner_h);
+      const float w = cl.width.value_or(inner_w);
+      if (fits(cl) && inner_h) {
+        // As tall as its content, but never taller than the box: then its growing children
+        // give way.
+        child.frame = frame(child.node, w, std::nullopt);
+        if (child.h() > *inner_h) child.frame = frame(child.node, w, inner_h);
+      } else {
+        child.frame = frame(child.node, w, cl.height ? cl.height : inner_h);
+      }
       tallest = std::max(tallest, child.h());
     }
     float extent = std::max(inner_h.value_or(tallest), tallest);
     for (Child& child : f.children) {
       const look::Look& cl = look_of(child.node);
-      if (!cl.height && child.h() != extent) child.frame = frame(child.node, child.w(), extent);
+      const bool placed = cl.height || fits(cl);
+      if (!placed && child.h() != extent) child.frame = frame(child.node, child.w(), extent);
       child.x = cl.width ? offset_for(lk.align, inner_w - child.w()) : 0;
-      child.y = cl.height ? offset_for(lk.justify, extent - child.h()) : 0;
+      child.y = placed ? offset_for(lk.justify, extent - child.h()) : 0;
     }
     return f.children.empty() ? 0 : tallest;
   }
+
+  static bool fits(const look::Look& cl) { return cl.fit && !cl.height; }
 
   const scene::Scene& scene_;
   const Looks& looks_;

@@ -90,6 +90,9 @@ struct Look {
   std::optional<float> content_width;
   // In a column or row of definite size, takes the space its siblings leave.
   bool grow = false;
+  // In an overlay of definite height: as tall as its content but never taller than the overlay,
+  // where its growing children give way (a dialog's card, whose buttons stay in view).
+  bool fit = false;
   bool scroll = false;
   // Laid out as a root is, over the whole page wherever it sits in the tree: a screen that a
   // controller shows inside another one covers that one's header too.

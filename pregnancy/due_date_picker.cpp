@@ -26,6 +26,7 @@ void DueDatePicker::Open() {
   set_draft(held ? held->due_date : engine().clock().today());
   first_baby_ = held ? held->first_baby : true;
   show_draft();
+  CloseUndo();
   PickerPage.show();
 }
 
@@ -146,6 +147,11 @@ void DueDatePicker::Undo() {
   UndoBar.hide();
 }
 
+void DueDatePicker::CloseUndo() {
+  before_.reset();
+  UndoBar.hide();
+}
+
 void DueDatePicker::kept(bool saved) {
   engine().set_text(SaveProblem, NotKept);
   SaveProblem.set_shown(!saved);
@@ -196,4 +202,5 @@ void DueDatePicker::describe(scene::ClassTable<DueDatePicker>& t) {
   t.handler("NotFirstBaby", &DueDatePicker::NotFirstBaby);
   t.handler("Save", &DueDatePicker::Save);
   t.handler("Undo", &DueDatePicker::Undo);
+  t.handler("CloseUndo", &DueDatePicker::CloseUndo);
 }

@@ -63,6 +63,8 @@ class DueDatePicker : public scene::Controller {
   void Save();
   // Brings back the details held before the last save.
   void Undo();
+  // Puts the confirmation of the last save away; its undo goes with it.
+  void CloseUndo();
 
   void start() override;
   static void describe(scene::ClassTable<DueDatePicker>& t);

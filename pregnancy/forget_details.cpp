@@ -12,15 +12,25 @@ void ForgetDetails::Forget() {
   const bool removed = engine().store().forget();
   ConfirmPrompt.hide();
   engine().set_text(DoneText, removed ? Removed : NotRemoved);
-  DoneText.show();
+  DoneBar.show();
+}
+
+void ForgetDetails::frame() {
+  ForgetButton.set_shown(engine().store().details().has_value());
+  const std::optional<scene::NodeHandle> page = DetailsPage.handle();
+  if (page && !engine().scene().shown_in_hierarchy(*page)) DoneBar.hide();
 }
 
 void ForgetDetails::describe(scene::ClassTable<ForgetDetails>& t) {
   t.field("ConfirmPrompt", &ForgetDetails::ConfirmPrompt);
+  t.field("DoneBar", &ForgetDetails::DoneBar);
   t.field("DoneText", &ForgetDetails::DoneText);
+  t.field("ForgetButton", &ForgetDetails::ForgetButton);
+  t.field("DetailsPage", &ForgetDetails::DetailsPage);
   t.wording("Removed", &ForgetDetails::Removed);
   t.wording("NotRemoved", &ForgetDetails::NotRemoved);
   t.handler("Ask", &ForgetDetails::Ask);
   t.handler("Forget", &ForgetDetails::Forget);
   t.handler("Keep", &ForgetDetails::Keep);
+  t.handler("CloseDone", &ForgetDetails::CloseDone);
 }

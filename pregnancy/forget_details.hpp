@@ -10,8 +10,12 @@
 class ForgetDetails : public scene::Controller {
  public:
   scene::NodeRef ConfirmPrompt;
-  // What became of the last removal.
+  // What became of the last removal: a bar on the page of the details, and its text.
+  scene::NodeRef DoneBar;
   scene::NodeRef DoneText;
+  // Offered only while there are details to forget.
+  scene::NodeRef ForgetButton;
+  scene::NodeRef DetailsPage;
   // What it says there, in the scene's words.
   std::string Removed;
   std::string NotRemoved;
@@ -21,7 +25,10 @@ class ForgetDetails : public scene::Controller {
   void Ask() { ConfirmPrompt.show(); }
   void Forget();
   void Keep() { ConfirmPrompt.hide(); }
+  void CloseDone() { DoneBar.hide(); }
 
-  void start() override { DoneText.hide(); }
+  void start() override { DoneBar.hide(); }
+  // The button follows the details held, and the bar leaves with its page.
+  void frame() override;
   static void describe(scene::ClassTable<ForgetDetails>& t);
 };

@@ -47,10 +47,22 @@ std::string weeks_text(dating::WeekDay w) {
 }  // namespace
 
 void PregnancyToday::start() {
-  const std::string& notice = engine().store().notice();
-  if (!notice.empty()) engine().set_text(NoticeText, notice);
-  NoticeCard.set_shown(!notice.empty());
+  const scene::StoreTrouble trouble = engine().store().trouble();
+  const bool troubled = trouble.unreadable || trouble.not_kept;
+  NoticeCard.set_shown(troubled);
+  if (troubled) {
+    UnreadableText.set_shown(trouble.unreadable);
+    NotKeptText.set_shown(trouble.not_kept);
+    engine().set_text(NoticeDetails, engine().store().notice());
+    NoticeDetails.hide();
+    NoticeDetailsButton.show();
+  }
   render();
+}
+
+void PregnancyToday::ShowNoticeDetails() {
+  NoticeDetails.show();
+  NoticeDetailsButton.hide();
 }
 
 void PregnancyToday::frame() {
@@ -243,7 +255,10 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.field("NextText", &PregnancyToday::NextText);
   t.field("ThisWeekButton", &PregnancyToday::ThisWeekButton);
   t.field("NoticeCard", &PregnancyToday::NoticeCard);
-  t.field("NoticeText", &PregnancyToday::NoticeText);
+  t.field("UnreadableText", &PregnancyToday::UnreadableText);
+  t.field("NotKeptText", &PregnancyToday::NotKeptText);
+  t.field("NoticeDetails", &PregnancyToday::NoticeDetails);
+  t.field("NoticeDetailsButton", &PregnancyToday::NoticeDetailsButton);
   t.field("WeekIndexNote", &PregnancyToday::WeekIndexNote);
   t.field("AppointmentsPage", &PregnancyToday::AppointmentsPage);
   t.field("AppointmentsLead", &PregnancyToday::AppointmentsLead);
@@ -305,4 +320,5 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.handler("OpenAppointments", &PregnancyToday::OpenAppointments);
   t.handler("CloseAppointments", &PregnancyToday::CloseAppointments);
   t.handler("DismissNotice", &PregnancyToday::DismissNotice);
+  t.handler("ShowNoticeDetails", &PregnancyToday::ShowNoticeDetails);
 }

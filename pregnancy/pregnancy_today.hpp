@@ -32,8 +32,13 @@ class PregnancyToday : public scene::Controller {
   scene::NodeRef DaysText;
   scene::NodeRef NextText;
   scene::NodeRef ThisWeekButton;
+  // What went wrong with the details kept on the device, in plain words, one sentence for each
+  // trouble; the store's own account (the file, the system's reason) only on a tap.
   scene::NodeRef NoticeCard;
-  scene::NodeRef NoticeText;
+  scene::NodeRef UnreadableText;
+  scene::NodeRef NotKeptText;
+  scene::NodeRef NoticeDetails;
+  scene::NodeRef NoticeDetailsButton;
   // The week index's line about this week, and its week buttons, button k for page k.
   scene::NodeRef WeekIndexNote;
   std::array<scene::NodeRef, page_count> weekButton;
@@ -71,6 +76,7 @@ class PregnancyToday : public scene::Controller {
   void OpenAppointments();
   void CloseAppointments();
   void DismissNotice() { NoticeCard.hide(); }
+  void ShowNoticeDetails();
 
   void start() override;
   void frame() override;

@@ -17,6 +17,15 @@ struct Details {
   friend bool operator==(const Details&, const Details&) = default;
 };
 
+// What a store's notice tells of, for a screen that says it in words of its own.
+struct StoreTrouble {
+  // Details were saved but could not be read: the guide started without them.
+  bool unreadable = false;
+  // Details given now will be forgotten when the guide closes.
+  bool not_kept = false;
+  friend bool operator==(const StoreTrouble&, const StoreTrouble&) = default;
+};
+
 class DetailsStore {
  public:
   virtual ~DetailsStore() = default;
@@ -30,6 +39,8 @@ class DetailsStore {
   // What the reader should be told once about the store, in plain words: a file that could not
   // be read and was set aside, or details that will not be kept. Empty when all is well.
   virtual const std::string& notice() const = 0;
+  // What the notice is about; nothing is set when it is empty.
+  virtual StoreTrouble trouble() const = 0;
   // Grows by one at every change of the details held.
   virtual std::uint64_t revision() const = 0;
 };
@@ -38,8 +49,9 @@ class DetailsStore {
 class MemoryStore : public DetailsStore {
  public:
   MemoryStore() = default;
-  explicit MemoryStore(std::optional<Details> details, std::string notice = {})
-      : details_(details), notice_(std::move(notice)) {}
+  explicit MemoryStore(std::optional<Details> details, std::string notice = {},
+                       StoreTrouble trouble = {})
+      : details_(details), notice_(std::move(notice)), trouble_(trouble) {}
 
   const std::optional<Details>& details() const override { return details_; }
   bool save(const Details& details) override {
@@ -53,6 +65,7 @@ class MemoryStore : public DetailsStore {
     return true;
   }
   const std::string& notice() const override { return notice_; }
+  StoreTrouble trouble() const override { return trouble_; }
   std::uint64_t revision() const override { return revision_; }
 
   // A test's way to make saves report failure.
@@ -61,6 +74,7 @@ class MemoryStore : public DetailsStore {
  private:
   std::optional<Details> details_;
   std::string notice_;
+  StoreTrouble trouble_;
   std::uint64_t revision_ = 0;
 };
 

@@ -5,7 +5,7 @@ namespace scene {
 Rehearsal::Rehearsal(Engine& engine)
     : engine_(engine),
       today_(engine.clock().today()),
-      scratch_(engine.store().details(), engine.store().notice()),
+      scratch_(engine.store().details(), engine.store().notice(), engine.store().trouble()),
       screen_(engine.scene().state()) {
   for (const auto& c : engine_.controllers()) {
     std::optional<Controller::GiveBack> back = c->rehearsal_give_back();

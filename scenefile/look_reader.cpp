@@ -304,7 +304,7 @@ std::shared_ptr<const look::Look> LookReader::build_look(const YamlValue& value,
        "border",        "border_colour",  "radius",      "text",         "style",   "text_size",
        "text_weight",   "text_colour",    "text_align",  "line_spacing", "image",   "chart",
        "label",         "text_max_scale", "full_screen", "link",         "heading", "decorative",
-       "list",          "back",           "help_box"});
+       "list",          "back",           "help_box",     "fit"});
   const YamlValue* content_key = nullptr;
   for (const auto& [key, v] : e.list()) {
     if (key->text() != "text" && key->text() != "image" && key->text() != "chart") continue;
@@ -340,6 +340,7 @@ std::shared_ptr<const look::Look> LookReader::build_look(const YamlValue& value,
     look->content_width = static_cast<float>(number(*this, *v, "content_width", size));
   }
   if (const YamlValue* v = e.find("grow")) look->grow = flag(*this, *v, "grow");
+  if (const YamlValue* v = e.find("fit")) look->fit = flag(*this, *v, "fit");
   if (const YamlValue* v = e.find("align")) {
     look->align = word<Align>(*this, *v, "align",
                               {{"start", Align::start},

@@ -44,6 +44,7 @@ DetailsFile::DetailsFile(std::string folder, files::FileOps& ops)
   }
   bool blocked = false;
   if (!problem.empty()) {
+    trouble_.unreadable = true;
     const std::string kept = set_aside();
     if (kept.empty()) {
       blocked = true;
@@ -57,6 +58,7 @@ DetailsFile::DetailsFile(std::string folder, files::FileOps& ops)
   }
   std::string unwritable;
   writable_ = !blocked && probe_writable(unwritable);
+  trouble_.not_kept = !writable_;
   if (!blocked && !writable_) {
     add_notice("Your details cannot be saved in " + folder_ + " (" + unwritable +
                "), so the guide will forget them when it closes.");

@@ -34,6 +34,7 @@ class DetailsFile final : public scene::DetailsStore {
   // is still there.
   bool forget() override;
   const std::string& notice() const override { return notice_; }
+  scene::StoreTrouble trouble() const override { return trouble_; }
   std::uint64_t revision() const override { return revision_; }
 
   // Whether saves reach the disk.
@@ -55,6 +56,7 @@ class DetailsFile final : public scene::DetailsStore {
   files::FileOps& ops_;
   std::optional<scene::Details> details_;
   std::string notice_;
+  scene::StoreTrouble trouble_;
   bool writable_ = false;
   std::uint64_t revision_ = 0;
 };

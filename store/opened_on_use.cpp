@@ -10,7 +10,8 @@ std::unique_ptr<scene::DetailsStore> open_details(const std::optional<std::strin
     return std::make_unique<scene::MemoryStore>(
         std::nullopt,
         "Your details cannot be saved: no home folder was found for them, so the guide will "
-        "forget them when it closes.");
+        "forget them when it closes.",
+        scene::StoreTrouble{.not_kept = true});
   }
   return std::make_unique<DetailsFile>(chosen);
 }

@@ -20,6 +20,7 @@ class OpenedOnUse final : public scene::DetailsStore {
   bool save(const scene::Details& details) override { return get().save(details); }
   bool forget() override { return get().forget(); }
   const std::string& notice() const override { return get().notice(); }
+  scene::StoreTrouble trouble() const override { return get().trouble(); }
   std::uint64_t revision() const override { return get().revision(); }
 
  private:

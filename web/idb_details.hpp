@@ -25,6 +25,7 @@ class IdbDetails final : public scene::DetailsStore {
   bool save(const scene::Details& details) override;
   bool forget() override;
   const std::string& notice() const override { return file_.notice(); }
+  scene::StoreTrouble trouble() const override { return file_.trouble(); }
   std::uint64_t revision() const override { return file_.revision(); }
 
  private:

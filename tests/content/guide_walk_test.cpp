@@ -238,14 +238,16 @@ class GuideWalk : public testing_support::EngineFixture {
   mutable std::unordered_map<std::string, search::OnScreen> laid_out_;
   scene::FixedClock clock_{walk_today};
   // A notice, as of a details file set aside, so that its button is tapped too.
-  scene::MemoryStore store_{std::nullopt, "Your saved details could not be read."};
+  scene::MemoryStore store_{
+      std::nullopt, "Your saved details could not be read.", {.unreadable = true}};
 };
 
 TEST_F(GuideWalk, LaunchShowsTheMainMenuAlone) {
   EXPECT_EQ(tappable_ids(),
             (std::set<std::string>{"main_search_button", "main_guide_button", "main_diet_button",
                                    "main_about_button", "pregnancy_add_button",
-                                   "pregnancy_notice_button", "main_help_cpr_button"}));
+                                   "pregnancy_notice_button", "main_help_cpr_button",
+                                   "pregnancy_notice_details_button"}));
   for (const char* screen :
        {"guide_home", "diet_home", "side_menu_page", "search_page", "quit_prompt", "picker_page",
         "appointments_page", "forget_prompt", "pregnancy_summary", "cpr_page", "medicines_page",

@@ -250,15 +250,35 @@ TEST_F(PregnancyTest, ThisWeeksButtonTapsThatWeeksButtonOfTheWeekIndex) {
   EXPECT_EQ(recorder.with_prefix("error:"), std::vector<std::string>{});
 }
 
-TEST_F(PregnancyTest, AStoreNoticeIsShownOnTheStartScreen) {
-  scene::MemoryStore with_notice(std::nullopt, "Your saved details could not be read.");
+// The start screen says what the trouble means in the scene's words, and the store's own account
+// only behind a tap.
+TEST_F(PregnancyTest, AnUnreadableFileIsSaidPlainlyWithTheFileBehindATap) {
+  scene::MemoryStore with_notice(std::nullopt, "The file is kept as /x/details.unreadable-1.",
+                                 {.unreadable = true});
   engine.set_store(with_notice);
   auto& today = today_controller();
   engine.run_frame();
   EXPECT_TRUE(shown("today.NoticeCard"));
-  EXPECT_EQ(text("today.NoticeText"), "Your saved details could not be read.");
+  EXPECT_TRUE(shown("today.UnreadableText"));
+  EXPECT_FALSE(shown("today.NotKeptText"));
+  EXPECT_FALSE(shown("today.NoticeDetails"));
+  EXPECT_EQ(text("today.UnreadableText"), "") << "the scene's own words";
+  call(today, "ShowNoticeDetails");
+  EXPECT_TRUE(shown("today.NoticeDetails"));
+  EXPECT_FALSE(shown("today.NoticeDetailsButton"));
+  EXPECT_EQ(text("today.NoticeDetails"), "The file is kept as /x/details.unreadable-1.");
   call(today, "DismissNotice");
   EXPECT_FALSE(shown("today.NoticeCard"));
+}
+
+TEST_F(PregnancyTest, DetailsThatWillNotBeKeptAreSaidSo) {
+  scene::MemoryStore unkept(std::nullopt, "No folder.", {.not_kept = true});
+  engine.set_store(unkept);
+  today_controller();
+  engine.run_frame();
+  EXPECT_TRUE(shown("today.NoticeCard"));
+  EXPECT_FALSE(shown("today.UnreadableText"));
+  EXPECT_TRUE(shown("today.NotKeptText"));
 }
 
 TEST_F(PregnancyTest, SettingTheDateWithTapsAndUndoingIt) {
@@ -295,6 +315,27 @@ TEST_F(PregnancyTest, SettingTheDateWithTapsAndUndoingIt) {
   call(picker, "Undo");
   EXPECT_EQ(store.details(), (scene::Details{day(2027, 8, 1), false}));
   EXPECT_FALSE(shown("picker.UndoBar"));
+}
+
+// Put away, the confirmation takes its undo with it, as does opening the picker again.
+TEST_F(PregnancyTest, TheSavesConfirmationClosesWithItsUndo) {
+  auto& picker = picker_controller();
+  engine.run_frame();
+  call(picker, "Open");
+  call(picker, "Save");
+  ASSERT_TRUE(shown("picker.UndoBar"));
+  call(picker, "CloseUndo");
+  EXPECT_FALSE(shown("picker.UndoBar"));
+  call(picker, "Undo");
+  EXPECT_TRUE(store.details()) << "nothing left to undo";
+  call(picker, "Open");
+  call(picker, "DayUp");
+  call(picker, "Save");
+  call(picker, "Open");
+  EXPECT_FALSE(shown("picker.UndoBar"));
+  call(picker, "Cancel");
+  call(picker, "Undo");
+  EXPECT_EQ(store.details()->due_date, day(2027, 3, 6));
 }
 
 TEST_F(PregnancyTest, ADateThatCannotBeRightIsRefusedWithItsReason) {
@@ -399,7 +440,8 @@ TEST_F(PregnancyTest, ForgettingAsksFirst) {
   bind_all(forget);
   give_guide_words(forget);
   engine.run_frame();
-  EXPECT_FALSE(shown("forget.DoneText"));
+  EXPECT_FALSE(shown("forget.DoneBar"));
+  EXPECT_TRUE(shown("forget.ForgetButton"));
   call(forget, "Ask");
   EXPECT_TRUE(shown("forget.ConfirmPrompt"));
   call(forget, "Keep");
@@ -409,7 +451,30 @@ TEST_F(PregnancyTest, ForgettingAsksFirst) {
   call(forget, "Forget");
   EXPECT_FALSE(store.details());
   EXPECT_FALSE(shown("forget.ConfirmPrompt"));
+  EXPECT_TRUE(shown("forget.DoneBar"));
   EXPECT_EQ(text("forget.DoneText"), "Your details have been removed from this device.");
+  engine.run_frame();
+  EXPECT_FALSE(shown("forget.ForgetButton")) << "nothing is left to forget";
+  EXPECT_TRUE(shown("forget.DoneBar"));
+  call(forget, "CloseDone");
+  EXPECT_FALSE(shown("forget.DoneBar"));
+}
+
+// The confirmation belongs to the page it was given on, and the button to details held.
+TEST_F(PregnancyTest, TheRemovalsConfirmationLeavesWithItsPage) {
+  store.save({day(2027, 8, 4), true});
+  auto& forget = controller<ForgetDetails>("ForgetDetails", "forget");
+  bind_all(forget);
+  engine.run_frame();
+  call(forget, "Forget");
+  engine.run_frame();
+  EXPECT_TRUE(shown("forget.DoneBar"));
+  engine.scene().set_shown(handle("forget.DetailsPage"), false);
+  engine.run_frame();
+  EXPECT_FALSE(shown("forget.DoneBar"));
+  store.save({day(2027, 8, 4), true});
+  engine.run_frame();
+  EXPECT_TRUE(shown("forget.ForgetButton"));
 }
 
 TEST_F(PregnancyTest, AnUnsetReferenceEndsTheHandlerWithTheNullReferenceFailure) {

@@ -37,7 +37,7 @@ std::string describe(const Look& l) {
       << l.style.line_spacing << " " << l.style.max_scale << " heading " << l.style.heading
       << "\nimage " << l.image.value_or("<none>") << " decorative " << l.decorative << "\nlabel "
       << l.label.value_or("<none>") << "\nlist " << l.list << "\nback " << l.back
-      << "\nhelp_box " << l.help_box << "\n";
+      << "\nhelp_box " << l.help_box << "\nfit " << l.fit << "\n";
   if (l.chart) {
     const look::Chart& c = *l.chart;
     out << "chart " << int(c.kind) << " values";
@@ -89,7 +89,11 @@ const GoodLook good_looks[] = {
        l.scroll = true;
      }},
     {"{full_screen: true}", [](Look& l) { l.full_screen = true; }},
-    {"{help_box: true, back: false}", [](Look& l) { l.help_box = true; }},
+    {"{help_box: true, back: false, fit: true}",
+     [](Look& l) {
+       l.help_box = true;
+       l.fit = true;
+     }},
     {"{padding: 7}",
      [](Look& l) {
        l.padding = {7, 7, 7, 7};
@@ -229,7 +233,7 @@ const BadLook bad_looks[] = {
      "content_width, grow, "
      "align, justify, scroll, fill, border, border_colour, radius, text, style, text_size, "
      "text_weight, text_colour, text_align, line_spacing, image, chart, label, text_max_scale, "
-     "full_screen, link, heading, decorative, list, back, help_box)"},
+     "full_screen, link, heading, decorative, list, back, help_box, fit)"},
     {"[row]", 11, "a look must be a map"},
     {"{columns: 13}", 21, "columns takes a whole number from 1 to 12, not '13'"},
     {"{columns: 1.5}", 21, "columns takes a whole number from 1 to 12, not '1.5'"},
