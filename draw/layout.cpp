@@ -256,7 +256,11 @@ class Layout {
         f.text_size = std::max(lk.style.size, std::min(fitted, f.text_size - 1));
         f.text = wrap_cached(*text, inner_w, f.text_size, lk.style.weight, measure_);
       }
-      f.line_height = measure_.line_height(f.text_size, lk.style.weight) * lk.style.line_spacing;
+      // The room between lines is what the style gives at its own size: larger text needs no
+      // more of it, so that a large text scale does not double the gaps between its lines.
+      const float leading =
+          measure_.line_height(lk.style.size, lk.style.weight) * (lk.style.line_spacing - 1);
+      f.line_height = measure_.line_height(f.text_size, lk.style.weight) + leading;
       f.content_w = inner_w;
       f.content_h = f.text->height * f.line_height;
     } else if (lk.image) {

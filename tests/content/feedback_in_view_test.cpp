@@ -1,7 +1,7 @@
-// What the guide answers to the reader's Save, Forget and a dialog lies where they look, at every
-// size and text scale of a phone or a window: the confirmation after a save and after a removal
-// shows whole above the banner, however far the page under it was scrolled, and a dialog's
-// buttons show whole too.
+// What the reader needs lies where they look, at every size and text scale of a phone or a
+// window: the first screen opens on help and search; the confirmation after a save and after a
+// removal shows whole above the banner, however far the page under it was scrolled; and a
+// dialog's buttons show whole too.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -31,9 +31,18 @@ struct Reaction {
   // The boxes that must show whole; and the page under them, at its top or scrolled to its end.
   std::vector<std::string> whole;
   const char* page;
+  // Only at its top: what the first screen shows.
+  bool at_top = false;
 };
 
 const Reaction reactions[] = {
+    // Help and search head the first screen, with or without details and a notice above them.
+    {"TheFirstScreen", {}, {"main_help_button", "main_search_button"}, "main_menu", true},
+    {"TheFirstScreenWithADueDate",
+     {"pregnancy_add_button", "picker_save_button", "pregnancy_undo_close_button"},
+     {"main_help_button", "main_search_button"},
+     "main_menu",
+     true},
     {"AfterSave",
      {"pregnancy_add_button", "picker_save_button"},
      {"pregnancy_undo_bar", "pregnancy_undo_button", "pregnancy_undo_close_button"},
@@ -99,7 +108,7 @@ TEST(FeedbackInView, ShowsWholeAboveTheBannerAtEverySizeAndTextScale) {
     for (const Size& size : sizes) {
       const draw::Rect page = draw::page_area(ads, {0, 0, float(size.width), float(size.height)});
       for (float text_scale : text_scales) {
-        for (float offset : {0.0f, 100000.0f}) {
+        for (float offset : {0.0f, reaction.at_top ? 0.0f : 100000.0f}) {
           SCOPED_TRACE(std::string(reaction.name) + " at " + std::to_string(size.width) + "x" +
                        std::to_string(size.height) + ", text scale " + std::to_string(text_scale) +
                        (offset > 0 ? ", the page scrolled to its end" : ", the page at its top"));

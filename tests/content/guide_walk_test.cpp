@@ -243,15 +243,15 @@ class GuideWalk : public testing_support::EngineFixture {
 };
 
 TEST_F(GuideWalk, LaunchShowsTheMainMenuAlone) {
-  EXPECT_EQ(tappable_ids(),
-            (std::set<std::string>{"main_search_button", "main_guide_button", "main_diet_button",
-                                   "main_about_button", "pregnancy_add_button",
-                                   "pregnancy_notice_button", "main_help_cpr_button",
-                                   "pregnancy_notice_details_button"}));
+  EXPECT_EQ(
+      tappable_ids(),
+      (std::set<std::string>{"main_search_button", "main_guide_button", "main_diet_button",
+                             "main_about_button", "pregnancy_add_button", "pregnancy_notice_button",
+                             "pregnancy_notice_details_button", "main_help_button"}));
   for (const char* screen :
-       {"guide_home", "diet_home", "side_menu_page", "search_page", "quit_prompt", "picker_page",
-        "appointments_page", "forget_prompt", "pregnancy_summary", "cpr_page", "medicines_page",
-        "travel_page", "pregnancy_loss_page"}) {
+       {"guide_home", "diet_home", "side_menu_page", "search_page", "help_page", "quit_prompt",
+        "picker_page", "appointments_page", "forget_prompt", "pregnancy_summary", "cpr_page",
+        "medicines_page", "travel_page", "pregnancy_loss_page"}) {
     EXPECT_FALSE(visible(screen)) << screen;
   }
   EXPECT_EQ(recorder.with_prefix("error:"), std::vector<std::string>{});

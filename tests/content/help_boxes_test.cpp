@@ -18,7 +18,8 @@ TEST(BundledGuide, EveryCallForHelpLiesInAMarkedHelpBox) {
   int titles = 0, calls = 0;
   for (const scenefile::NodeDesc& n : guide_texts::scene().nodes) {
     if (!n.look) continue;
-    const bool title = n.look->text == "Get help now";
+    // The title of a help box; a button that leads to one says it too.
+    const bool title = n.look->text == "Get help now" && !n.on_click;
     const bool call = n.look->link && n.look->link->starts_with("tel:");
     if (!title && !call) continue;
     titles += title;

@@ -185,19 +185,20 @@ nodes:
   draw::Screen screen = lay();
   const draw::Box& right = box(screen, "right");
   EXPECT_EQ(right.text_size, 20);
-  EXPECT_EQ(right.line_height, 30);
-  EXPECT_EQ(right.content, (Rect{5, 5, 30, 60}));
+  // The line's height at the scaled size, and the room between lines of the style's own size.
+  EXPECT_EQ(right.line_height, 20 + 10 * 0.5f);
+  EXPECT_EQ(right.content, (Rect{5, 5, 30, 50}));
   ASSERT_EQ(right.lines.size(), 2u);
   EXPECT_EQ(right.lines[0], (draw::TextLine{"ab", 10, 0, 20}));
-  EXPECT_EQ(right.lines[1], (draw::TextLine{"cd", 10, 30, 20}));
-  EXPECT_EQ(right.rect.h, 70);
+  EXPECT_EQ(right.lines[1], (draw::TextLine{"cd", 10, 25, 20}));
+  EXPECT_EQ(right.rect.h, 60);
   const draw::Box& centre = box(screen, "centre");
   ASSERT_EQ(centre.lines.size(), 1u);
   EXPECT_EQ(centre.lines[0].x, (360 - 30) / 2.0f);
   const draw::Box& bullet = box(screen, "bullet");
   ASSERT_EQ(bullet.lines.size(), 2u);
   EXPECT_EQ(bullet.lines[0], (draw::TextLine{"\u2022 ab cd", 0, 0, 70}));
-  EXPECT_EQ(bullet.lines[1], (draw::TextLine{"ef", 20, 28, 20})) << "hangs under the words";
+  EXPECT_EQ(bullet.lines[1], (draw::TextLine{"ef", 20, 24, 20})) << "hangs under the words";
 }
 
 TEST_F(LayoutTest, ImageFitsTheWidthAtMostItsNaturalSize) {

@@ -85,7 +85,8 @@ nodes:
     viewport.text_scale = c.text_scale;
     draw::Screen screen = lay();
     EXPECT_FLOAT_EQ(box(screen, "header").text_size, c.header_size) << c.text_scale;
-    EXPECT_FLOAT_EQ(box(screen, "header").rect.h, c.header_size * 1.4f) << c.text_scale;
+    // The line's own height at the larger size, and the room between lines at the style's.
+    EXPECT_FLOAT_EQ(box(screen, "header").rect.h, c.header_size + 20 * 0.4f) << c.text_scale;
     EXPECT_FLOAT_EQ(box(screen, "body").text_size, c.body_size) << c.text_scale;
   }
 }

@@ -74,19 +74,19 @@ struct IndentedLine {
 // "• " is two characters, 20 pixels: a bullet's later lines start there and have 20 pixels less.
 TEST(Wrap, BulletLinesHangUnderTheWordsAfterTheBullet) {
   FixedMeasure measure;
-  draw::WrappedText wrapped = draw::wrap_text("\u2022 aaa bbb ccc ddd eee\nfff ggg hhh\n\u2022 iii", 90,
-                                              20, look::Weight::regular, measure);
+  draw::WrappedText wrapped = draw::wrap_text("\u2022 aaa bbb ccc ddd eee\nfff ggg hhh\n\u2022 iii",
+                                              90, 20, look::Weight::regular, measure);
   std::vector<IndentedLine> lines;
   for (const draw::WrappedLine& line : wrapped.lines) {
     lines.push_back({line.text, line.indent});
     EXPECT_LE(line.indent + line.width, 90) << line.text;
   }
   EXPECT_EQ(lines, (std::vector<IndentedLine>{{"\u2022 aaa bbb", 0},
-                                      {"ccc ddd", 20},
-                                      {"eee", 20},
-                                      {"fff ggg", 0},
-                                      {"hhh", 0},
-                                      {"\u2022 iii", 0}}))
+                                              {"ccc ddd", 20},
+                                              {"eee", 20},
+                                              {"fff ggg", 0},
+                                              {"hhh", 0},
+                                              {"\u2022 iii", 0}}))
       << "a plain paragraph does not hang, nor does a bullet that fits one line";
 }
 
