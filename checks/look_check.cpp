@@ -34,9 +34,21 @@ class LookChecker {
     // out as an empty box.
     front::add_looks(desc, engine.scene(), resources_.images(), looks_,
                      front::BadImages::lay_out_empty);
+    std::unordered_map<std::string_view, std::size_t> by_id;
     for (std::size_t i = 0; i < desc.nodes.size(); ++i) {
       handles_.push_back(*engine.scene().find(desc.nodes[i].id));
       by_node_[handles_.back()] = i;
+      by_id[desc.nodes[i].id] = i;
+    }
+    for (const scenefile::ControllerDesc& c : desc.controllers) {
+      const scene::Controller* controller = engine.find_controller(c.id);
+      for (const scenefile::ReferenceDesc& r : c.references) {
+        if (!r.field->texts_set || !controller) continue;
+        auto node = by_id.find(r.node);
+        if (node != by_id.end()) {
+          written_[node->second].push_back({c.id, r.field->texts_set(*controller)});
+        }
+      }
     }
   }
 
@@ -54,8 +66,10 @@ class LookChecker {
     // Each screen is laid out once a text scale, and only along the way to its gate: what lies
     // off that way is as the file has it, and is laid out once for all the screens.
     draw::KeptFrames kept[std::size(text_scales)];
+    draw::KeptFrames kept_narrow;
     for (std::size_t g : gates) {
       const std::vector<scene::NodeHandle> path = show_state(g);
+      check_written(g, gate, path, kept_narrow);
       for (std::size_t s = 0; s < std::size(text_scales); ++s) {
         const float scale = text_scales[s];
         draw::Viewport viewport{check_width, check_height, 1, scale};
@@ -100,6 +114,31 @@ class LookChecker {
       path.push_back(handles_[*i]);
     }
     return path;
+  }
+
+  // The texts that controllers write on the nodes of the gate `g`'s screen, in the narrowest
+  // window: a word of one that does not fit would be broken inside.
+  void check_written(std::size_t g, const std::vector<std::size_t>& gate,
+                     const std::vector<scene::NodeHandle>& path, draw::KeptFrames& kept) {
+    if (std::none_of(written_.begin(), written_.end(),
+                     [&](const auto& entry) { return gate[entry.first] == g; })) {
+      return;
+    }
+    const draw::Viewport narrow{draw::smallest_width, draw::smallest_height, 1, 1};
+    const draw::Screen screen =
+        draw::lay_out_part(engine_.scene(), front::buttons_of(engine_), looks_, narrow, resources_,
+                           with_banner, path, kept);
+    for (const draw::Box& box : screen.boxes) {
+      if (!box.node || !box.look || !box.look->text) continue;
+      const std::size_t i = by_node_.at(*box.node);
+      auto written = written_.find(i);
+      if (gate[i] != g || written == written_.end() || unfit_[i]) continue;
+      for (const auto& [controller, texts] : written->second) {
+        unfit_[i] = add(i, broken_controller_text(box, desc_.nodes[i].id, controller, texts,
+                                                  resources_, narrow.width));
+        if (unfit_[i]) break;
+      }
+    }
   }
 
   void check(const draw::Screen& screen, std::size_t k, std::size_t i, float scale) {
@@ -188,8 +227,11 @@ class LookChecker {
   // The current screen's readable_buttons(): asking nothing_to_read() of each button would look
   // at every box of the screen for each.
   std::vector<bool> readable_;
-  // Nodes already warned of for fit, at a smaller text scale.
+  // Nodes already warned of for fit, at a smaller text scale or for a text a controller writes.
   std::vector<bool> unfit_;
+  // By node: the controllers that write texts on it, and the texts each may write.
+  std::unordered_map<std::size_t, std::vector<std::pair<std::string, std::vector<std::string>>>>
+      written_;
   // Scrolling boxes already warned of as too short, at a smaller text scale.
   std::vector<bool> squeezed_;
 };

@@ -1,7 +1,8 @@
 // The warnings of `guide check` about how a scene looks: text with too little contrast, buttons
 // smaller than a fingertip, text that does not fit, buttons with nothing to read and scrolling
 // boxes too short to drag (checks/screen_rules.hpp). Found on the layouts the window would draw
-// at 360x640 with the ad strip kept free, at text scale 1 and again at 2.
+// at 360x640 with the ad strip kept free, at text scale 1 and again at 2; and a word that would
+// break inside, in the narrowest window, of the texts that controllers write.
 #pragma once
 
 #include <vector>

@@ -9,6 +9,7 @@
 #include "checks/contrast.hpp"
 #include "console/printable.hpp"
 #include "draw/reading.hpp"
+#include "draw/wrap.hpp"
 
 namespace checks {
 namespace {
@@ -175,6 +176,23 @@ std::optional<std::string> unfit_text(const draw::Screen& screen, const draw::Bo
   if (worst->first <= slack) return std::nullopt;
   return what + "is cut off at " + scale_name(text_scale) + ": it runs " + figure(worst->first) +
          " pixels past the " + worst->second + " of what can show of it";
+}
+
+std::optional<std::string> broken_controller_text(const draw::Box& box, const std::string& id,
+                                                  const std::string& controller,
+                                                  const std::vector<std::string>& texts,
+                                                  draw::Measure& measure, int window_width) {
+  const look::TextStyle& style = box.look->style;
+  for (const std::string& text : texts) {
+    const draw::WrappedText wrapped =
+        draw::wrap_text(text, box.content.w, style.size, style.weight, measure);
+    if (wrapped.widest_word <= box.content.w + slack) continue;
+    return "text that controller '" + controller + "' may set on '" + id + "' breaks inside a " +
+           "word in a window " + std::to_string(window_width) + " wide: '" +
+           console::excerpt(text) + "' has a word " + figure(wrapped.widest_word) +
+           " pixels wide, its box " + figure(box.content.w);
+  }
+  return std::nullopt;
 }
 
 }  // namespace checks

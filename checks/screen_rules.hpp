@@ -59,4 +59,12 @@ std::optional<std::string> unfit_text(const draw::Screen& screen, const draw::Bo
                                       draw::Measure& measure, const draw::Rect& page,
                                       float text_scale);
 
+// Of the texts that controller `controller` may write on the box, the first with a word wider
+// than the box even at the least size the layout shrinks it to, its style's own: the wrap would
+// break that word inside. The box is laid out in a window `window_width` wide.
+std::optional<std::string> broken_controller_text(const draw::Box& box, const std::string& id,
+                                                  const std::string& controller,
+                                                  const std::vector<std::string>& texts,
+                                                  draw::Measure& measure, int window_width);
+
 }  // namespace checks

@@ -24,6 +24,10 @@ struct Viewport {
   float text_scale = 1;
 };
 
+// The smallest window the guide is made for, a small phone's: the desktop window is resized no
+// smaller, and `guide check` lays the texts that controllers write out at its width.
+inline constexpr int smallest_width = 320, smallest_height = 480;
+
 // How far each scrolling box is scrolled, by node; a box that is not listed is at the top.
 using ScrollOffsets = std::unordered_map<scene::NodeHandle, float>;
 

@@ -13,6 +13,64 @@ const scene::Registration<DueDatePicker> registration{"DueDatePicker"};
 
 namespace chr = std::chrono;
 
+// Most readers who add a date are some way into a pregnancy: a due date about 20 weeks ahead is
+// a few taps from most of theirs, where today is 10 to 30.
+constexpr int start_days_ahead = 20 * 7;
+
+// A choice's text, with the dot of the chosen one.
+std::string choice(bool chosen, const std::string& text) { return (chosen ? "• " : "") + text; }
+
+std::string answer(const DueDatePicker& p, scene::Date due, scene::Date today) {
+  const dating::Progress progress = dating::progress(due, today);
+  const std::string date = dating::in_words(due);
+  return progress.days_pregnant < 0
+             ? scene::filled(p.DueDateAnswer, {{"date", date}})
+             : scene::filled(p.WeeksAnswer, {{"date", date},
+                                             {"weeks", p.counts.of_weeks(progress.weeks)},
+                                             {"days", p.counts.of_days(progress.days)}});
+}
+
+std::string undo_text(const DueDatePicker& p, scene::Date due) {
+  return scene::filled(p.DueDateSet, {{"date", dating::in_words(due)}});
+}
+
+// What the picker may write, for `guide check`: every text whose words can differ, with a date in
+// each month where a text names one.
+const scene::Date sample_today{chr::year{2027}, chr::month{3}, chr::day{1}};
+
+std::vector<scene::Date> a_date_in_each_month() {
+  std::vector<scene::Date> dates;
+  for (unsigned m = 1; m <= 12; ++m) {
+    dates.push_back(scene::Date{chr::year{2027}, chr::month{m}, chr::day{28}});
+  }
+  return dates;
+}
+
+std::vector<std::string> numbers(int first, int last) {
+  std::vector<std::string> all;
+  for (int n = first; n <= last; ++n) all.push_back(std::to_string(n));
+  return all;
+}
+
+std::vector<std::string> month_names() {
+  std::vector<std::string> all;
+  for (unsigned m = 1; m <= 12; ++m) all.push_back(dating::month_name(m));
+  return all;
+}
+
+std::vector<std::string> answers(const DueDatePicker& p) {
+  std::vector<std::string> all;
+  for (scene::Date due : a_date_in_each_month()) all.push_back(answer(p, due, sample_today));
+  all.push_back(answer(p, dating::add_days(sample_today, 290), sample_today));
+  return all;
+}
+
+std::vector<std::string> undo_texts(const DueDatePicker& p) {
+  std::vector<std::string> all;
+  for (scene::Date due : a_date_in_each_month()) all.push_back(undo_text(p, due));
+  return all;
+}
+
 }  // namespace
 
 void DueDatePicker::start() {
@@ -23,7 +81,7 @@ void DueDatePicker::start() {
 void DueDatePicker::Open() {
   const std::optional<scene::Details>& held = engine().store().details();
   mode_ = Mode::due_date;
-  set_draft(held ? held->due_date : engine().clock().today());
+  set_draft(held ? held->due_date : dating::add_days(engine().clock().today(), start_days_ahead));
   first_baby_ = held ? held->first_baby : true;
   show_draft();
   CloseUndo();
@@ -88,7 +146,8 @@ std::optional<std::string> DueDatePicker::refusal() const {
     case dating::Refusal::more_than_42_weeks_ahead:
       return TooFarAhead;
     case dating::Refusal::more_than_4_weeks_ago:
-      return TooLongAgo;
+      // Said of the period that the reader set, not of the due date it gives.
+      return mode_ == Mode::period ? PeriodTooLongAgo : TooLongAgo;
     case dating::Refusal::period_after_today:
       break;
   }
@@ -101,26 +160,20 @@ void DueDatePicker::show_draft() {
   engine().set_text(MonthText, dating::month_name(static_cast<unsigned>(draft_.month())));
   engine().set_text(YearText, std::to_string(static_cast<int>(draft_.year())));
   engine().set_text(FirstBabyText, first_baby_ ? FirstBabyYes : FirstBabyNo);
-  mark(DueDateButton, mode_ == Mode::due_date, DueDateChoice);
-  mark(PeriodButton, mode_ == Mode::period, PeriodChoice);
-  mark(FirstBabyButton, first_baby_, FirstBabyChoice);
-  mark(LaterBabyButton, !first_baby_, LaterBabyChoice);
-  if (std::optional<std::string> why = refusal()) {
-    engine().set_text(AnswerText, *why);
-    return;
+  engine().set_text(DueDateButton, choice(mode_ == Mode::due_date, DueDateChoice));
+  engine().set_text(PeriodButton, choice(mode_ == Mode::period, PeriodChoice));
+  engine().set_text(FirstBabyButton, choice(first_baby_, FirstBabyChoice));
+  engine().set_text(LaterBabyButton, choice(!first_baby_, LaterBabyChoice));
+  const std::optional<std::string> why = refusal();
+  AnswerText.set_shown(!why);
+  RefusalText.set_shown(why.has_value());
+  SaveButton.set_shown(!why);
+  SaveDisabled.set_shown(why.has_value());
+  if (why) {
+    engine().set_text(RefusalText, *why);
+  } else {
+    engine().set_text(AnswerText, answer(*this, due(), engine().clock().today()));
   }
-  const dating::Progress today = dating::progress(due(), engine().clock().today());
-  const std::string date = dating::in_words(due());
-  engine().set_text(AnswerText,
-                    today.days_pregnant < 0
-                        ? scene::filled(DueDateAnswer, {{"date", date}})
-                        : scene::filled(WeeksAnswer, {{"date", date},
-                                                      {"weeks", counts.of_weeks(today.weeks)},
-                                                      {"days", counts.of_days(today.days)}}));
-}
-
-void DueDatePicker::mark(const scene::NodeRef& button, bool chosen, const std::string& text) {
-  engine().set_text(button, (chosen ? "• " : "") + text);
 }
 
 void DueDatePicker::Save() {
@@ -133,8 +186,7 @@ void DueDatePicker::Save() {
   const scene::Details details{due(), first_baby_};
   kept(store.save(details));
   PickerPage.hide();
-  engine().set_text(UndoText,
-                    scene::filled(DueDateSet, {{"date", dating::in_words(details.due_date)}}));
+  engine().set_text(UndoText, undo_text(*this, details.due_date));
   UndoBar.show();
 }
 
@@ -165,6 +217,9 @@ void DueDatePicker::describe(scene::ClassTable<DueDatePicker>& t) {
   t.field("YearText", &DueDatePicker::YearText);
   t.field("FirstBabyText", &DueDatePicker::FirstBabyText);
   t.field("AnswerText", &DueDatePicker::AnswerText);
+  t.field("RefusalText", &DueDatePicker::RefusalText);
+  t.field("SaveButton", &DueDatePicker::SaveButton);
+  t.field("SaveDisabled", &DueDatePicker::SaveDisabled);
   t.field("DueDateButton", &DueDatePicker::DueDateButton);
   t.field("PeriodButton", &DueDatePicker::PeriodButton);
   t.field("FirstBabyButton", &DueDatePicker::FirstBabyButton);
@@ -186,8 +241,34 @@ void DueDatePicker::describe(scene::ClassTable<DueDatePicker>& t) {
   t.wording("TooFarAhead", &DueDatePicker::TooFarAhead);
   t.wording("TooLongAgo", &DueDatePicker::TooLongAgo);
   t.wording("PeriodAfterToday", &DueDatePicker::PeriodAfterToday);
+  t.wording("PeriodTooLongAgo", &DueDatePicker::PeriodTooLongAgo);
   t.wording("DueDateSet", &DueDatePicker::DueDateSet, {"date"});
   t.wording("NotKept", &DueDatePicker::NotKept);
+  using Texts = std::vector<std::string>;
+  t.sets_texts("ModeText", [](const DueDatePicker& p) {
+    return Texts{p.DueDateMode, p.PeriodMode};
+  });
+  t.sets_texts("DayText", [](const DueDatePicker&) { return numbers(1, 31); });
+  t.sets_texts("MonthText", [](const DueDatePicker&) { return month_names(); });
+  t.sets_texts("YearText", [](const DueDatePicker&) { return numbers(2020, 2040); });
+  t.sets_texts("FirstBabyText", [](const DueDatePicker& p) {
+    return Texts{p.FirstBabyYes, p.FirstBabyNo};
+  });
+  t.sets_texts("AnswerText", answers);
+  t.sets_texts("RefusalText", [](const DueDatePicker& p) {
+    return Texts{p.TooFarAhead, p.TooLongAgo, p.PeriodAfterToday, p.PeriodTooLongAgo};
+  });
+  auto both = [](const std::string DueDatePicker::*words) {
+    return [words](const DueDatePicker& p) {
+      return Texts{choice(true, p.*words), choice(false, p.*words)};
+    };
+  };
+  t.sets_texts("DueDateButton", both(&DueDatePicker::DueDateChoice));
+  t.sets_texts("PeriodButton", both(&DueDatePicker::PeriodChoice));
+  t.sets_texts("FirstBabyButton", both(&DueDatePicker::FirstBabyChoice));
+  t.sets_texts("LaterBabyButton", both(&DueDatePicker::LaterBabyChoice));
+  t.sets_texts("UndoText", undo_texts);
+  t.sets_texts("SaveProblem", [](const DueDatePicker& p) { return Texts{p.NotKept}; });
   t.handler("Open", &DueDatePicker::Open);
   t.handler("Cancel", &DueDatePicker::Cancel);
   t.handler("UseDueDate", &DueDatePicker::UseDueDate);

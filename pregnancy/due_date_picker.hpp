@@ -23,7 +23,12 @@ class DueDatePicker : public scene::Controller {
   scene::NodeRef MonthText;
   scene::NodeRef YearText;
   scene::NodeRef FirstBabyText;
+  // The due date worked out, or, in the look of a warning, why the date cannot be right.
   scene::NodeRef AnswerText;
+  scene::NodeRef RefusalText;
+  // Save, and in its place while the date cannot be right, a Save that takes no tap.
+  scene::NodeRef SaveButton;
+  scene::NodeRef SaveDisabled;
   // The two choices of each pair; the chosen one is marked with a dot.
   scene::NodeRef DueDateButton;
   scene::NodeRef PeriodButton;
@@ -40,13 +45,14 @@ class DueDatePicker : public scene::Controller {
   CountWords counts;
   std::string DueDateMode, PeriodMode, FirstBabyYes, FirstBabyNo;
   std::string DueDateChoice, PeriodChoice, FirstBabyChoice, LaterBabyChoice;
-  std::string DueDateAnswer, WeeksAnswer, TooFarAhead, TooLongAgo, PeriodAfterToday;
+  std::string DueDateAnswer, WeeksAnswer, TooFarAhead, TooLongAgo, PeriodAfterToday,
+      PeriodTooLongAgo;
   std::string DueDateSet, NotKept;
 
   // Left out of rehearsals, as a controller is by default: a route through the picker, played
   // for real, would change what the reader has set.
 
-  // Opens the picker on the details held (or today), in due-date mode.
+  // Opens the picker on the details held (or a due date some 20 weeks ahead), in due-date mode.
   void Open();
   void Cancel();
   void UseDueDate();
@@ -82,7 +88,6 @@ class DueDatePicker : public scene::Controller {
   scene::Date due() const;
   std::optional<std::string> refusal() const;
   void show_draft();
-  void mark(const scene::NodeRef& button, bool chosen, const std::string& text);
   void kept(bool saved);
 
   Mode mode_ = Mode::due_date;

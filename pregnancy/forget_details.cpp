@@ -25,6 +25,9 @@ void ForgetDetails::describe(scene::ClassTable<ForgetDetails>& t) {
   t.field("ConfirmPrompt", &ForgetDetails::ConfirmPrompt);
   t.field("DoneBar", &ForgetDetails::DoneBar);
   t.field("DoneText", &ForgetDetails::DoneText);
+  t.sets_texts("DoneText", [](const ForgetDetails& f) {
+    return std::vector<std::string>{f.Removed, f.NotRemoved};
+  });
   t.field("ForgetButton", &ForgetDetails::ForgetButton);
   t.field("DetailsPage", &ForgetDetails::DetailsPage);
   t.wording("Removed", &ForgetDetails::Removed);

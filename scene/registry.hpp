@@ -12,6 +12,8 @@
 //   const scene::Registration<SideMenuPannel> registration{"SideMenuPannel"};
 #pragma once
 
+#include <algorithm>
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +35,10 @@ struct FieldInfo {
   std::string qualified_name;  // "Class.field", as failures name it
   Binding binding;
   std::function<NodeRef&(Controller&)> ref;
+  // The texts that a controller (in the scene's words, which it was given) may set on the field's
+  // node: all of them, or enough to hold every word it can write there. Unset for a field it
+  // writes no text on. `guide check` lays them out.
+  std::function<std::vector<std::string>(const Controller&)> texts_set = {};
 };
 
 struct TextInfo {
@@ -91,6 +97,13 @@ class ClassTable {
     std::string qualified = info_->name + "." + name;
     info_->fields.push_back({std::move(name), std::move(qualified), binding,
                              [ref](Controller& c) -> NodeRef& { return ref(cast(c)); }});
+  }
+  // Declares what the controller may write on the node of the field `name`, declared before.
+  void sets_texts(std::string_view name, std::function<std::vector<std::string>(const T&)> texts) {
+    auto f = std::find_if(info_->fields.begin(), info_->fields.end(),
+                          [name](const FieldInfo& f) { return f.name == name; });
+    assert(f != info_->fields.end() && "sets_texts names a field declared before it");
+    f->texts_set = [texts](const Controller& c) { return texts(static_cast<const T&>(c)); };
   }
   void text(std::string name, std::string T::*member) {
     info_->texts.push_back({std::move(name),

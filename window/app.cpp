@@ -23,7 +23,6 @@
 namespace window {
 namespace {
 
-constexpr int min_width = 320, min_height = 480;
 // Logical pixels of the page left above a search match scrolled to.
 constexpr float match_margin = 56;
 // How often a long layout looks for a quit in the event queue.
@@ -81,8 +80,9 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock, StartInPiece
   // was asked for; a page that sizes its canvas itself goes as small as the page does.
   if (options.resizable) {
     SDL_SetWindowMinimumSize(
-        window_.window(), static_cast<int>(std::min(viewport_.width, min_width) * viewport_.scale),
-        static_cast<int>(std::min(viewport_.height, min_height) * viewport_.scale));
+        window_.window(),
+        static_cast<int>(std::min(viewport_.width, draw::smallest_width) * viewport_.scale),
+        static_cast<int>(std::min(viewport_.height, draw::smallest_height) * viewport_.scale));
   }
   timings_.end_stage("SDL video, window and renderer");
   if (options.clock) engine_.set_clock(*options.clock);

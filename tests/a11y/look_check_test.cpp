@@ -60,6 +60,9 @@ TEST(LookCheck, EachFaultGivesExactlyItsWarning) {
        "hears nothing of it\n"
        "unheard.yaml:15:15: warning: button 'next_button' has no label and no word a reader "
        "would hear: its text is '›'\n"},
+      {"written_month.yaml",
+       "written_month.yaml:8:15: warning: text that controller 'picker' may set on 'month' breaks "
+       "inside a word in a window 320 wide: 'September' has a word 96 pixels wide, its box 80\n"},
       {"clean.yaml", ""},
   };
   for (const auto& c : cases) {

@@ -45,14 +45,14 @@ class ReaderCommands : public ::testing::Test {
 
 TEST_F(ReaderCommands, ADateSetInOneRunIsTheStartScreensInTheNext) {
   GuideRun set = guide("play " + guide_scene + on("2027-03-05"),
-                       "click pregnancy_add_button\nclick picker_month_up\nclick picker_month_up\n"
-                       "click picker_month_up\nclick picker_month_up\nclick picker_month_up\n"
+                       "click pregnancy_add_button\nclick picker_month_up\n"
                        "click picker_day_down\nclick picker_save_button\n");
   ASSERT_EQ(set.status, 0) << set.err;
   EXPECT_EQ(lines_with(set.out, "error:"), std::vector<std::string>{});
   std::ifstream file(data() + "/details");
   std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  EXPECT_NE(saved.find("due_date: 2027-08-04\n"), std::string::npos) << saved;
+  // The picker opens 20 weeks on, at 23 July 2027.
+  EXPECT_NE(saved.find("due_date: 2027-08-22\n"), std::string::npos) << saved;
 
   // Days later, at twice the text size on the smallest phone's width, tall enough to list the
   // start screen's texts.
@@ -62,7 +62,7 @@ TEST_F(ReaderCommands, ADateSetInOneRunIsTheStartScreensInTheNext) {
   ASSERT_EQ(layout.status, 0) << layout.err;
   std::vector<std::string> weeks = lines_with(layout.out, "pregnancy_weeks ");
   ASSERT_EQ(weeks.size(), 1u) << layout.out;
-  EXPECT_TRUE(weeks[0].ends_with("\tYou are 18 weeks and 6 days pregnant")) << weeks[0];
+  EXPECT_TRUE(weeks[0].ends_with("\tYou are 16 weeks and 2 days pregnant")) << weeks[0];
   std::vector<std::string> title = lines_with(layout.out, "main_title ");
   ASSERT_EQ(title.size(), 1u);
   EXPECT_TRUE(title[0].ends_with("\tPregnancy and baby guide")) << "lines joined by a space";

@@ -287,11 +287,12 @@ TEST_F(PregnancyTest, SettingTheDateWithTapsAndUndoingIt) {
   EXPECT_FALSE(shown("picker.UndoBar"));
   call(picker, "Open");
   EXPECT_TRUE(shown("picker.PickerPage"));
-  EXPECT_EQ(text("picker.DayText"), "5");
-  EXPECT_EQ(text("picker.MonthText"), "March");
+  // 20 weeks after today, 5 March 2027: a plausible date, a few taps from most readers'.
+  EXPECT_EQ(text("picker.DayText"), "23");
+  EXPECT_EQ(text("picker.MonthText"), "July");
   EXPECT_EQ(text("picker.YearText"), "2027");
-  for (int i = 0; i < 5; ++i) call(picker, "MonthUp");
-  for (int i = 0; i < 4; ++i) call(picker, "DayDown");
+  call(picker, "MonthUp");
+  for (int i = 0; i < 22; ++i) call(picker, "DayDown");
   EXPECT_EQ(text("picker.AnswerText"),
             "Due date: 1 August 2027. You are 18 weeks and 5 days pregnant today.");
   EXPECT_EQ(text("picker.DueDateButton"), "• Due date");
@@ -335,23 +336,33 @@ TEST_F(PregnancyTest, TheSavesConfirmationClosesWithItsUndo) {
   EXPECT_FALSE(shown("picker.UndoBar"));
   call(picker, "Cancel");
   call(picker, "Undo");
-  EXPECT_EQ(store.details()->due_date, day(2027, 3, 6));
+  EXPECT_EQ(store.details()->due_date, day(2027, 7, 24));
 }
 
 TEST_F(PregnancyTest, ADateThatCannotBeRightIsRefusedWithItsReason) {
   auto& picker = picker_controller();
   engine.run_frame();
   call(picker, "Open");
+  EXPECT_TRUE(shown("picker.AnswerText"));
+  EXPECT_TRUE(shown("picker.SaveButton"));
+  EXPECT_FALSE(shown("picker.RefusalText"));
+  EXPECT_FALSE(shown("picker.SaveDisabled"));
   call(picker, "YearUp");
+  // Said as a warning, in place of the answer, and Save stands aside for one that takes no tap.
   EXPECT_TRUE(
-      text("picker.AnswerText").starts_with("That due date is more than 42 weeks from today."));
+      text("picker.RefusalText").starts_with("That due date is more than 42 weeks from today."));
+  EXPECT_TRUE(shown("picker.RefusalText"));
+  EXPECT_FALSE(shown("picker.AnswerText"));
+  EXPECT_FALSE(shown("picker.SaveButton"));
+  EXPECT_TRUE(shown("picker.SaveDisabled"));
   call(picker, "Save");
   EXPECT_FALSE(store.details());
   EXPECT_TRUE(shown("picker.PickerPage"));
   call(picker, "YearDown");
-  call(picker, "MonthDown");
-  call(picker, "MonthDown");
-  EXPECT_TRUE(text("picker.AnswerText").starts_with("That due date is more than 4 weeks ago"));
+  EXPECT_TRUE(shown("picker.SaveButton"));
+  EXPECT_FALSE(shown("picker.RefusalText"));
+  for (int i = 0; i < 6; ++i) call(picker, "MonthDown");
+  EXPECT_TRUE(text("picker.RefusalText").starts_with("That due date is more than 4 weeks ago"));
 }
 
 TEST_F(PregnancyTest, ThePeriodsFirstDayGivesTheDueDate280DaysOn) {
@@ -361,10 +372,11 @@ TEST_F(PregnancyTest, ThePeriodsFirstDayGivesTheDueDate280DaysOn) {
   call(picker, "UsePeriod");
   EXPECT_EQ(text("picker.ModeText"), "The first day of your last period");
   EXPECT_EQ(text("picker.PeriodButton"), "• Last period");
-  EXPECT_EQ(text("picker.DayText"), "29") << "the period that today's date as due date implies";
-  EXPECT_EQ(text("picker.MonthText"), "May");
+  EXPECT_EQ(text("picker.DayText"), "16") << "the period that the first due date implies";
+  EXPECT_EQ(text("picker.MonthText"), "October");
   EXPECT_EQ(text("picker.YearText"), "2026");
-  for (int i = 0; i < 9; ++i) call(picker, "MonthUp");
+  for (int i = 0; i < 15; ++i) call(picker, "DayUp");
+  for (int i = 0; i < 4; ++i) call(picker, "MonthUp");
   EXPECT_EQ(text("picker.MonthText"), "February");
   EXPECT_EQ(text("picker.DayText"), "28") << "the 29th does not exist in February 2027";
   call(picker, "MonthDown");
@@ -374,8 +386,12 @@ TEST_F(PregnancyTest, ThePeriodsFirstDayGivesTheDueDate280DaysOn) {
   call(picker, "UsePeriod");
   call(picker, "MonthUp");
   call(picker, "MonthUp");
-  EXPECT_TRUE(text("picker.AnswerText")
+  EXPECT_TRUE(text("picker.RefusalText")
                   .starts_with("The first day of your last period cannot be after today"));
+  // A period too long ago is said of the period, not of the due date it gives.
+  call(picker, "YearDown");
+  call(picker, "YearDown");
+  EXPECT_TRUE(text("picker.RefusalText").starts_with("That last period began more than 44 weeks"));
 }
 
 // At the first and last days that `--today` takes, the picker saves only a date that the details

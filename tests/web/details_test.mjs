@@ -97,16 +97,16 @@ try {
   const app = new Driver(page);
   await app.open(origin);
 
-  // Add a due date: five months on from today, with the month's + button.
+  // Add a due date: a month on from where the picker opens, with the month's + button.
   const start = layout([]);
   await tap(app, start, 'pregnancy_add_button');
   const picker = layout(['click pregnancy_add_button']);
-  for (let i = 0; i < 5; i++) await tap(app, picker, 'picker_month_up');
+  await tap(app, picker, 'picker_month_up');
   const kept = await readDetails(page);
   check(kept === null, 'nothing is kept before the save', kept);
 
-  // Save, below the fold on a phone, by the keyboard's focus ring: Shift+Tab from no focus wraps
-  // to the last button.
+  // Save, under the page, by the keyboard's focus ring: Shift+Tab from no focus wraps to the last
+  // button.
   await page.keyboard.down('Shift');
   await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');

@@ -145,9 +145,20 @@ try:
     headings = [name for role, name, _, _ in tree if role == "heading"]
     check(headings[:1] == ["Pregnancy and baby guide"], "the start screen's title is a heading",
           repr(headings[:3]))
+    # The numbers to call are one tap away, on the help page; the back key returns.
+    x_window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Guide$"],
+                              capture_output=True, text=True, timeout=15).stdout.split()[0]
+    help_button = next(obj for role, name, _, obj in tree
+                       if role == "push button" and name.startswith("Get help now"))
+    Atspi.Action.do_action(help_button, 0)
+    help_page = layout(["click main_help_button"])
+    tree = wait_for(app, lambda t: not lists(t, help_page, buttons))
     links = [(name, obj) for role, name, _, obj in tree if role == "link"]
     check(any(name.startswith("Call 999") for name, _ in links), "a call button is a link",
           repr([name for name, _ in links]))
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_window, "key", "Escape"], check=True,
+                   timeout=15)
+    tree = wait_for(app, lambda t: not lists(t, start, buttons))
 
     guide_button = next(obj for role, name, _, obj in tree
                         if role == "push button" and name.startswith("Pregnancy guide"))
@@ -165,8 +176,6 @@ try:
     check(not missing, "its click opens the screen its tap opens, read as guide layout shows it",
           "; ".join(missing[:5]))
     # Tab moves the focus ring, and the ring's button is the focused object.
-    x_window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Guide$"],
-                              capture_output=True, text=True, timeout=15).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", x_window, "key", "Tab"], check=True,
                    timeout=15)
     first = next(box for box in hub if box[0] in buttons)

@@ -10,7 +10,7 @@ scene=$2
 needed="Xvfb xdotool import compare"
 source "$(dirname "$0")/xvfb_setup.sh"
 
-# Tall enough that the picker's save button shows without scrolling.
+# Tall enough that the start screen shows whole.
 size=(--size 360x900)
 data=$work/data
 # The centre of a box in `guide layout`'s lines, on a details folder of its own.
@@ -22,7 +22,7 @@ centre() {
 printf 'click pregnancy_add_button\n' >"$work/picker.script"
 {
   cat "$work/picker.script"
-  for _ in 1 2 3 4 5; do printf 'click picker_month_up\n'; done
+  printf 'click picker_month_up\n'
 } >"$work/later.script"
 read -r add_x add_y < <(centre start pregnancy_add_button)
 read -r month_x month_y < <(centre picker picker_month_up)
@@ -49,16 +49,14 @@ open_window 2027-03-05
 matches start
 xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
 matches picker
-for _ in 1 2 3 4 5; do
-  xdotool mousemove --window "$window" "$month_x" "$month_y" click 1
-done
+xdotool mousemove --window "$window" "$month_x" "$month_y" click 1
 matches later
 xdotool mousemove --window "$window" "$save_x" "$save_y" click 1
 for _ in $(seq 50); do
-  grep -qx 'due_date: 2027-08-05' "$data/details" 2>/dev/null && break
+  grep -qx 'due_date: 2027-08-23' "$data/details" 2>/dev/null && break
   sleep 0.1
 done
-grep -qx 'due_date: 2027-08-05' "$data/details" || fail "no due date saved: $(cat "$data/details" 2>&1)"
+grep -qx 'due_date: 2027-08-23' "$data/details" || fail "no due date saved: $(cat "$data/details" 2>&1)"
 close_window
 
 printf 'frame\n' >"$work/again.script"
@@ -67,7 +65,7 @@ printf 'frame\n' >"$work/again.script"
 open_window 2027-03-09
 matches again
 "$guide" layout "$scene" "$work/again.script" "${size[@]}" --text --today 2027-03-09 \
-  --data-dir "$data" | grep -q $'^pregnancy_weeks .*\tYou are 18 weeks and 5 days pregnant$' ||
-  fail "the start screen does not say 18 weeks and 5 days"
+  --data-dir "$data" | grep -q $'^pregnancy_weeks .*\tYou are 16 weeks and 1 day pregnant$' ||
+  fail "the start screen does not say 16 weeks and 1 day"
 close_window
 echo "passed: a due date set in a real window is there when it opens again, four days on"
