@@ -55,6 +55,9 @@ std::vector<DatedAppointment> dated_appointments(Date due, bool first_baby, Date
       d.last = add_days(period, a.to->in_days());
       if (days_between(today, *d.last) < 0) d.standing = over ? Standing::past : a.once_over;
     }
+    // One with only a last day is under way from the pregnancy's first day; one with neither
+    // has no days of its own.
+    if (d.first || d.last) d.started = days_between(d.first.value_or(period), today) >= 0;
     d.appointment = a;
     dated.push_back(d);
   }

@@ -78,6 +78,9 @@ struct DatedAppointment {
   // Its first and last days, where it has them.
   std::optional<Date> first, last;
   Standing standing = Standing::open;
+  // Its first day has come (for one with only a last day, the pregnancy's), whatever it stands
+  // as now.
+  bool started = false;
 };
 
 std::vector<DatedAppointment> dated_appointments(Date due, bool first_baby, Date today);

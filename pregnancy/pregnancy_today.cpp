@@ -153,8 +153,9 @@ void PregnancyToday::render_appointments(const scene::Details& details, scene::D
   const auto dated = dating::dated_appointments(details.due_date, details.first_baby, today);
   const dating::DatedAppointment* next = dating::next_appointment(dated);
   if (next) {
-    engine().set_text(NextText,
-                      scene::filled(NextLine, {{"appointment", name_of(next->appointment)},
+    // What has begun is now, not next.
+    engine().set_text(NextText, scene::filled(next->started ? NowLine : NextLine,
+                                              {{"appointment", name_of(next->appointment)},
                                                {"when", when_of(*next)}}));
   }
   NextText.set_shown(next != nullptr);
@@ -162,15 +163,20 @@ void PregnancyToday::render_appointments(const scene::Details& details, scene::D
       AppointmentsLead,
       scene::filled(details.first_baby ? AppointmentsFirstBaby : AppointmentsLaterBaby,
                     {{"date", dating::in_words(details.due_date)}}));
+  bool any_past = false;
   for (std::size_t k = 0; k < row_count; ++k) {
     if (k >= dated.size()) {
       row[k].hide();
       continue;
     }
+    const bool past = dated[k].standing == dating::Standing::past;
     engine().set_text(rowName[k], name_of(dated[k].appointment));
     engine().set_text(rowWhen[k], row_text(dated[k]));
-    row[k].show();
+    row[k].set_shown(!past || past_shown_);
+    any_past = any_past || past;
   }
+  ShowPastButton.set_shown(any_past && !past_shown_);
+  HidePastButton.set_shown(any_past && past_shown_);
 }
 
 std::string PregnancyToday::name_of(const dating::Appointment& a) const {
@@ -202,6 +208,7 @@ std::string PregnancyToday::row_text(const dating::DatedAppointment& d) const {
   std::string text;
   switch (d.standing) {
     case dating::Standing::open:
+      if (d.started) text = NowMark + " ";
       break;
     case dating::Standing::past:
       text = PastMark + " ";
@@ -245,7 +252,22 @@ void PregnancyToday::ThisWeek() {
 
 void PregnancyToday::OpenAppointments() { AppointmentsPage.show(); }
 
-void PregnancyToday::CloseAppointments() { AppointmentsPage.hide(); }
+// The past appointments fold again with the screen.
+void PregnancyToday::CloseAppointments() {
+  AppointmentsPage.hide();
+  show_past(false);
+}
+
+void PregnancyToday::show_past(bool shown) {
+  past_shown_ = shown;
+  render();
+}
+
+void PregnancyToday::DismissNotice() {
+  NoticeCard.hide();
+  NoticeDetails.hide();
+  NoticeDetailsButton.show();
+}
 
 void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.field("NoDetailsCard", &PregnancyToday::NoDetailsCard);
@@ -262,6 +284,8 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.field("WeekIndexNote", &PregnancyToday::WeekIndexNote);
   t.field("AppointmentsPage", &PregnancyToday::AppointmentsPage);
   t.field("AppointmentsLead", &PregnancyToday::AppointmentsLead);
+  t.field("ShowPastButton", &PregnancyToday::ShowPastButton);
+  t.field("HidePastButton", &PregnancyToday::HidePastButton);
   for (std::size_t k = 0; k < page_count; ++k) {
     t.field(numbered("weekButton", k + 1),
             [k](PregnancyToday& c) -> scene::NodeRef& { return c.weekButton[k]; });
@@ -284,6 +308,7 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.wording("Week42Advice", &PregnancyToday::Week42Advice);
   t.wording("StoppedAdvice", &PregnancyToday::StoppedAdvice, {"date"});
   t.wording("NextLine", &PregnancyToday::NextLine, {"appointment", "when"});
+  t.wording("NowLine", &PregnancyToday::NowLine, {"appointment", "when"});
   t.wording("ThisWeekLabel", &PregnancyToday::ThisWeekLabel, {"week"});
   t.wording("FirstWeeksName", &PregnancyToday::FirstWeeksName);
   t.wording("WeekName", &PregnancyToday::WeekName, {"n"});
@@ -298,6 +323,7 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.wording("FromWeek", &PregnancyToday::FromWeek, {"from", "date"});
   t.wording("AnyStage", &PregnancyToday::AnyStage);
   t.wording("PastMark", &PregnancyToday::PastMark);
+  t.wording("NowMark", &PregnancyToday::NowMark);
   t.wording("NotBookedMark", &PregnancyToday::NotBookedMark);
   t.wording("StillOfferedMark", &PregnancyToday::StillOfferedMark);
   t.wording("CheckUpName", &PregnancyToday::CheckUpName, {"week"});
@@ -319,6 +345,8 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.handler("ThisWeek", &PregnancyToday::ThisWeek);
   t.handler("OpenAppointments", &PregnancyToday::OpenAppointments);
   t.handler("CloseAppointments", &PregnancyToday::CloseAppointments);
+  t.handler("ShowPast", &PregnancyToday::ShowPast);
+  t.handler("HidePast", &PregnancyToday::HidePast);
   t.handler("DismissNotice", &PregnancyToday::DismissNotice);
   t.handler("ShowNoticeDetails", &PregnancyToday::ShowNoticeDetails);
 }

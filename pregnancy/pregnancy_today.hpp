@@ -45,6 +45,9 @@ class PregnancyToday : public scene::Controller {
   // The appointments screen: its lead, and rows of a name and a when each.
   scene::NodeRef AppointmentsPage;
   scene::NodeRef AppointmentsLead;
+  // The past ones fold under one line, a button that shows them, and then one that hides them.
+  scene::NodeRef ShowPastButton;
+  scene::NodeRef HidePastButton;
   std::array<scene::NodeRef, row_count> row;
   std::array<scene::NodeRef, row_count> rowName;
   std::array<scene::NodeRef, row_count> rowWhen;
@@ -54,13 +57,13 @@ class PregnancyToday : public scene::Controller {
   std::string WeeksLine, NotStartedLine, StoppedLine;
   std::string DaysToGoLine, DueTodayLine, DueWasLine;
   std::string PastDueAdvice, Week42Advice, StoppedAdvice;
-  std::string NextLine, ThisWeekLabel, FirstWeeksName, WeekName;
+  std::string NextLine, NowLine, ThisWeekLabel, FirstWeeksName, WeekName;
   std::string WeekIndexLine, WeekIndexNoDetails, WeekIndexStopped;
   // The appointments': the lead, the when of each, the marks of those whose days have gone, and
   // their names and notes.
   std::string AppointmentsNoDetails, AppointmentsFirstBaby, AppointmentsLaterBaby;
   std::string BetweenWeeks, ByWeek, FromWeek, AnyStage;
-  std::string PastMark, NotBookedMark, StillOfferedMark;
+  std::string PastMark, NowMark, NotBookedMark, StillOfferedMark;
   std::string CheckUpName;
   // CheckUp16Note, CheckUp25Note …, in the order of dating::check_ups; a check-up may have none.
   std::array<std::string, dating::check_ups.size()> checkUpNote;
@@ -75,7 +78,10 @@ class PregnancyToday : public scene::Controller {
   void ThisWeek();
   void OpenAppointments();
   void CloseAppointments();
-  void DismissNotice() { NoticeCard.hide(); }
+  void ShowPast() { show_past(true); }
+  void HidePast() { show_past(false); }
+  // The notice goes, its account folded again with it.
+  void DismissNotice();
   void ShowNoticeDetails();
 
   void start() override;
@@ -86,6 +92,7 @@ class PregnancyToday : public scene::Controller {
  private:
   void render();
   void render_appointments(const scene::Details& details, scene::Date today);
+  void show_past(bool shown);
   std::string weeks_line(const dating::Progress& progress, dating::Stage stage) const;
   std::string days_line(const dating::Progress& progress, dating::Stage stage,
                         scene::Date due) const;
@@ -98,6 +105,8 @@ class PregnancyToday : public scene::Controller {
 
   // Page index (from 0) of this week's page, while there are details.
   std::optional<std::size_t> this_page_;
+  // Whether the past appointments are unfolded; they fold again when the screen closes.
+  bool past_shown_ = false;
   // What the texts were last written from.
   std::optional<std::uint64_t> revision_;
   scene::Date rendered_for_{};

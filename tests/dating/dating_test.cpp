@@ -169,6 +169,14 @@ TEST(Appointments, FirstBabyWorkedOutByHand) {
               "first baby");
   ASSERT_NE(dating::next_appointment(dated), nullptr);
   EXPECT_EQ(label(dating::next_appointment(dated)->appointment), "anomaly scan");
+  // Begun: the past ones, what is open now (the whooping cough vaccine, the scan on its last
+  // day); not the check-up ahead, nor what has no day of its own.
+  const bool started[] = {true,  true,  true,  true,  true,  true,  false, false,
+                          false, false, false, false, false, false, false, false};
+  ASSERT_EQ(dated.size(), std::size(started));
+  for (std::size_t i = 0; i < dated.size(); ++i) {
+    EXPECT_EQ(dated[i].started, started[i]) << label(dated[i].appointment);
+  }
 }
 
 TEST(Appointments, LaterBabyAcrossTheLeapDayDueToday) {

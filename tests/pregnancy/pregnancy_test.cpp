@@ -79,7 +79,8 @@ TEST_F(PregnancyTest, TheStartScreenWeekIndexAndAppointmentsFollowTheDueDate) {
   EXPECT_TRUE(shown("today.SummaryCard"));
   EXPECT_EQ(text("today.WeeksText"), "You are 18 weeks and 2 days pregnant");
   EXPECT_EQ(text("today.DaysText"), "152 days to go until your due date, 4 August 2027.");
-  EXPECT_EQ(text("today.NextText"), "Next: Anomaly scan, 18+0 to 20+6 weeks: 3 to 23 March 2027");
+  // The anomaly scan's weeks have begun: it is now, not next.
+  EXPECT_EQ(text("today.NextText"), "Now: Anomaly scan, 18+0 to 20+6 weeks: 3 to 23 March 2027");
   EXPECT_EQ(text("today.ThisWeekButton"), "Read about week 18");
   EXPECT_EQ(text("today.weekButton17"), "• 18");
   EXPECT_EQ(text("today.weekButton16"), "");
@@ -88,8 +89,8 @@ TEST_F(PregnancyTest, TheStartScreenWeekIndexAndAppointmentsFollowTheDueDate) {
                   .starts_with("Not booked yet? Contact a midwife now. By 10+0 weeks: by 6 "
                                "January 2027."));
   EXPECT_EQ(text("today.rowWhen6"),
-            "18+0 to 20+6 weeks: 3 to 23 March 2027. It looks for 11 "
-            "conditions.");
+            "Now. 18+0 to 20+6 weeks: 3 to 23 March 2027. It looks for 11 conditions.");
+  EXPECT_EQ(text("today.rowWhen7"), "25+0 to 25+6 weeks: 21 to 27 April 2027.");
   EXPECT_TRUE(shown("today.row16"));
 
   // A later baby has fewer appointments: the spare rows hide.
@@ -127,12 +128,12 @@ TEST_F(PregnancyTest, TheStartCardDayByDay) {
       {day(2027, 8, 4), "You are 40 weeks and 0 days pregnant",
        "Your due date is today, 4 August 2027. Many babies come after it.",
        "If your baby moves less than usual, call your maternity unit at once, day or night.",
-       "Next: Antenatal appointment at 40 weeks, 40+0 to 40+6 weeks: 4 to 10 August 2027",
+       "Now: Antenatal appointment at 40 weeks, 40+0 to 40+6 weeks: 4 to 10 August 2027",
        "Read about week 40"},
       {day(2027, 8, 14), "You are 41 weeks and 3 days pregnant",
        "Your due date was 10 days ago, 4 August 2027. Many babies come after it.",
        "from 41 weeks to start your labour (an induction)",
-       "Next: Antenatal appointment at 41 weeks, 41+0 to 41+6 weeks: 11 to 17 August 2027",
+       "Now: Antenatal appointment at 41 weeks, 41+0 to 41+6 weeks: 11 to 17 August 2027",
        "Read about week 40"},
       {day(2027, 8, 18), "You are 42 weeks and 0 days pregnant",
        "Your due date was 14 days ago, 4 August 2027. Call your maternity unit today if you have "
@@ -174,7 +175,7 @@ TEST_F(PregnancyTest, TheAppointmentsDayByDay) {
     const char* when_start;
   } cases[] = {
       {first_due, true, day(2027, 3, 23), 6, "Anomaly scan",
-       "18+0 to 20+6 weeks: 3 to 23 March 2027. It looks for 11 conditions."},
+       "Now. 18+0 to 20+6 weeks: 3 to 23 March 2027. It looks for 11 conditions."},
       // 33+0 weeks.
       {first_due, true, day(2027, 6, 16), 1, "Booking appointment with your midwife",
        "Not booked yet? Contact a midwife now. By 10+0 weeks: by 6 January 2027. Blood tests"},
@@ -189,7 +190,7 @@ TEST_F(PregnancyTest, TheAppointmentsDayByDay) {
        "Past. 28+0 to 28+6 weeks: 12 to 18 May 2027. Blood tests for anaemia and for antibodies "
        "against your baby's blood, and the first anti-D injection if you are rhesus negative."},
       {first_due, true, day(2027, 6, 16), 9, "RSV vaccine",
-       "From 28+0 weeks: from 12 May 2027. It helps"},
+       "Now. From 28+0 weeks: from 12 May 2027. It helps"},
       {first_due, true, day(2027, 6, 16), 11, "Antenatal appointment at 34 weeks",
        "34+0 to 34+6 weeks: 23 to 29 June 2027. The second anti-D injection"},
       {first_due, true, day(2027, 6, 16), 16, "Flu vaccine",
@@ -214,6 +215,39 @@ TEST_F(PregnancyTest, TheAppointmentsDayByDay) {
     EXPECT_EQ(text("today.rowName" + k), c.name);
     EXPECT_TRUE(text("today.rowWhen" + k).starts_with(c.when_start)) << text("today.rowWhen" + k);
   }
+}
+
+// The appointments open on what is now and ahead: the past ones fold under one line, which
+// unfolds them, and fold again when the screen closes.
+TEST_F(PregnancyTest, ThePastAppointmentsFoldUnderOneLine) {
+  store.save({day(2027, 8, 4), true});
+  auto& today = today_controller();
+  engine.run_frame();
+  call(today, "OpenAppointments");
+  // At 18 weeks the dating scan, the combined test and the 16-week check-up are past; the
+  // booking, if missed, still wants doing.
+  for (int k : {2, 3, 4}) EXPECT_FALSE(shown("today.row" + std::to_string(k))) << k;
+  for (int k : {1, 5}) EXPECT_TRUE(shown("today.row" + std::to_string(k))) << k;
+  EXPECT_TRUE(shown("today.ShowPastButton"));
+  EXPECT_FALSE(shown("today.HidePastButton"));
+  call(today, "ShowPast");
+  for (int k : {2, 3, 4}) EXPECT_TRUE(shown("today.row" + std::to_string(k))) << k;
+  EXPECT_FALSE(shown("today.ShowPastButton"));
+  EXPECT_TRUE(shown("today.HidePastButton"));
+  call(today, "HidePast");
+  EXPECT_FALSE(shown("today.row2"));
+  call(today, "ShowPast");
+  call(today, "CloseAppointments");
+  call(today, "OpenAppointments");
+  EXPECT_FALSE(shown("today.row2")) << "folded again";
+
+  // Before any is past there is nothing to fold, and the booking is now from the first day.
+  store.save({day(2027, 11, 20), true});
+  engine.run_frame();
+  EXPECT_TRUE(shown("today.row2"));
+  EXPECT_FALSE(shown("today.ShowPastButton"));
+  EXPECT_FALSE(shown("today.HidePastButton"));
+  EXPECT_TRUE(text("today.NextText").starts_with("Now: Booking appointment"));
 }
 
 // The button goes to this week's page by the taps a reader would make: the engine asks its way
@@ -409,9 +443,10 @@ TEST_F(PregnancyTest, ThePickerSavesOnlyDatesThatReadBackAtTheExtremes) {
       // A period 280 days before the last day is as late as one can be: its day + stops.
       {day(9999, 12, 31), {"UsePeriod"}, "9999-12-31"},
       {day(9999, 12, 31), {"UsePeriod", "DayUp"}, "9999-12-31"},
-      {day(1900, 1, 1), {"DayDown"}, "1900-01-01"},
+      // The picker opens 20 weeks after today: as many days back and more reach the first day.
+      {day(1900, 1, 1), std::vector<std::string>(141, "DayDown"), "1900-01-01"},
       {day(1900, 1, 1), {"YearDown"}, "1900-01-01"},
-      {day(1900, 1, 28), std::vector<std::string>(28, "DayDown"), "1900-01-01"},
+      {day(1900, 1, 28), std::vector<std::string>(200, "DayDown"), "1900-01-01"},
       // The year no longer wraps round after some 23 000 taps.
       {day(2027, 3, 5), std::vector<std::string>(23000, "YearUp"), "refused"},
       {day(2027, 3, 5), std::vector<std::string>(23000, "YearDown"), "refused"},
