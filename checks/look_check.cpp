@@ -7,6 +7,7 @@
 
 #include "checks/contrast.hpp"
 #include "checks/screen_rules.hpp"
+#include "draw/images.hpp"
 #include "draw/layout.hpp"
 #include "draw/looks.hpp"
 #include "draw/resources.hpp"
@@ -148,7 +149,7 @@ class LookChecker {
     if (scale == 1) {
       for (look::Theme theme : {look::Theme::light, look::Theme::dark}) {
         if (theme == look::Theme::dark && !has_dark_) continue;
-        check_colours(box, i, theme, has_text);
+        check_colours(box, i, theme, has_text, box.button && *box.button != k);
       }
       if (box.button == k) {
         add(i, small_button(box, id));
@@ -163,9 +164,10 @@ class LookChecker {
     if (!squeezed_[i]) squeezed_[i] = add(i, squeezed_scroller(box, id, scale));
   }
 
-  // The contrast of the box's text and chart in `theme`, whose look it may not have been laid
-  // out with: layouts do not depend on colours.
-  void check_colours(const draw::Box& laid_out, std::size_t i, look::Theme theme, bool has_text) {
+  // The contrast of the box's text, chart and icon in `theme`, whose look it may not have been
+  // laid out with: layouts do not depend on colours.
+  void check_colours(const draw::Box& laid_out, std::size_t i, look::Theme theme, bool has_text,
+                     bool in_button) {
     const look::Look* themed = look_of(i, theme);
     if (!themed) return;
     draw::Box box = laid_out;
@@ -178,6 +180,16 @@ class LookChecker {
     if (box.look->chart) {
       if (std::optional<std::string> chart = low_chart_contrast(box, id, under))
         add(i, *chart + where);
+    }
+    // An image in a button is its icon, which must stand out from what is under it.
+    if (box.look->image && in_button) {
+      if (SDL_Surface* image = resources_.images().find(*box.look->image)) {
+        std::optional<look::Colour> ink = draw::ink_of(image);
+        if (ink) {
+          if (std::optional<std::string> icon = low_icon_contrast(id, *ink, under))
+            add(i, *icon + where);
+        }
+      }
     }
   }
 

@@ -112,6 +112,17 @@ std::optional<std::string> low_contrast(const draw::Box& box, const std::string&
   return "text of '" + id + "' has a contrast of " + figures + (large ? " for large text" : "");
 }
 
+std::optional<std::string> low_icon_contrast(const std::string& id, look::Colour ink,
+                                             look::Colour under) {
+  double ratio = contrast_ratio(ink, under);
+  if (ratio >= min_graphic_contrast) return std::nullopt;
+  char figures[64];
+  std::snprintf(figures, sizeof figures, "%.2f:1 (%s on %s), under %.1f:1",
+                std::floor(ratio * 100) / 100, hex(ink).c_str(), hex(under).c_str(),
+                min_graphic_contrast);
+  return "icon of '" + id + "' has a contrast of " + figures;
+}
+
 std::optional<std::string> low_chart_contrast(const draw::Box& box, const std::string& id,
                                               look::Colour under) {
   const look::Chart& chart = *box.look->chart;

@@ -52,6 +52,10 @@ std::optional<std::string> low_contrast(const draw::Box& box, const std::string&
 // least contrast, or its labels and numbers under the text's; the first that is.
 std::optional<std::string> low_chart_contrast(const draw::Box& box, const std::string& id,
                                               look::Colour under);
+// An icon (an image in a button) whose ink has less than the graphics' least contrast with
+// `under`.
+std::optional<std::string> low_icon_contrast(const std::string& id, look::Colour ink,
+                                             look::Colour under);
 // The box's text (`text`, as it draws it) with a word wider than its box, or running past what
 // its scrolling box (or `page`, the part of the window that the page may use) can show.
 std::optional<std::string> unfit_text(const draw::Screen& screen, const draw::Box& box,

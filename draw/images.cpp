@@ -9,6 +9,27 @@
 
 namespace draw {
 
+std::optional<look::Colour> ink_of(SDL_Surface* image) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return std::nullopt;
+  double sum[3] = {0, 0, 0}, weight = 0;
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+      const std::uint8_t* p = row + 4 * x;
+      if (p[3] < 128) continue;
+      for (int c = 0; c < 3; ++c) sum[c] += p[c] * double(p[3]);
+      weight += p[3];
+    }
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  if (weight == 0) return std::nullopt;
+  auto mean = [&](int c) { return static_cast<std::uint8_t>(sum[c] / weight + 0.5); };
+  return look::Colour{mean(0), mean(1), mean(2), 255};
+}
+
 Images::~Images() {
   for (auto& [path, surface] : surfaces_) SDL_FreeSurface(surface);
 }

@@ -7,12 +7,19 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "look/look.hpp"
 
 struct SDL_Surface;
 
 namespace draw {
+
+// The mean colour of an image's pixels that are more opaque than not, each by its opacity: the
+// ink of a one-colour icon. Nothing for an image with none.
+std::optional<look::Colour> ink_of(SDL_Surface* image);
 
 class Images {
  public:

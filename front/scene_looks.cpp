@@ -8,16 +8,28 @@
 
 namespace front {
 
+namespace {
+
+// The images of a node's looks, in each theme, with where the file names them.
+template <class Visit>
+void each_image(const scenefile::NodeDesc& node, Visit&& visit) {
+  if (node.look && node.look->image) visit(*node.look->image, node.image_mark);
+  if (node.dark_look && node.dark_look->image && node.dark_look->image != node.look->image)
+    visit(*node.dark_look->image, node.dark_image_mark);
+}
+
+}  // namespace
+
 void check_images(const scenefile::SceneDesc& desc, draw::Images& images) {
   for (const scenefile::NodeDesc& node : desc.nodes) {
-    if (!node.look || !node.look->image) continue;
-    const std::string& path = *node.look->image;
-    try {
-      images.load(path);
-    } catch (const std::runtime_error& problem) {
-      throw scenefile::SceneError(desc.file, node.image_mark,
-                                  "cannot read image '" + path + "': " + problem.what());
-    }
+    each_image(node, [&](const std::string& path, scenefile::Mark mark) {
+      try {
+        images.load(path);
+      } catch (const std::runtime_error& problem) {
+        throw scenefile::SceneError(desc.file, mark,
+                                    "cannot read image '" + path + "': " + problem.what());
+      }
+    });
   }
 }
 
@@ -36,11 +48,12 @@ void add_looks(const scenefile::SceneDesc& desc, const scene::Scene& scene, draw
     check_images(desc, images);
   } else {
     for (const scenefile::NodeDesc& node : desc.nodes) {
-      if (!node.look || !node.look->image) continue;
-      try {
-        images.load(*node.look->image);
-      } catch (const std::runtime_error&) {
-      }
+      each_image(node, [&](const std::string& path, scenefile::Mark) {
+        try {
+          images.load(path);
+        } catch (const std::runtime_error&) {
+        }
+      });
     }
   }
   attach_looks(desc, scene, looks);

@@ -1,6 +1,7 @@
-// Draws the pregnancy guide's topic icons into FOLDER/NAME.png: 64-pixel squares in the guide's
-// accent colour on a clear ground, shown at 32 logical pixels so that they stay sharp at scale 2.
-// The icons in content/icons/ are this program's output; a test draws them again and compares.
+// Draws the pregnancy guide's topic icons into FOLDER/NAME.png, and their night versions into
+// FOLDER/NAME-night.png: 64-pixel squares on a clear ground, in the guide's accent colour and in
+// its light night one, shown at 32 logical pixels so that they stay sharp at scale 2. The icons
+// in content/icons/ are this program's output; a test draws them again and compares.
 //
 //     guide-icons FOLDER
 #include <cstdio>
@@ -163,13 +164,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    // The bundled guide's `accent_ink`, by day on white cards and at night on dark ones.
+    const struct {
+      const char* suffix;
+      std::uint8_t r, g, b;
+    } themes[] = {{"", 0x1d, 0x5f, 0x8c}, {"-night", 0x8c, 0xb8, 0xdc}};
     for (const Icon& icon : topic_icons) {
       Canvas canvas(size);
       icon.draw(canvas);
-      // The accent colour of the bundled guide.
-      const std::vector<std::uint8_t> pixels = canvas.rgba(0x1d, 0x5f, 0x8c);
-      draw::write_png(std::string(argv[1]) + "/" + icon.name + ".png", pixels.data(), size, size,
-                      size * 4);
+      for (const auto& theme : themes) {
+        const std::vector<std::uint8_t> pixels = canvas.rgba(theme.r, theme.g, theme.b);
+        draw::write_png(std::string(argv[1]) + "/" + icon.name + theme.suffix + ".png",
+                        pixels.data(), size, size, size * 4);
+      }
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "guide-icons: %s\n", e.what());

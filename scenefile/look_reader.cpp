@@ -304,7 +304,7 @@ std::shared_ptr<const look::Look> LookReader::build_look(const YamlValue& value,
        "border",        "border_colour",  "radius",      "text",         "style",   "text_size",
        "text_weight",   "text_colour",    "text_align",  "line_spacing", "image",   "chart",
        "label",         "text_max_scale", "full_screen", "link",         "heading", "decorative",
-       "list",          "back",           "help_box",     "fit"});
+       "list",          "back",           "help_box",     "fit",          "dark_image"});
   const YamlValue* content_key = nullptr;
   for (const auto& [key, v] : e.list()) {
     if (key->text() != "text" && key->text() != "image" && key->text() != "chart") continue;
@@ -389,6 +389,15 @@ std::shared_ptr<const look::Look> LookReader::build_look(const YamlValue& value,
   if (const YamlValue* v = e.find("image")) {
     look->image = read_image(*v);
     node.image_mark = v->mark;
+  }
+  // An image drawn for the night, in the image's place in the dark theme.
+  if (const YamlValue* v = e.find("dark_image")) {
+    if (!look->image) fail(*v, "dark_image takes the place of an image, and the look has none");
+    themed_ = true;
+    if (reading_dark_) {
+      look->image = read_image(*v);
+      node.dark_image_mark = v->mark;
+    }
   }
   if (const YamlValue* v = e.find("chart")) look->chart = read_chart(*v);
   if (const YamlValue* v = e.find("label")) look->label = text(*this, *v, "label");

@@ -65,9 +65,10 @@ struct NodeDesc {
   // dark look is set only where it differs: where the look names a colour of the dark set.
   std::shared_ptr<const look::Look> look;
   std::shared_ptr<const look::Look> dark_look;
-  // Where its `look:` map starts, and its image key, for messages about the image file.
+  // Where its `look:` map starts, and its image keys, for messages about the image files.
   Mark look_mark;
   Mark image_mark;
+  Mark dark_image_mark;
 };
 
 struct ReferenceDesc {

@@ -63,6 +63,9 @@ TEST(LookCheck, EachFaultGivesExactlyItsWarning) {
       {"written_month.yaml",
        "written_month.yaml:8:15: warning: text that controller 'picker' may set on 'month' breaks "
        "inside a word in a window 320 wide: 'September' has a word 96 pixels wide, its box 80\n"},
+      {"dark_icon.yaml",
+       "dark_icon.yaml:18:19: warning: icon of 'topic_icon' has a contrast of 2.34:1 (#1d5f8c on "
+       "#1c2227), under 3.0:1 in the dark theme\n"},
       {"clean.yaml", ""},
   };
   for (const auto& c : cases) {

@@ -233,7 +233,7 @@ const BadLook bad_looks[] = {
      "content_width, grow, "
      "align, justify, scroll, fill, border, border_colour, radius, text, style, text_size, "
      "text_weight, text_colour, text_align, line_spacing, image, chart, label, text_max_scale, "
-     "full_screen, link, heading, decorative, list, back, help_box, fit)"},
+     "full_screen, link, heading, decorative, list, back, help_box, fit, dark_image)"},
     {"[row]", 11, "a look must be a map"},
     {"{columns: 13}", 21, "columns takes a whole number from 1 to 12, not '13'"},
     {"{columns: 1.5}", 21, "columns takes a whole number from 1 to 12, not '1.5'"},
@@ -275,6 +275,7 @@ const BadLook bad_looks[] = {
      "decorative marks an image that a reader need not hear of, and this look has none"},
     {"{list: 1}", 18, "list takes true or false, not '1'"},
     {"{back: 1}", 18, "back takes true or false, not '1'"},
+    {"{dark_image: x.png}", 24, "dark_image takes the place of an image, and the look has none"},
     {"{back: true}", 18,
      "back marks a button for the back key to tap, but node 'n' has no on_click"},
     {"{help_box: yes please}", 22, "help_box takes true or false, not 'yes please'"},
@@ -379,6 +380,28 @@ TEST(LookReader, RejectsBadTables) {
     } catch (const scenefile::SceneError& e) {
       EXPECT_TRUE(std::string(e.what()).starts_with(bad.error)) << e.what();
     }
+  }
+}
+
+// The night version of an image is the dark look's; the light look keeps the day's.
+TEST(LookReader, TheDarkImageIsTheDarkLooks) {
+  testing_support::TempDir dir;
+  dir.write("day.png", "not decoded here");
+  dir.write("night.png", "not decoded here");
+  scenefile::SceneDesc desc = scenefile::read_scene_file(dir.write(
+      "s.yaml", "nodes:\n  - id: a\n    look: {image: day.png, dark_image: night.png}\n"));
+  ASSERT_TRUE(desc.nodes[0].look && desc.nodes[0].dark_look);
+  EXPECT_EQ(desc.nodes[0].look->image, (dir.path() / "day.png").string());
+  EXPECT_EQ(desc.nodes[0].dark_look->image, (dir.path() / "night.png").string());
+  EXPECT_EQ(desc.nodes[0].dark_image_mark.column, 40);
+  try {
+    scenefile::read_scene_file(
+        dir.write("s.yaml", "nodes:\n  - id: a\n    look: {image: day.png, dark_image: no.png}\n"));
+    ADD_FAILURE() << "read";
+  } catch (const scenefile::SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("image 'no.png' not found beside the scene file"),
+              std::string::npos)
+        << e.what();
   }
 }
 
