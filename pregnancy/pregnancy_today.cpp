@@ -44,6 +44,10 @@ std::string weeks_text(dating::WeekDay w) {
   return std::to_string(w.weeks) + "+" + std::to_string(w.days);
 }
 
+// The week button of page k (from 0, week k + 2's) marked as this week's: its own number with
+// the dot that the week index's note names.
+std::string week_mark(std::size_t k) { return "• " + (k == 0 ? "1–2" : std::to_string(k + 2)); }
+
 }  // namespace
 
 void PregnancyToday::start() {
@@ -236,10 +240,7 @@ const std::string& PregnancyToday::note_of(const dating::Appointment& a) const {
 void PregnancyToday::mark_week(std::optional<std::size_t> page) {
   for (std::size_t k = 0; k < page_count; ++k) {
     if (page == k) {
-      // The button's own number (page k, from 0, is week k + 2's), with the dot that the note above
-      // names.
-      const std::string number = k == 0 ? "1–2" : std::to_string(k + 2);
-      engine().set_text(weekButton[k], "• " + number);
+      engine().set_text(weekButton[k], week_mark(k));
     } else {
       engine().clear_text(weekButton[k]);
     }
@@ -289,6 +290,8 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   for (std::size_t k = 0; k < page_count; ++k) {
     t.field(numbered("weekButton", k + 1),
             [k](PregnancyToday& c) -> scene::NodeRef& { return c.weekButton[k]; });
+    t.sets_texts(numbered("weekButton", k + 1),
+                 [k](const PregnancyToday&) { return std::vector<std::string>{week_mark(k)}; });
   }
   for (std::size_t k = 0; k < row_count; ++k) {
     t.field(numbered("row", k + 1), [k](PregnancyToday& c) -> scene::NodeRef& { return c.row[k]; });

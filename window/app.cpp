@@ -324,7 +324,14 @@ std::optional<int> App::open_search() {
   std::optional<search::Route> route = search_->route_to_screen();
   if (!route || ads_.preview().interstitial) return std::nullopt;
   slash_opened_search_ = true;
-  play(*route);
+  if (std::optional<scene::NodeHandle> opener = search_->opener_alone(*route)) {
+    // The tap that brings the search up, over this screen, where its button may not be.
+    clicks_.push_back(engine_.scene().id(*opener));
+    engine_.click(*opener);
+    engine_.run_frame();
+  } else {
+    play(*route);
+  }
   return frame();
 }
 

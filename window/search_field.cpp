@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "scene/rehearsal.hpp"
 #include "search/query_words.hpp"
 #include "search/routes.hpp"
 #include "search/search_screen.hpp"
@@ -352,6 +353,19 @@ std::optional<search::Route> SearchField::route_to_screen() {
       budget());
   say_if_short(found.walked);
   return found.route;
+}
+
+std::optional<scene::NodeHandle> SearchField::opener_alone(const search::Route& route) {
+  std::optional<scene::NodeHandle> page = engine_.scene().find(search::search_page_id);
+  if (!page || route.taps.size() < 2) return std::nullopt;
+  std::optional<scene::NodeHandle> opener = engine_.scene().find(route.taps.back());
+  if (!opener) return std::nullopt;
+  scene::Rehearsal rehearsal(engine_);
+  if (!rehearsal.may_tap(*opener)) return std::nullopt;
+  engine_.click(*opener);
+  rehearsal.frame_hooks();
+  if (!engine_.scene().shown_in_hierarchy(*page)) return std::nullopt;
+  return opener;
 }
 
 void SearchField::prepare() {

@@ -69,6 +69,10 @@ class SearchField {
   std::optional<Jump> first_result();
   // The taps that bring the screen up from the one shown now, if any do.
   std::optional<search::Route> route_to_screen();
+  // The last tap of `route`, of two or more, when that tap alone, over the screen shown now
+  // (where its button may not be), brings the screen up: so that the search opened by a key
+  // closes back onto where the reader was.
+  std::optional<scene::NodeHandle> opener_alone(const search::Route& route);
 
   // The box that holds the result places, whose scroll is theirs.
   std::optional<scene::NodeHandle> results_box() const { return places_parent_; }

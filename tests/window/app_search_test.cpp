@@ -245,6 +245,20 @@ TEST_F(AppSearch, TheWholeTextFromAPlatformTextBox) {
   EXPECT_EQ(text_of(search::result_title_id(1)), "Week 13");
 }
 
+// `/` brings the search up over the screen the reader is on, whose search button lies on another
+// screen, so that its back returns them there.
+TEST_F(AppSearch, SlashSearchesOverTheScreenAndBackReturnsToIt) {
+  tap("main_guide_button");
+  tap("week_by_week_button");
+  tap("week_button_12");
+  ASSERT_TRUE(visible("week_page_12"));
+  open_with_slash();
+  EXPECT_EQ(app->take_clicks().back(), "home_search_button");
+  key(SDLK_ESCAPE);
+  EXPECT_FALSE(visible(search::search_page_id));
+  EXPECT_TRUE(visible("week_page_12"));
+}
+
 TEST_F(AppSearch, KeyboardOnly) {
   open_with_slash();
   type("pre eclampsia");
