@@ -6,8 +6,8 @@ std::string_view held_word(Held reason) {
   switch (reason) {
     case Held::call:
       return "call";
-    case Held::help_box:
-      return "help-box";
+    case Held::help:
+      return "help";
     case Held::search:
       return "search";
     case Held::grace:
@@ -22,8 +22,8 @@ std::optional<Held> InterstitialPacing::request_show(std::int64_t now) {
   std::optional<Held> held;
   if (called_) {
     held = Held::call;
-  } else if (saw_help_box_) {
-    held = Held::help_box;
+  } else if (saw_help_) {
+    held = Held::help;
   } else if (searched_) {
     held = Held::search;
   } else if (now - started_at_ < times_.first_show_after_ms) {

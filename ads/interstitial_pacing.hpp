@@ -1,8 +1,8 @@
 // When a full-screen ad may follow a return to a menu. The ad manager asks for one on every
 // return and learns nothing back; the front ends' ad bridges (the window's, the browser's, the
 // headless player's, and a phone's) hold a show here when it would come at a bad moment: in the
-// first minutes of use, too soon after the last one, or right after the reader had health advice
-// in front of them, searched, or tapped to call for help. A held ad stays loaded for a later,
+// first minutes of use, too soon after the last one, or right after the reader had where to get
+// help in front of them, searched, or tapped to call for it. A held ad stays loaded for a later,
 // calmer return. Standard library only; docs/ads.md gives the rules and why.
 #pragma once
 
@@ -15,7 +15,7 @@ namespace ads {
 // Why a show was held, in the order the rules are asked.
 enum class Held {
   call,      // the reader tapped a call button since the last return
-  help_box,  // a page's "get help" box was on screen since the last return
+  help,      // help was on screen since the last return: a help box or a number to call
   search,    // the reader was on the search screen since the last return
   grace,     // the first minutes of use are not over
   interval,  // one was shown too recently
@@ -38,7 +38,7 @@ class InterstitialPacing {
       : times_(times), started_at_(started_at) {}
 
   // What the front end saw the reader do; each holds the next show, once.
-  void saw_help_box() { saw_help_box_ = true; }
+  void saw_help() { saw_help_ = true; }
   void searched() { searched_ = true; }
   void called() { called_ = true; }
 
@@ -51,12 +51,12 @@ class InterstitialPacing {
   void return_without_show() { forget_doings(); }
 
  private:
-  void forget_doings() { saw_help_box_ = searched_ = called_ = false; }
+  void forget_doings() { saw_help_ = searched_ = called_ = false; }
 
   PacingTimes times_;
   std::int64_t started_at_;
   std::optional<std::int64_t> last_shown_at_;
-  bool saw_help_box_ = false;
+  bool saw_help_ = false;
   bool searched_ = false;
   bool called_ = false;
 };

@@ -83,4 +83,7 @@ inline std::optional<std::string> link_fault(std::string_view link) {
   return std::nullopt;
 }
 
+// Whether `link` dials a number: a call for help, in the guide.
+inline bool is_call(std::string_view link) { return link.starts_with("tel:"); }
+
 }  // namespace look

@@ -127,4 +127,9 @@ struct Look {
   bool help_box = false;
 };
 
+// A help box, or a number to call: what holds a full-screen ad once the reader has seen it.
+inline bool tells_of_help(const Look& look) {
+  return look.help_box || (look.link && look.link->starts_with("tel:"));
+}
+
 }  // namespace look

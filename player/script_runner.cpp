@@ -2,6 +2,7 @@
 
 #include "console/link_line.hpp"
 #include "console/printable.hpp"
+#include "look/link.hpp"
 #include "scenefile/scene_load.hpp"
 #include "search/back_key.hpp"
 #include "search/routes.hpp"
@@ -67,7 +68,7 @@ std::optional<int> ScriptRunner::run_command(const ScriptReader& script, const C
       // Its handler first, then its link, as a tap in the window does.
       if (handled) engine_.click(button);
       if (link) {
-        if (link->starts_with("tel:")) ads_.pacing.called();
+        if (look::is_call(*link)) ads_.pacing.called();
         engine_.open_link(*link);
       }
       break;
@@ -173,8 +174,9 @@ void ScriptRunner::add_looks(const scenefile::SceneDesc& desc) {
       looks_[*handle] = n.look;
     }
   }
-  help_boxes_ = std::any_of(looks_.begin(), looks_.end(),
-                            [](const auto& entry) { return entry.second->help_box; });
+  tells_of_help_ = std::any_of(looks_.begin(), looks_.end(), [](const auto& entry) {
+    return look::tells_of_help(*entry.second);
+  });
 }
 
 void ScriptRunner::loaded(const scenefile::SceneDesc& desc) {
@@ -193,14 +195,13 @@ void ScriptRunner::note_screen() {
       page && scene.shown_in_hierarchy(*page)) {
     ads_.pacing.searched();
   }
-  if (!help_boxes_) return;
+  if (!tells_of_help_) return;
   auto look_of = [this](scene::NodeHandle n) { return this->look_of(n); };
-  auto help_box = [&](scene::NodeHandle n) {
+  auto help = [&](scene::NodeHandle n) {
     const look::Look* look = look_of(n);
-    return look && look->help_box;
+    return look && look::tells_of_help(*look);
   };
-  if (!search::left_in_view_by_looks(engine_, look_of, help_box).empty())
-    ads_.pacing.saw_help_box();
+  if (!search::left_in_view_by_looks(engine_, look_of, help).empty()) ads_.pacing.saw_help();
 }
 
 std::ostream& ScriptRunner::error_stream() const {

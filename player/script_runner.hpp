@@ -56,8 +56,8 @@ class ScriptRunner {
   std::ostream& error_stream() const;
   void loaded(const scenefile::SceneDesc& desc);
   const look::Look* look_of(scene::NodeHandle node) const;
-  // Tells the ad pacing what the reader now has in front of them: with no window, a help box or
-  // the search screen is seen whenever it shows uncovered.
+  // Tells the ad pacing what the reader now has in front of them: with no window, help (a help
+  // box, a number to call) or the search screen is seen whenever it shows uncovered.
   void note_screen();
 
   scene::Engine& engine_;
@@ -66,7 +66,8 @@ class ScriptRunner {
   std::ostream& err_;
   std::function<void(const scenefile::SceneDesc&)> on_load_;
   std::unordered_map<scene::NodeHandle, std::shared_ptr<const look::Look>> looks_;
-  bool help_boxes_ = false;
+  // Whether the scene has a help box or a number to call at all.
+  bool tells_of_help_ = false;
   console::PrintedLinks printed_links_;
   search::RouteWayfinder ways_;
 };

@@ -13,6 +13,7 @@
 #include "draw/resources.hpp"
 #include "front/on_screen.hpp"
 #include "front/scene_looks.hpp"
+#include "look/link.hpp"
 #include "scenefile/compiled_scene.hpp"
 #include "scenefile/scene_load.hpp"
 #include "search/back_key.hpp"
@@ -274,7 +275,7 @@ void App::tap(std::size_t index) {
         engine_.click(*box.node);
       }
       if (link) {
-        if (link->starts_with("tel:")) ads_.pacing().called();
+        if (look::is_call(*link)) ads_.pacing().called();
         engine_.open_link(*link);
       }
     }
@@ -546,16 +547,16 @@ void App::set_theme(look::Theme theme) {
   if (paints_ > 0) refresh(false);
 }
 
-// A help box counts as seen once any of it shows, under no opaque box, in the window.
+// Help counts as seen once any of a help box or a call button shows, under no opaque box.
 void App::note_screen() {
   if (search_->open()) ads_.pacing().searched();
-  auto help_box = [](const draw::Box& box) {
-    return box.look && box.look->help_box && !box.clip.empty();
+  auto help = [](const draw::Box& box) {
+    return box.look && look::tells_of_help(*box.look) && !box.clip.empty();
   };
-  if (std::none_of(screen_.boxes.begin(), screen_.boxes.end(), help_box)) return;
+  if (std::none_of(screen_.boxes.begin(), screen_.boxes.end(), help)) return;
   const std::vector<bool> hidden = draw::hidden_under_opaque(screen_);
   for (std::size_t i = 0; i < screen_.boxes.size(); ++i) {
-    if (help_box(screen_.boxes[i]) && !hidden[i]) return ads_.pacing().saw_help_box();
+    if (help(screen_.boxes[i]) && !hidden[i]) return ads_.pacing().saw_help();
   }
 }
 

@@ -25,17 +25,17 @@ struct ReturnCase {
 
 const ReturnCase returns[] = {
     {"Nothing", [](InterstitialPacing&) {}, calm, std::nullopt},
-    {"HelpBoxOnScreen", [](InterstitialPacing& p) { p.saw_help_box(); }, calm, Held::help_box},
+    {"HelpBoxOnScreen", [](InterstitialPacing& p) { p.saw_help(); }, calm, Held::help},
     {"Searched", [](InterstitialPacing& p) { p.searched(); }, calm, Held::search},
     {"TappedCall", [](InterstitialPacing& p) { p.called(); }, calm, Held::call},
     {"CallAndHelpBoxSayCall",
      [](InterstitialPacing& p) {
-       p.saw_help_box();
+       p.saw_help();
        p.called();
      },
      calm, Held::call},
-    {"HelpBoxInTheFirstMinutesSaysHelpBox", [](InterstitialPacing& p) { p.saw_help_box(); }, 1000,
-     Held::help_box},
+    {"HelpBoxInTheFirstMinutesSaysHelpBox", [](InterstitialPacing& p) { p.saw_help(); }, 1000,
+     Held::help},
     {"NothingInTheFirstMinutes", [](InterstitialPacing&) {}, 119'999, Held::grace},
     {"NothingOnceTheyAreOver", [](InterstitialPacing&) {}, 120'000, std::nullopt},
     {"NothingTooSoonAfterAShow",
@@ -47,8 +47,8 @@ const ReturnCase returns[] = {
     // The reader's doings hold one return only: the held ad waits for a later, calmer one.
     {"HelpBoxBeforeTheReturnBefore",
      [](InterstitialPacing& p) {
-       p.saw_help_box();
-       EXPECT_EQ(p.request_show(calm - 1), Held::help_box);
+       p.saw_help();
+       EXPECT_EQ(p.request_show(calm - 1), Held::help);
      },
      calm, std::nullopt},
     {"SearchBeforeAReturnWithNoneReady",
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Returns, PacingTest, ::testing::ValuesIn(returns),
 
 TEST(PacingWords, EachReasonHasItsWord) {
   EXPECT_EQ(ads::held_word(Held::call), "call");
-  EXPECT_EQ(ads::held_word(Held::help_box), "help-box");
+  EXPECT_EQ(ads::held_word(Held::help), "help");
   EXPECT_EQ(ads::held_word(Held::search), "search");
   EXPECT_EQ(ads::held_word(Held::grace), "grace");
   EXPECT_EQ(ads::held_word(Held::interval), "interval");

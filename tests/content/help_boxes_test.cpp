@@ -1,5 +1,6 @@
 // The bundled guide marks its help boxes, so that no full-screen ad follows a page on which one
-// was seen: every "Get help now" and every number to dial lies inside a marked box.
+// was seen: every "Get help now" box is marked. (A number to call holds the ad by itself, in a
+// help box or not.)
 #include <gtest/gtest.h>
 
 #include "content/guide_texts.hpp"
@@ -14,20 +15,15 @@ bool in_help_box(const scenefile::NodeDesc& n) {
   return false;
 }
 
-TEST(BundledGuide, EveryCallForHelpLiesInAMarkedHelpBox) {
-  int titles = 0, calls = 0;
+TEST(BundledGuide, EveryGetHelpNowLiesInAMarkedHelpBox) {
+  int titles = 0;
   for (const scenefile::NodeDesc& n : guide_texts::scene().nodes) {
-    if (!n.look) continue;
     // The title of a help box; a button that leads to one says it too.
-    const bool title = n.look->text == "Get help now" && !n.on_click;
-    const bool call = n.look->link && n.look->link->starts_with("tel:");
-    if (!title && !call) continue;
-    titles += title;
-    calls += call;
+    if (!n.look || n.look->text != "Get help now" || n.on_click) continue;
+    ++titles;
     EXPECT_TRUE(in_help_box(n)) << n.id;
   }
   EXPECT_GE(titles, 59);
-  EXPECT_GE(calls, 3 * 59);
 }
 
 }  // namespace

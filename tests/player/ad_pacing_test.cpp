@@ -36,8 +36,11 @@ const DoneBefore rows[] = {
     {"Nothing", "call ads.ShowInstantiate\n", {"ads: show"}},
     {"ReadATopicWithItsHelpBox",
      "show topic\nhide topic\ncall ads.ShowInstantiate\n",
-     {"ads: held help-box"}},
-    {"LeftATopicByItsOwnReturn", "show topic\nclick topic_return\n", {"ads: held help-box"}},
+     {"ads: held help"}},
+    {"LeftATopicByItsOwnReturn", "show topic\nclick topic_return\n", {"ads: held help"}},
+    {"SawANumberToCall",
+     "show danger_page\nhide danger_page\ncall ads.ShowInstantiate\n",
+     {"ads: held help"}},
     {"Searched",
      "show search_page\nhide search_page\ncall ads.ShowInstantiate\n",
      {"ads: held search"}},
@@ -46,7 +49,7 @@ const DoneBefore rows[] = {
      {"ads: held call"}},
     {"AHelpBoxThenACalmReturn",
      "show topic\nhide topic\ncall ads.ShowInstantiate\ncall ads.ShowInstantiate\n",
-     {"ads: held help-box", "ads: show"}},
+     {"ads: held help", "ads: show"}},
     // A return with none ready asks for no show, and the reader's doings go with it.
     {"SearchedThenNoneReady",
      "show search_page\nhide search_page\nads ready no\ncall ads.ShowInstantiate\n"

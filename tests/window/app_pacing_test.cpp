@@ -60,7 +60,7 @@ struct OnTheTopic {
 TEST_F(AppPacing, WhatTheReaderHadInFrontOfThemBeforeTheReturn) {
   const OnTheTopic rows[] = {
       {"ReadTheTopOnly", [] {}, "ads: show\n"},
-      {"ScrolledToTheHelpBox", [this] { page(SDLK_PAGEDOWN, 10); }, "ads: held help-box\n"},
+      {"ScrolledToTheHelpBox", [this] { page(SDLK_PAGEDOWN, 10); }, "ads: held help\n"},
       {"ScrolledToJustAboveIt",
        [this] {
          // The wheel's steps as long as the next leaves the help box below the view.

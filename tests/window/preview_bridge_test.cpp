@@ -93,11 +93,11 @@ TEST_F(PreviewBridgeTest, TheFrequencyCapDeclinesAndKeepsTheAd) {
 TEST_F(PreviewBridgeTest, AHelpBoxHoldsTheNextShowAndKeepsTheAd) {
   bridge.load_interstitial();
   now += 1000;
-  ads.pacing().saw_help_box();
+  ads.pacing().saw_help();
   out.str("");
   ASSERT_TRUE(bridge.interstitial_ready());
   bridge.show_interstitial();
-  EXPECT_EQ(out.str(), "ads: ready? yes\nads: held help-box\n");
+  EXPECT_EQ(out.str(), "ads: ready? yes\nads: held help\n");
   EXPECT_FALSE(ads.preview().interstitial);
   ASSERT_TRUE(bridge.interstitial_ready());
   bridge.show_interstitial();
