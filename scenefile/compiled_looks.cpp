@@ -1,5 +1,6 @@
 #include "scenefile/compiled_looks.hpp"
 
+#include <cassert>
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -45,6 +46,8 @@ void each_value(A& a, B& b, Visit&& v) {
   v(a.decorative, b.decorative);
   v(a.list, b.list);
   v(a.help_box, b.help_box);
+  v(a.fit, b.fit);
+  v(a.back, b.back);
 }
 
 // The largest value of each enumeration, which a read checks against.
@@ -146,8 +149,8 @@ void get(ByteReader& in, std::optional<T>& value) {
 
 void write_look(const look::Look& look, ByteWriter& out) {
   const look::Look defaults;
-  std::uint32_t mask = 0;
-  std::uint32_t bit = 1;
+  std::uint64_t mask = 0;
+  std::uint64_t bit = 1;
   each_value(look, defaults, [&](const auto& value, const auto& fallback) {
     if (!same(value, fallback)) mask |= bit;
     bit <<= 1;
@@ -185,6 +188,8 @@ std::string look_shape() {
   look::Look look;
   std::size_t values = 0;
   each_value(look, look, [&](auto&, auto&) { ++values; });
+  // Each value is a bit of a look's mask.
+  assert(values <= 64 && "a look's values outgrow its mask");
   ByteWriter out;
   out.number(values);
   for (std::uint8_t count : {last(look::Arrange{}), last(look::Align{}), last(look::Weight{}),

@@ -18,7 +18,8 @@ namespace {
 using testing_support::Probe;
 
 // Nodes nested, hidden and tagged, a click, looks with most of their keys and a dark colour, a
-// chart, and a controller with a reference, an optional one left unset, and a text.
+// chart, the marks of a back button, a help box and a fitting card, and a controller with a
+// reference, an optional one left unset, and a text.
 constexpr const char* scene_yaml = R"(
 colours: {ink: "#102030", paper: "#fafafa"}
 dark: {paper: "#101010"}
@@ -42,6 +43,15 @@ nodes:
           chart: {type: line, values: [1.5, 2, 3.25], labels: [a, b, c], highlight: 1,
                   x_label: Week, y_label: cm}
   - id: other
+  - id: dialog
+    look: {layout: overlay}
+    children:
+      - id: card
+        look: {fit: true, help_box: true}
+        children:
+          - id: up
+            on_click: probe.show_a_then_b
+            look: {back: true, text: Back}
 controllers:
   - class: Probe
     id: probe
@@ -102,6 +112,11 @@ TEST(CompiledScene, ReadsBackWhatTheYamlSays) {
   EXPECT_EQ(chart.highlight, 1u);
   EXPECT_EQ(chart.y_label, "cm");
   EXPECT_EQ(compiled.nodes[2].look->link, "tel:111");
+  const look::Look& card = *compiled.nodes[6].look;
+  EXPECT_TRUE(card.fit);
+  EXPECT_TRUE(card.help_box);
+  EXPECT_FALSE(card.back);
+  EXPECT_TRUE(compiled.nodes[7].look->back);
 
   ASSERT_EQ(compiled.controllers.size(), 1u);
   const scenefile::ControllerDesc& probe = compiled.controllers[0];
