@@ -105,12 +105,8 @@ try {
   const kept = await readDetails(page);
   check(kept === null, 'nothing is kept before the save', kept);
 
-  // Save, under the page, by the keyboard's focus ring: Shift+Tab from no focus wraps to the last
-  // button.
-  await page.keyboard.down('Shift');
-  await page.keyboard.press('Tab');
-  await page.keyboard.up('Shift');
-  await page.keyboard.press('Enter');
+  // Save, which stays in view under the picker's page.
+  await tap(app, picker, 'picker_save_button');
   const file = await detailsOnceThey(page, (kept) => kept !== null);
   check(file !== null && file.includes('version: 1\n') && file.includes(`first_baby: true\n`),
     'the details file is in IndexedDB after the save', file);
