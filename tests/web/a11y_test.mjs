@@ -292,8 +292,13 @@ async function main() {
     check(after < before, 'a drag scrolls the app, and the mirror\'s scroller follows it',
       `${before} to ${after}`);
 
-    // The back key brings up the quit prompt: a modal dialog that holds the focus, and all that
-    // the tree then reads.
+    // The back key goes up a screen at a time, from the week's page to the main menu; there it
+    // brings up the quit prompt: a modal dialog that holds the focus, and all that the tree then
+    // reads.
+    for (let i = 0; i < 3; i++) await press('Escape');
+    const menu = await settle(page);
+    await page.focus('[data-box=main_help_button]');
+    await settle(page);
     await press('Escape');
     const prompt = await settle(page);
     const dialog = await page.evaluate(() => {
@@ -315,7 +320,7 @@ async function main() {
       'Tab keeps to the dialog\'s buttons', inside.join());
     await axe(page, 'the quit prompt');
     const stayed = await activate(page, await readTree(page), 'quit_stay_button');
-    check(stayed.title.startsWith('Weeks 1–2') && stayed.focus === below,
+    check(stayed.title === menu.title && stayed.focus === 'main_help_button',
       'closing the dialog gives the focus back to where it was under it', JSON.stringify(stayed));
 
     // The browser's text size, 1.5 times its usual, is the app's text scale.
