@@ -21,21 +21,50 @@ bool scrolls_with(const Screen& screen, std::size_t j, std::size_t scroller) {
   return *own == scroller || inside(screen.boxes[*own].clip, screen.boxes[scroller].clip);
 }
 
-bool reachable_by_scrolling(const Screen& screen, std::size_t i) {
+// Whether, with its scrolling box scrolled by `scroll` more, the centre of box `i` shows in the
+// view and nothing that stays in place covers it.
+bool clear_when_scrolled(const Screen& screen, std::size_t i, float scroll) {
   const Box& box = screen.boxes[i];
-  if (!box.scroller || *box.scroller == i) return false;
-  std::size_t scroller = *box.scroller;
+  const std::size_t scroller = *box.scroller;
   const Rect& view = screen.boxes[scroller].clip;
-  if (view.empty() || inside(box.rect, view)) return false;
   float x = std::clamp(box.rect.x + box.rect.w / 2, view.x, view.x + view.w - 1);
-  float y = std::clamp(box.rect.y + box.rect.h / 2 - scroll_into_view(screen, i), view.y,
-                       view.y + view.h - 1);
+  float y = std::clamp(box.rect.y + box.rect.h / 2 - scroll, view.y, view.y + view.h - 1);
   for (std::size_t j = screen.boxes.size(); j-- > scroller + 1;) {
     const Box& above = screen.boxes[j];
     if (j == i || scrolls_with(screen, j, scroller) || !above.clip.contains(x, y)) continue;
     if (above.button || above.opaque) return false;
   }
   return true;
+}
+
+// The scrolls, down positive, that would bring box `i` into view, as far as its scrolling box can
+// scroll: the least, and the one that brings its top to the view's top, clear of what stays in
+// place at the view's bottom (a confirmation over the page). Nothing for a box that scrolls with
+// no box.
+std::vector<float> scrolls_into_view(const Screen& screen, std::size_t i) {
+  const Box& box = screen.boxes[i];
+  if (!box.scroller || *box.scroller == i) return {};
+  const Box& scroller = screen.boxes[*box.scroller];
+  const Rect& view = scroller.clip;
+  if (view.empty()) return {};
+  const Rect& r = box.rect;
+  const float least =
+      r.y < view.y || r.h > view.h ? r.y - view.y : std::max(0.0f, (r.y + r.h) - (view.y + view.h));
+  auto within = [&](float scroll) {
+    return std::clamp(scroll, -scroller.scroll_offset,
+                      scroller.scroll_max - scroller.scroll_offset);
+  };
+  return {within(least), within(r.y - view.y)};
+}
+
+bool reachable_by_scrolling(const Screen& screen, std::size_t i) {
+  for (float scroll : scrolls_into_view(screen, i)) {
+    // As it lies, it was tried by its tap already.
+    if (scroll == 0 && inside(screen.boxes[i].rect, screen.boxes[*screen.boxes[i].scroller].clip))
+      continue;
+    if (clear_when_scrolled(screen, i, scroll)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -59,14 +88,12 @@ std::vector<std::size_t> tappable_boxes(const Screen& screen) {
 }
 
 float scroll_into_view(const Screen& screen, std::size_t box) {
-  const Box& b = screen.boxes[box];
-  if (!b.scroller || *b.scroller == box) return 0;
-  const Rect& view = screen.boxes[*b.scroller].clip;
-  if (view.empty()) return 0;
-  const Rect& r = b.rect;
-  if (r.y < view.y || r.h > view.h) return r.y - view.y;
-  float below = (r.y + r.h) - (view.y + view.h);
-  return below > 0 ? below : 0;
+  const std::vector<float> scrolls = scrolls_into_view(screen, box);
+  if (scrolls.empty()) return 0;
+  for (float scroll : scrolls) {
+    if (clear_when_scrolled(screen, box, scroll)) return scroll;
+  }
+  return scrolls.front();
 }
 
 }  // namespace draw

@@ -76,10 +76,11 @@ void PregnancyToday::frame() {
 }
 
 std::optional<scene::Controller::GiveBack> PregnancyToday::rehearsal_give_back() {
-  return [this, page = this_page_, revision = revision_, date = rendered_for_] {
+  return [this, page = this_page_, revision = revision_, date = rendered_for_, past = past_shown_] {
     this_page_ = page;
     revision_ = revision;
     rendered_for_ = date;
+    past_shown_ = past;
   };
 }
 
