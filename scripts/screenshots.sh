@@ -24,10 +24,13 @@ screens=(
   "diet-guide|click main_diet_button"
   "foods-to-avoid|click main_diet_button;click diet_foods_to_avoid_button"
   "about|click main_about_button"
+  "get-help|click main_help_button"
   "search|click main_guide_button;click home_search_button"
   "due-date|click pregnancy_add_button"
   "quit-prompt|back"
-  "ad|ads ready yes;click main_guide_button;click antenatal_care_button;click home_button"
+  # Headless, every page's help box is seen, which holds the ad at a return from it: the ad
+  # manager is asked straight from the topic list.
+  "ad|ads ready yes;click main_guide_button;call ads.ShowInstantiate"
 )
 # folder, then the options of its size
 sizes=(
