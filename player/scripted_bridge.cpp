@@ -32,9 +32,9 @@ bool ScriptedBridge::interstitial_ready() {
 }
 
 void ScriptedBridge::show_interstitial() {
-  std::optional<ads::Held> held = script_.pacing.request_show(0);
+  std::optional<scene::AdHeld> held = script_.pacing.request_show(0);
   if (held) {
-    console::print_held(out_, ads::held_word(*held));
+    console::print_held(out_, scene::ad_held_word(*held));
   } else {
     console::print_show(out_);
   }

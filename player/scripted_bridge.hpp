@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "ads/interstitial_pacing.hpp"
+#include "scene/interstitial_pacing.hpp"
 #include "scene/ad_bridge.hpp"
 
 namespace player {
@@ -25,7 +25,7 @@ struct AdScript {
   bool interstitial_up = false;
 
   // A script has no clock: only what the reader did holds a show, never the time.
-  ads::InterstitialPacing pacing{{.first_show_after_ms = 0, .show_interval_ms = 0}, 0};
+  scene::InterstitialPacing pacing{{.first_show_after_ms = 0, .show_interval_ms = 0}, 0};
 };
 
 class ScriptedBridge final : public scene::AdBridge {

@@ -101,7 +101,7 @@ class ClassTable {
   // Declares what the controller may write on the node of the field `name`, declared before.
   void sets_texts(std::string_view name, std::function<std::vector<std::string>(const T&)> texts) {
     auto f = std::find_if(info_->fields.begin(), info_->fields.end(),
-                          [name](const FieldInfo& f) { return f.name == name; });
+                          [name](const FieldInfo& info) { return info.name == name; });
     assert(f != info_->fields.end() && "sets_texts names a field declared before it");
     f->texts_set = [texts](const Controller& c) { return texts(static_cast<const T&>(c)); };
   }

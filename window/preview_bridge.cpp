@@ -25,13 +25,13 @@ bool PreviewAds::ready() {
   return loaded_;
 }
 
-std::optional<ads::Held> PreviewAds::show() {
+std::optional<scene::AdHeld> PreviewAds::show() {
   settle();
   if (!loaded_) {
     pacing_.return_without_show();
     return std::nullopt;
   }
-  std::optional<ads::Held> held = pacing_.request_show(clock_());
+  std::optional<scene::AdHeld> held = pacing_.request_show(clock_());
   if (held) return held;
   loaded_ = false;
   preview_.interstitial = true;
@@ -68,8 +68,8 @@ bool PreviewBridge::interstitial_ready() {
 // A show that the pacing holds says why in its line; the app learns nothing of it, as from a
 // real network's frequency cap.
 void PreviewBridge::show_interstitial() {
-  if (std::optional<ads::Held> held = ads_.show()) {
-    console::print_held(out_, ads::held_word(*held));
+  if (std::optional<scene::AdHeld> held = ads_.show()) {
+    console::print_held(out_, scene::ad_held_word(*held));
   } else {
     console::print_show(out_);
   }

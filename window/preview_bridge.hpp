@@ -1,7 +1,7 @@
 // The desktop's and the browser's ad bridge: it prints each call as the headless player's bridge
 // does and keeps a preview of what a phone would show — the banner strip once requested, and an
 // interstitial that loads after a delay. The ad manager asks for one on every return to a menu;
-// the pacing (ads/interstitial_pacing.hpp) decides which of those asks may show it.
+// the pacing (scene/interstitial_pacing.hpp) decides which of those asks may show it.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "ads/interstitial_pacing.hpp"
+#include "scene/interstitial_pacing.hpp"
 #include "draw/ad_preview.hpp"
 #include "scene/ad_bridge.hpp"
 
@@ -23,7 +23,7 @@ struct PreviewTimings {
   // From a load request to a loaded ad, as a network would take.
   std::int64_t load_delay_ms = 1000;
   // Counted from the bridge's start.
-  ads::PacingTimes pacing;
+  scene::PacingTimes pacing;
 };
 
 // What the bridge has been asked so far, kept by the front end across the bridge's life.
@@ -38,10 +38,10 @@ class PreviewAds {
   bool ready();
   // Puts the loaded interstitial up, unless the pacing holds it: then why, and the ad stays
   // loaded for a later return. With none loaded, nothing shows and nothing is held.
-  std::optional<ads::Held> show();
+  std::optional<scene::AdHeld> show();
   void close_interstitial() { preview_.interstitial = false; }
   // What the reader did, for the pacing to weigh at the next return.
-  ads::InterstitialPacing& pacing() { return pacing_; }
+  scene::InterstitialPacing& pacing() { return pacing_; }
 
   const draw::AdPreview& preview() const { return preview_; }
   const std::string& banner_unit() const { return banner_unit_; }
@@ -54,7 +54,7 @@ class PreviewAds {
  private:
   Clock clock_;
   PreviewTimings timings_;
-  ads::InterstitialPacing pacing_;
+  scene::InterstitialPacing pacing_;
   std::string banner_unit_;
   std::string interstitial_unit_;
   draw::AdPreview preview_;

@@ -12,7 +12,7 @@
 #include "draw/layout.hpp"
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
-#include "scene/ad_manager.hpp"
+#include "steps/ad_manager.hpp"
 #include "scene/engine.hpp"
 #include "scene/log.hpp"
 #include "scenefile/scene_load.hpp"
@@ -87,7 +87,7 @@ void expect_whole(const draw::Screen& screen, const draw::Rect& page,
 TEST(FeedbackInView, ShowsWholeAboveTheBannerAtEverySizeAndTextScale) {
   using namespace std::chrono;
   draw::Resources resources(1, std::nullopt);
-  const draw::AdPreview ads{scene::bottom_banner.placement, false};
+  const draw::AdPreview ads{steps::bottom_banner.placement, false};
   for (const Reaction& reaction : reactions) {
     QuietLog log;
     scene::Engine engine(log);

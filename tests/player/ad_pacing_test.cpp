@@ -66,6 +66,6 @@ class AdPacingPlay : public ::testing::TestWithParam<DoneBefore> {};
 TEST_P(AdPacingPlay, ShowsOrHolds) { EXPECT_EQ(ad_lines(GetParam().script), GetParam().shows); }
 
 INSTANTIATE_TEST_SUITE_P(Returns, AdPacingPlay, ::testing::ValuesIn(rows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string_view>
 
-namespace ads {
+namespace scene {
 
 // Why a show was held, in the order the rules are asked.
-enum class Held {
+enum class AdHeld {
   call,      // the reader tapped a call button since the last return
   help,      // help was on screen since the last return: a help box or a number to call
   search,    // the reader was on the search screen since the last return
@@ -22,7 +22,7 @@ enum class Held {
 };
 
 // The word that the front ends print for a held show (`ads: held WORD`).
-std::string_view held_word(Held reason);
+std::string_view ad_held_word(AdHeld reason);
 
 // Milliseconds of the front end's monotonic clock.
 struct PacingTimes {
@@ -45,7 +45,7 @@ class InterstitialPacing {
   // The ad manager asks to show a loaded interstitial at `now`: why it is held, or nothing when
   // it may show, and then it counts as shown. Either way, what the reader did before this return
   // is weighed once and forgotten.
-  std::optional<Held> request_show(std::int64_t now);
+  std::optional<AdHeld> request_show(std::int64_t now);
   // A return that asked for no show, as none was ready: what the reader did before it is
   // forgotten all the same, so that it cannot hold a later return.
   void return_without_show() { forget_doings(); }
@@ -61,4 +61,4 @@ class InterstitialPacing {
   bool called_ = false;
 };
 
-}  // namespace ads
+}  // namespace scene

@@ -1,6 +1,6 @@
 // The pacing of full-screen ads: what the reader did before a return to a menu, and the time,
 // decide whether the interstitial asked for at that return shows or is held.
-#include "ads/interstitial_pacing.hpp"
+#include "scene/interstitial_pacing.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 
 namespace {
 
-using ads::Held;
-using ads::InterstitialPacing;
+using scene::AdHeld;
+using scene::InterstitialPacing;
 
-constexpr ads::PacingTimes times{.first_show_after_ms = 120'000, .show_interval_ms = 180'000};
+constexpr scene::PacingTimes times{.first_show_after_ms = 120'000, .show_interval_ms = 180'000};
 constexpr std::int64_t calm = 10 * 60'000;
 
 struct ReturnCase {
@@ -20,27 +20,27 @@ struct ReturnCase {
   // What happened before the return, on a pacing started at 0.
   std::function<void(InterstitialPacing&)> before;
   std::int64_t at;
-  std::optional<Held> expected;  // nothing: shown
+  std::optional<AdHeld> expected;  // nothing: shown
 };
 
 const ReturnCase returns[] = {
     {"Nothing", [](InterstitialPacing&) {}, calm, std::nullopt},
-    {"HelpBoxOnScreen", [](InterstitialPacing& p) { p.saw_help(); }, calm, Held::help},
-    {"Searched", [](InterstitialPacing& p) { p.searched(); }, calm, Held::search},
-    {"TappedCall", [](InterstitialPacing& p) { p.called(); }, calm, Held::call},
+    {"HelpBoxOnScreen", [](InterstitialPacing& p) { p.saw_help(); }, calm, AdHeld::help},
+    {"Searched", [](InterstitialPacing& p) { p.searched(); }, calm, AdHeld::search},
+    {"TappedCall", [](InterstitialPacing& p) { p.called(); }, calm, AdHeld::call},
     {"CallAndHelpBoxSayCall",
      [](InterstitialPacing& p) {
        p.saw_help();
        p.called();
      },
-     calm, Held::call},
+     calm, AdHeld::call},
     {"HelpBoxInTheFirstMinutesSaysHelpBox", [](InterstitialPacing& p) { p.saw_help(); }, 1000,
-     Held::help},
-    {"NothingInTheFirstMinutes", [](InterstitialPacing&) {}, 119'999, Held::grace},
+     AdHeld::help},
+    {"NothingInTheFirstMinutes", [](InterstitialPacing&) {}, 119'999, AdHeld::grace},
     {"NothingOnceTheyAreOver", [](InterstitialPacing&) {}, 120'000, std::nullopt},
     {"NothingTooSoonAfterAShow",
      [](InterstitialPacing& p) { EXPECT_EQ(p.request_show(calm), std::nullopt); }, calm + 179'999,
-     Held::interval},
+     AdHeld::interval},
     {"NothingAnIntervalAfterAShow",
      [](InterstitialPacing& p) { EXPECT_EQ(p.request_show(calm), std::nullopt); }, calm + 180'000,
      std::nullopt},
@@ -48,7 +48,7 @@ const ReturnCase returns[] = {
     {"HelpBoxBeforeTheReturnBefore",
      [](InterstitialPacing& p) {
        p.saw_help();
-       EXPECT_EQ(p.request_show(calm - 1), Held::help);
+       EXPECT_EQ(p.request_show(calm - 1), AdHeld::help);
      },
      calm, std::nullopt},
     {"SearchBeforeAReturnWithNoneReady",
@@ -61,7 +61,7 @@ const ReturnCase returns[] = {
     {"HeldThenCalmDespiteTheInterval",
      [](InterstitialPacing& p) {
        p.called();
-       EXPECT_EQ(p.request_show(calm - 60'000), Held::call);
+       EXPECT_EQ(p.request_show(calm - 60'000), AdHeld::call);
      },
      calm, std::nullopt},
 };
@@ -75,14 +75,14 @@ TEST_P(PacingTest, ShowsOrHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Returns, PacingTest, ::testing::ValuesIn(returns),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PacingWords, EachReasonHasItsWord) {
-  EXPECT_EQ(ads::held_word(Held::call), "call");
-  EXPECT_EQ(ads::held_word(Held::help), "help");
-  EXPECT_EQ(ads::held_word(Held::search), "search");
-  EXPECT_EQ(ads::held_word(Held::grace), "grace");
-  EXPECT_EQ(ads::held_word(Held::interval), "interval");
+  EXPECT_EQ(scene::ad_held_word(AdHeld::call), "call");
+  EXPECT_EQ(scene::ad_held_word(AdHeld::help), "help");
+  EXPECT_EQ(scene::ad_held_word(AdHeld::search), "search");
+  EXPECT_EQ(scene::ad_held_word(AdHeld::grace), "grace");
+  EXPECT_EQ(scene::ad_held_word(AdHeld::interval), "interval");
 }
 
 }  // namespace
