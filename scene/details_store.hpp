@@ -1,11 +1,14 @@
-// Where the reader's own details (the due date, whether this is a first baby) are kept. Front
-// ends supply a store that keeps them on the device; tests supply one in memory. A store never
+// Where the reader's own details (the due date, whether this is a first baby) and what her tools
+// keep (her phone numbers, the contractions timed, the ticks of her lists) are kept. Front ends
+// supply a store that keeps them on the device; tests supply one in memory. A store never
 // throws: a save or a removal that could not be done says so in its result.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "scene/clock.hpp"
 
@@ -26,6 +29,30 @@ struct StoreTrouble {
   friend bool operator==(const StoreTrouble&, const StoreTrouble&) = default;
 };
 
+// The numbers she calls, as scene/phone_number.hpp keeps them; empty when not given.
+struct PhoneNumbers {
+  std::string unit;
+  std::string midwife;
+  std::string gp;
+  friend bool operator==(const PhoneNumbers&, const PhoneNumbers&) = default;
+};
+
+struct Contraction {
+  Seconds start;
+  std::chrono::seconds length{0};
+  friend bool operator==(const Contraction&, const Contraction&) = default;
+};
+
+struct ReaderTools {
+  PhoneNumbers numbers;
+  // The contractions timed, oldest first, and the start of one under way.
+  std::vector<Contraction> contractions;
+  std::optional<Seconds> contraction_started;
+  // The items she has ticked on the hospital bag list and the birth preferences, by id, sorted.
+  std::vector<std::string> ticked;
+  friend bool operator==(const ReaderTools&, const ReaderTools&) = default;
+};
+
 class DetailsStore {
  public:
   virtual ~DetailsStore() = default;
@@ -34,14 +61,18 @@ class DetailsStore {
   // Keeps `details` in place of what was held. False when they could not be written: they are
   // still held for this run.
   virtual bool save(const Details& details) = 0;
-  // Removes the details. False when a kept copy could not be removed.
+  // What the tools keep, and the same in place of what they kept.
+  virtual const ReaderTools& tools() const = 0;
+  virtual bool save_tools(const ReaderTools& tools) = 0;
+  // Removes the details and everything the tools keep. False when a kept copy could not be
+  // removed.
   virtual bool forget() = 0;
   // What the reader should be told once about the store, in plain words: a file that could not
   // be read and was set aside, or details that will not be kept. Empty when all is well.
   virtual const std::string& notice() const = 0;
   // What the notice is about; nothing is set when it is empty.
   virtual StoreTrouble trouble() const = 0;
-  // Grows by one at every change of the details held.
+  // Grows by one at every change of what is held.
   virtual std::uint64_t revision() const = 0;
 };
 
@@ -50,8 +81,11 @@ class MemoryStore : public DetailsStore {
  public:
   MemoryStore() = default;
   explicit MemoryStore(std::optional<Details> details, std::string notice = {},
-                       StoreTrouble trouble = {})
-      : details_(details), notice_(std::move(notice)), trouble_(trouble) {}
+                       StoreTrouble trouble = {}, ReaderTools tools = {})
+      : details_(details),
+        tools_(std::move(tools)),
+        notice_(std::move(notice)),
+        trouble_(trouble) {}
 
   const std::optional<Details>& details() const override { return details_; }
   bool save(const Details& details) override {
@@ -59,8 +93,15 @@ class MemoryStore : public DetailsStore {
     ++revision_;
     return accepts_saves;
   }
+  const ReaderTools& tools() const override { return tools_; }
+  bool save_tools(const ReaderTools& tools) override {
+    tools_ = tools;
+    ++revision_;
+    return accepts_saves;
+  }
   bool forget() override {
     details_.reset();
+    tools_ = {};
     ++revision_;
     return true;
   }
@@ -73,6 +114,7 @@ class MemoryStore : public DetailsStore {
 
  private:
   std::optional<Details> details_;
+  ReaderTools tools_;
   std::string notice_;
   StoreTrouble trouble_;
   std::uint64_t revision_ = 0;

@@ -5,7 +5,8 @@ namespace scene {
 Rehearsal::Rehearsal(Engine& engine)
     : engine_(engine),
       today_(engine.clock().today()),
-      scratch_(engine.store().details(), engine.store().notice(), engine.store().trouble()),
+      scratch_(engine.store().details(), engine.store().notice(), engine.store().trouble(),
+               engine.store().tools()),
       screen_(engine.scene().state()) {
   for (const auto& c : engine_.controllers()) {
     std::optional<Controller::GiveBack> back = c->rehearsal_give_back();

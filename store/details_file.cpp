@@ -36,8 +36,8 @@ DetailsFile::DetailsFile(std::string folder, files::FileOps& ops)
   std::optional<std::string> text = read_file(problem);
   if (text) {
     auto parsed = parse_details(*text);
-    if (auto* details = std::get_if<scene::Details>(&parsed)) {
-      details_ = *details;
+    if (auto* kept = std::get_if<Kept>(&parsed)) {
+      kept_ = std::move(*kept);
     } else {
       problem = std::get<std::string>(parsed);
     }
@@ -138,9 +138,18 @@ bool DetailsFile::probe_writable(std::string& problem) {
 }
 
 bool DetailsFile::save(const scene::Details& details) {
-  details_ = details;
+  kept_.details = details;
+  return write_kept();
+}
+
+bool DetailsFile::save_tools(const scene::ReaderTools& tools) {
+  kept_.tools = tools;
+  return write_kept();
+}
+
+bool DetailsFile::write_kept() {
   ++revision_;
-  return writable_ && write_atomically(format_details(details));
+  return writable_ && write_atomically(format_details(kept_));
 }
 
 bool DetailsFile::write_atomically(const std::string& text) {
@@ -159,7 +168,7 @@ std::string DetailsFile::set_aside_name(int n) const {
 }
 
 bool DetailsFile::forget() {
-  details_.reset();
+  kept_ = {};
   ++revision_;
   // The files set aside hold the reader's details too, as far as anyone can read them.
   bool removed = true;

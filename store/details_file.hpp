@@ -14,6 +14,7 @@
 
 #include "files/file_ops.hpp"
 #include "scene/details_store.hpp"
+#include "store/details_format.hpp"
 
 namespace store {
 
@@ -28,8 +29,10 @@ class DetailsFile final : public scene::DetailsStore {
   // Reads the details in `folder`, creating the folder (and those above it) when missing.
   explicit DetailsFile(std::string folder, files::FileOps& ops = files::system_file_ops());
 
-  const std::optional<scene::Details>& details() const override { return details_; }
+  const std::optional<scene::Details>& details() const override { return kept_.details; }
   bool save(const scene::Details& details) override;
+  const scene::ReaderTools& tools() const override { return kept_.tools; }
+  bool save_tools(const scene::ReaderTools& tools) override;
   // Removes the file and every one set aside (`details.unreadable-N`): false when any of them
   // is still there.
   bool forget() override;
@@ -48,13 +51,15 @@ class DetailsFile final : public scene::DetailsStore {
   // Moves the unreadable file to a new name; that name, or empty when it could not be moved.
   std::string set_aside();
   bool probe_writable(std::string& problem);
+  // Writes all that is held, whole.
+  bool write_kept();
   bool write_atomically(const std::string& text);
   std::string set_aside_name(int n) const;
   void add_notice(const std::string& sentence);
 
   std::string folder_;
   files::FileOps& ops_;
-  std::optional<scene::Details> details_;
+  Kept kept_;
   std::string notice_;
   scene::StoreTrouble trouble_;
   bool writable_ = false;

@@ -1,8 +1,11 @@
-// The details file's text: a version line, then one `key: value` line each for the due date and
-// whether this is a first baby. Read strictly, so that a file cut short or changed by hand is
-// never half-understood.
+// The details file's text: a version line, then one `key: value` line each for the due date,
+// whether this is a first baby, the reader's phone numbers, each contraction timed and each item
+// ticked. Read strictly, so that a file cut short or changed by hand is never half-understood.
+// A file of version 1 (the due date and first baby only) reads as it always did; every save
+// writes the current version.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,12 +14,22 @@
 
 namespace store {
 
-inline constexpr int details_version = 1;
+inline constexpr int details_version = 2;
 // Far more than the file ever holds; anything larger is not one of ours.
-inline constexpr std::size_t max_details_bytes = 4096;
+inline constexpr std::size_t max_details_bytes = 64 * 1024;
+// The most that a file holds of each list; a longer one is not one of ours.
+inline constexpr std::size_t max_contractions = 1000;
+inline constexpr std::size_t max_ticked = 500;
 
-std::string format_details(const scene::Details& details);
-// The details, or what is wrong with the text, as "line N: ..." where it has a line.
-std::variant<scene::Details, std::string> parse_details(std::string_view text);
+// Everything the file holds.
+struct Kept {
+  std::optional<scene::Details> details;
+  scene::ReaderTools tools;
+  friend bool operator==(const Kept&, const Kept&) = default;
+};
+
+std::string format_details(const Kept& kept);
+// What the text holds, or what is wrong with it, as "line N: ..." where it has a line.
+std::variant<Kept, std::string> parse_details(std::string_view text);
 
 }  // namespace store

@@ -64,6 +64,12 @@ bool IdbDetails::save(const scene::Details& details) {
   return saved;
 }
 
+bool IdbDetails::save_tools(const scene::ReaderTools& tools) {
+  const bool saved = file_.save_tools(tools);
+  write_back();
+  return saved;
+}
+
 bool IdbDetails::forget() {
   const bool removed = file_.forget();
   write_back();

@@ -23,6 +23,8 @@ class IdbDetails final : public scene::DetailsStore {
 
   const std::optional<scene::Details>& details() const override { return file_.details(); }
   bool save(const scene::Details& details) override;
+  const scene::ReaderTools& tools() const override { return file_.tools(); }
+  bool save_tools(const scene::ReaderTools& tools) override;
   bool forget() override;
   const std::string& notice() const override { return file_.notice(); }
   scene::StoreTrouble trouble() const override { return file_.trouble(); }

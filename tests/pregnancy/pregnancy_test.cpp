@@ -466,9 +466,9 @@ TEST_F(PregnancyTest, ThePickerSavesOnlyDatesThatReadBackAtTheExtremes) {
     const std::optional<scene::Details>& saved = store.details();
     EXPECT_EQ(saved ? dating::iso(saved->due_date) : "refused", c.saved) << what;
     if (saved) {
-      const auto read_back = store::parse_details(store::format_details(*saved));
-      const auto* details = std::get_if<scene::Details>(&read_back);
-      EXPECT_TRUE(details && *details == *saved) << what;
+      const auto read_back = store::parse_details(store::format_details({*saved, {}}));
+      const auto* kept = std::get_if<store::Kept>(&read_back);
+      EXPECT_TRUE(kept && kept->details == *saved) << what;
     } else {
       EXPECT_TRUE(shown("picker.PickerPage")) << what;
     }

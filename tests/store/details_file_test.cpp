@@ -27,6 +27,7 @@ scene::Date day(int y, unsigned m, unsigned d) {
 }
 const scene::Details old_details{day(2027, 8, 4), true};
 const scene::Details new_details{day(2027, 9, 30), false};
+std::string text_of(const scene::Details& details) { return store::format_details({details, {}}); }
 
 // Real calls, but the `fail_at`-th call counted from the first (1-based) fails with `error`, or
 // runs `instead` in its place; `before` runs ahead of every call, with its name and path (another
@@ -126,7 +127,7 @@ TEST_F(DetailsFileTest, AFreshFolderIsMadeAndASaveReadsBackInTheNextRun) {
 }
 
 TEST_F(DetailsFileTest, AnUnreadableFileIsMovedAsideUnderANewNameAndToldOnce) {
-  const std::string truncated = store::format_details(old_details).substr(0, 40);
+  const std::string truncated = text_of(old_details).substr(0, 40);
   write_file(truncated);
   std::ofstream(folder() + "/details.unreadable-1") << "an earlier one";
   store::DetailsFile details(folder());
@@ -141,6 +142,33 @@ TEST_F(DetailsFileTest, AnUnreadableFileIsMovedAsideUnderANewNameAndToldOnce) {
   store::DetailsFile next(folder());
   EXPECT_EQ(next.details(), new_details);
   EXPECT_EQ(next.notice(), "") << "said once only";
+}
+
+// A file that an earlier guide wrote: its details are kept as they were when the tools save, and
+// a forget then removes both.
+TEST_F(DetailsFileTest, AFileOfTheFirstVersionIsCarriedOverByTheToolsAndForgottenWithThem) {
+  write_file(
+      "# Your details for the pregnancy and baby guide. They stay on this device.\n"
+      "version: 1\ndue_date: 2027-08-04\nfirst_baby: true\n");
+  scene::ReaderTools tools;
+  tools.numbers.unit = "0123 456789";
+  tools.ticked = {"bag_her_notes"};
+  {
+    store::DetailsFile details(folder());
+    EXPECT_EQ(details.notice(), "");
+    EXPECT_EQ(details.details(), old_details);
+    EXPECT_TRUE(details.save_tools(tools));
+  }
+  EXPECT_EQ(read(file()), store::format_details({old_details, tools}));
+  store::DetailsFile again(folder());
+  EXPECT_EQ(again.details(), old_details);
+  EXPECT_EQ(again.tools(), tools);
+  EXPECT_TRUE(again.forget());
+  EXPECT_EQ(again.tools(), scene::ReaderTools{});
+  EXPECT_FALSE(fs::exists(file()));
+  store::DetailsFile after(folder());
+  EXPECT_FALSE(after.details());
+  EXPECT_EQ(after.tools(), scene::ReaderTools{});
 }
 
 // A named pipe where the file goes: the start does not wait for a writer that never comes. A link
@@ -193,7 +221,7 @@ TEST_F(DetailsFileTest, AFolderThatCannotBeWrittenKeepsTheDetailsForTheRunAndSay
 TEST_F(DetailsFileTest, AReadOnlyFolderOnTheDisk) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   fs::create_directories(folder());
-  std::ofstream(file()) << store::format_details(old_details);
+  std::ofstream(file()) << text_of(old_details);
   chmod(folder().c_str(), 0500);
   store::DetailsFile details(folder());
   EXPECT_EQ(details.details(), old_details);
@@ -226,11 +254,11 @@ int calls_of_a_save(const std::string& folder) {
 }
 
 TEST_F(DetailsFileTest, AFailureAtAnyStepOfASaveLeavesTheOldFileWhole) {
-  write_file(store::format_details(old_details));
+  write_file(text_of(old_details));
   const int steps = calls_of_a_save(folder());
   ASSERT_GE(steps, 8) << "stat, open, write, fsync, close, rename, and the folder's open, fsync";
   for (int k = 1; k <= steps; ++k) {
-    write_file(store::format_details(old_details));
+    write_file(text_of(old_details));
     FaultyOps ops;
     ops.error = ENOSPC;
     store::DetailsFile details(folder(), ops);
@@ -239,10 +267,8 @@ TEST_F(DetailsFileTest, AFailureAtAnyStepOfASaveLeavesTheOldFileWhole) {
     const std::string on_disk = read(file());
     // Up to the rename the old file stays; a failure after it (flushing the folder) leaves the
     // new file in place, which is saved.
-    EXPECT_TRUE(on_disk == store::format_details(old_details) ||
-                on_disk == store::format_details(new_details))
-        << "step " << k;
-    EXPECT_EQ(saved, on_disk == store::format_details(new_details)) << "step " << k;
+    EXPECT_TRUE(on_disk == text_of(old_details) || on_disk == text_of(new_details)) << "step " << k;
+    EXPECT_EQ(saved, on_disk == text_of(new_details)) << "step " << k;
     EXPECT_EQ(names(), std::vector<std::string>{"details"}) << "step " << k;
   }
 }
@@ -266,21 +292,21 @@ TEST_F(DetailsFileTest, AForgetAfterAFailedFirstSaveLeavesNoFile) {
 }
 
 TEST_F(DetailsFileTest, AFullDiskMidWriteLeavesTheOldFile) {
-  write_file(store::format_details(old_details));
+  write_file(text_of(old_details));
   FaultyOps ops;
   store::DetailsFile details(folder(), ops);
   ops.error = ENOSPC;
   ops.fail_at = ops.calls + 2;  // the temporary file opens, then its write finds no room
   EXPECT_FALSE(details.save(new_details));
-  EXPECT_EQ(read(file()), store::format_details(old_details));
+  EXPECT_EQ(read(file()), text_of(old_details));
   EXPECT_EQ(names(), std::vector<std::string>{"details"});
 }
 
 TEST_F(DetailsFileTest, AKillAtEveryStepOfASaveLeavesTheOldFileOrTheNew) {
-  write_file(store::format_details(old_details));
+  write_file(text_of(old_details));
   const int steps = calls_of_a_save(folder());
   for (int k = 1; k <= steps + 1; ++k) {
-    write_file(store::format_details(old_details));
+    write_file(text_of(old_details));
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -324,7 +350,7 @@ TEST_F(DetailsFileTest, TwoGuidesSavingInTurnEachLeaveAWholeFile) {
   };
   for (const Case& c : cases) {
     fs::remove_all(folder());
-    write_file(store::format_details(old_details));
+    write_file(text_of(old_details));
     FaultyOps ops;
     store::DetailsFile first(folder(), ops);
     std::optional<store::DetailsFile> second;
@@ -341,7 +367,7 @@ TEST_F(DetailsFileTest, TwoGuidesSavingInTurnEachLeaveAWholeFile) {
     EXPECT_TRUE(second_saved) << c.what;
     EXPECT_EQ(second->notice(), "") << c.what;
     EXPECT_TRUE(second->keeps()) << c.what;
-    EXPECT_EQ(read(file()), store::format_details(new_details)) << c.what;
+    EXPECT_EQ(read(file()), text_of(new_details)) << c.what;
     EXPECT_EQ(names(), std::vector<std::string>{"details"}) << c.what;
   }
 }
@@ -380,7 +406,7 @@ TEST_F(DetailsFileTest, WhatLiesUnderATemporaryNameIsNeverOpened) {
   };
   for (const Case& c : cases) {
     fs::remove_all(folder());
-    write_file(store::format_details(old_details));
+    write_file(text_of(old_details));
     std::ofstream(outside) << "22 bytes kept outside\n";
     c.make();
     EXPECT_TRUE(finishes([&] {
@@ -388,7 +414,7 @@ TEST_F(DetailsFileTest, WhatLiesUnderATemporaryNameIsNeverOpened) {
       return details.notice().empty() && details.details() == old_details &&
              details.save(new_details);
     })) << c.what;
-    EXPECT_EQ(read(file()), store::format_details(new_details)) << c.what;
+    EXPECT_EQ(read(file()), text_of(new_details)) << c.what;
     EXPECT_TRUE(fs::exists(fs::symlink_status(leftover))) << c.what << " is left alone";
     if (c.outside_missing) {
       EXPECT_FALSE(fs::exists(outside)) << c.what << ": nothing is made through it";
@@ -400,7 +426,7 @@ TEST_F(DetailsFileTest, WhatLiesUnderATemporaryNameIsNeverOpened) {
   // A link put at the very name that a new file is about to take, between the choice of the name
   // and its creation: the name is given up for another.
   fs::remove_all(folder());
-  write_file(store::format_details(old_details));
+  write_file(text_of(old_details));
   std::ofstream(outside) << "22 bytes kept outside\n";
   FaultyOps ops;
   ops.before = [&, planted = false](std::string_view call, const char* path) mutable {
@@ -413,7 +439,7 @@ TEST_F(DetailsFileTest, WhatLiesUnderATemporaryNameIsNeverOpened) {
   EXPECT_EQ(details.notice(), "");
   EXPECT_TRUE(details.save(new_details));
   EXPECT_EQ(read(outside), "22 bytes kept outside\n");
-  EXPECT_EQ(read(file()), store::format_details(new_details));
+  EXPECT_EQ(read(file()), text_of(new_details));
 }
 
 // "Forget my details" removes the file and every copy set aside, or says it could not.
@@ -431,9 +457,9 @@ TEST_F(DetailsFileTest, ForgettingRemovesTheFilesSetAsideToo) {
   };
   for (const Case& c : cases) {
     fs::remove_all(folder());
-    write_file(store::format_details(old_details));
+    write_file(text_of(old_details));
     for (const std::string& name : c.files) {
-      std::ofstream(folder() + "/" + name) << store::format_details(new_details);
+      std::ofstream(folder() + "/" + name) << text_of(new_details);
     }
     FaultyOps ops;
     if (!c.undeletable.empty()) {

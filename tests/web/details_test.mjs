@@ -108,7 +108,7 @@ try {
   // Save, which stays in view under the picker's page.
   await tap(app, picker, 'picker_save_button');
   const file = await detailsOnceThey(page, (kept) => kept !== null);
-  check(file !== null && file.includes('version: 1\n') && file.includes(`first_baby: true\n`),
+  check(file !== null && file.includes('version: 2\n') && file.includes(`first_baby: true\n`),
     'the details file is in IndexedDB after the save', file);
 
   // The page opened again starts from IndexedDB.
