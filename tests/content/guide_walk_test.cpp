@@ -39,6 +39,16 @@ const std::vector<std::string> diet_topics = {"diet_first_trimester", "diet_seco
 // The pages of their own, over whatever screen opened them: the controller X opens X_page.
 const std::vector<std::string> own_pages = {"cpr", "medicines", "travel", "pregnancy_loss"};
 constexpr int week_pages = 39;
+// The keypad of the reader's numbers, the buttons that call a number she has given, which the
+// walk (without numbers) does not tap, and the help lines' buttons to the keypad, each of which
+// would open it over its own screen, doubling the walk for one and the same keypad: the tools'
+// own tests tap them (the keypad from the main menu is walked).
+bool left_to_the_tools_tests(const std::string& button, const std::string& click) {
+  return click.starts_with("numbers.Key") || click == "numbers.Save" ||
+         button == "numbers_unit_call" || button == "numbers_midwife_call" ||
+         button == "numbers_gp_call" ||
+         (click == "numbers.CallUnit" && button.ends_with("_call_unit"));
+}
 // Far above the states the guide has; reaching it means a state leaks.
 constexpr std::size_t state_limit = 200000;
 constexpr std::size_t problems_shown = 20;
@@ -167,6 +177,9 @@ class GuideWalk : public testing_support::EngineFixture {
     if (click == "forget.Forget" && (store_.details() || visible("forget_prompt")))
       return "the details are still held";
     if (click == "forget.Keep" && visible("forget_prompt")) return "the confirmation stays";
+    if (click == "numbers.Open" && !visible("numbers_page")) return "no numbers";
+    if (click == "numbers.CallUnit" && !visible("numbers_entry_page")) return "no keypad";
+    if (click == "numbers.Cancel" && visible("numbers_entry_page")) return "the keypad stays";
     for (const auto& p : own_pages) {
       if (click == p + ".Button_One" && !visible(p + "_page")) return p + "_page not opened";
       if (click == p + ".Button_Two" && own(p + "_page")) return p + "_page not closed";
@@ -243,15 +256,16 @@ class GuideWalk : public testing_support::EngineFixture {
 };
 
 TEST_F(GuideWalk, LaunchShowsTheMainMenuAlone) {
-  EXPECT_EQ(
-      tappable_ids(),
-      (std::set<std::string>{"main_search_button", "main_guide_button", "main_diet_button",
-                             "main_about_button", "pregnancy_add_button", "pregnancy_notice_button",
-                             "pregnancy_notice_details_button", "main_help_button"}));
+  EXPECT_EQ(tappable_ids(),
+            (std::set<std::string>{"main_search_button", "main_guide_button", "main_diet_button",
+                                   "main_about_button", "pregnancy_add_button",
+                                   "pregnancy_notice_button", "pregnancy_notice_details_button",
+                                   "main_help_button", "main_numbers_button"}));
   for (const char* screen :
        {"guide_home", "diet_home", "side_menu_page", "search_page", "help_page", "quit_prompt",
         "picker_page", "appointments_page", "forget_prompt", "pregnancy_summary", "cpr_page",
-        "medicines_page", "travel_page", "pregnancy_loss_page"}) {
+        "medicines_page", "travel_page", "pregnancy_loss_page", "numbers_page",
+        "numbers_entry_page"}) {
     EXPECT_FALSE(visible(screen)) << screen;
   }
   EXPECT_EQ(recorder.with_prefix("error:"), std::vector<std::string>{});
@@ -282,6 +296,7 @@ TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
       at_main_menu.push_back(s);
     }
     for (NodeHandle b : buttons) {
+      if (left_to_the_tools_tests(id(b), clicks_.at(id(b)))) continue;
       restore(s);
       engine.click(b);
       engine.run_frame();
@@ -303,7 +318,7 @@ TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
   // The window's search field shows the button that searches for the words as typed.
   for (const auto& [button, click] : clicks_) {
     if (!clicked.contains(button) && button != "quit_leave_button" &&
-        button != search::search_as_typed_id) {
+        button != search::search_as_typed_id && !left_to_the_tools_tests(button, click)) {
       never.push_back(button);
     }
   }

@@ -124,4 +124,25 @@ TEST_F(ReaderCommands, EveryCommandTakesTheTwoOptionsAndRefusesABadDate) {
   EXPECT_EQ(shot.status, 0) << shot.err;
 }
 
+// From a week page's help line to the keypad, and once the number is kept, the same button's tap
+// prints the link that dials it, in this run and the next.
+TEST_F(ReaderCommands, AHelpLinesButtonCallsTheNumberKeptForTheUnit) {
+  const std::string to_week_20_page =
+      "click main_guide_button\nclick week_by_week_button\nclick week_button_19\n";
+  GuideRun first = guide("play " + guide_scene + on("2027-03-05"),
+                         to_week_20_page +
+                             "click week_page_19_help_call_unit\nexpect shown numbers_entry_page\n"
+                             "click numbers_key_0\nclick numbers_key_1\nclick numbers_key_2\n"
+                             "click numbers_key_space\nclick numbers_key_3\nclick numbers_key_4\n"
+                             "click numbers_entry_save\nexpect hidden numbers_page\n"
+                             "click week_page_19_help_call_unit\n");
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(lines_with(first.out, "link:"), std::vector<std::string>{"link: tel:01234"});
+  GuideRun next = guide("play " + guide_scene + on("2027-03-06"),
+                        to_week_20_page + "click week_page_19_help_call_unit\n");
+  ASSERT_EQ(next.status, 0) << next.err;
+  EXPECT_EQ(lines_with(next.out, "link:"), std::vector<std::string>{"link: tel:01234"});
+  EXPECT_EQ(lines_with(next.out, "error:"), std::vector<std::string>{});
+}
+
 }  // namespace
