@@ -64,6 +64,7 @@ class LineParser {
     if (verb == "ads") return ads();
     if (verb == "expect") return expect();
     if (verb == "dump") return command(Command::Kind::dump, {words_.begin() + 1, words_.end()});
+    if (verb == "clock") return clock();
     fail("unknown command '" + excerpt(verb) + "'");
   }
 
@@ -97,6 +98,29 @@ class LineParser {
         fail("frame takes a positive whole number, not '" + excerpt(n) + "'");
       }
     }
+    return c;
+  }
+
+  // clock +N, +Ns, +Nm, +Nh or +Nd: seconds, minutes, hours or days on, at most a year.
+  Command clock() const {
+    arguments(1, "clock +DURATION");
+    const std::string& on = words_[1];
+    constexpr std::string_view units = "smhd";
+    constexpr int unit_seconds[] = {1, 60, 3600, 86400};
+    const std::size_t unit = units.find(on.back());
+    const std::size_t digits_end = unit == units.npos ? on.size() : on.size() - 1;
+    auto bad = [&] {
+      fail("clock takes +N seconds, or +Nm, +Nh, +Nd, up to a year, not '" + excerpt(on) + "'");
+    };
+    if (!on.starts_with('+') || digits_end < 2 || on[1] < '0' || on[1] > '9') bad();
+    int n = 0;
+    auto [end, error] = std::from_chars(on.data() + 1, on.data() + digits_end, n);
+    if (error != std::errc() || end != on.data() + digits_end) bad();
+    const long long seconds =
+        static_cast<long long>(n) * unit_seconds[unit == units.npos ? 0 : unit];
+    if (seconds > 366LL * 86400) bad();
+    Command c = command(Command::Kind::clock);
+    c.count = static_cast<int>(seconds);
     return c;
   }
 

@@ -42,12 +42,13 @@ struct Command {
     ads_fail,
     ads_close,
     expect,
-    dump
+    dump,
+    clock
   };
   Kind kind;
   // Counted in 64 bits: an endless script (a pipe) may pass 2^31 lines.
   std::uint64_t line;
-  // frame: how many frames.
+  // frame: how many frames; clock: how many seconds on.
   int count = 1;
   // ads_ready: the answer; expect: the state expected.
   bool yes = false;

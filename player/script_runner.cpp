@@ -19,9 +19,11 @@ ScriptRunner::ScriptRunner(scene::Engine& engine, AdScript& ads, std::ostream& o
       out_(out),
       err_(err),
       printed_links_(out),
-      ways_(search::unlaid_screen) {
+      ways_(search::unlaid_screen),
+      clock_(engine.clock()) {
   engine_.set_links(printed_links_);
   engine_.set_wayfinder(ways_);
+  engine_.set_clock(clock_);
 }
 
 int ScriptRunner::run(ScriptReader& script) {
@@ -110,6 +112,9 @@ std::optional<int> ScriptRunner::run_command(const ScriptReader& script, const C
       return expect(script, c);
     case Command::Kind::dump:
       dump(script, c);
+      break;
+    case Command::Kind::clock:
+      clock_.move_on(std::chrono::seconds{c.count});
       break;
   }
   return std::nullopt;

@@ -24,7 +24,8 @@ namespace player {
 class ScriptRunner {
  public:
   // `out` must be the stream that the engine's log and the bridge print to. The runner gives
-  // the engine its links and its way to a button, for as long as it lives.
+  // the engine its links, its way to a button and its clock, which `clock` lines move on from the
+  // one the engine had, for as long as it lives.
   ScriptRunner(scene::Engine& engine, AdScript& ads, std::ostream& out, std::ostream& err);
 
   // The exit status: 0 after the last line or when the application quits, 1 on a failed
@@ -70,6 +71,7 @@ class ScriptRunner {
   bool tells_of_help_ = false;
   console::PrintedLinks printed_links_;
   search::RouteWayfinder ways_;
+  scene::MovedClock clock_;
 };
 
 }  // namespace player

@@ -57,6 +57,7 @@ void Engine::run_frame() {
   if (exit_code_) return;
   keys_down_ = std::move(keys_next_);
   keys_next_.clear();
+  frame_asked_.reset();
   each_controller([&](Controller& c) {
     if (c.started_) return;
     c.started_ = true;
@@ -83,6 +84,10 @@ void Engine::each_controller(Hook&& hook) {
   if (!outer) return;
   in_hooks_ = false;
   if (std::exchange(dead_pending_, false)) drop_dead();
+}
+
+void Engine::frame_again_within(std::chrono::milliseconds delay) {
+  if (!frame_asked_ || delay < *frame_asked_) frame_asked_ = delay;
 }
 
 void Engine::click(NodeHandle button) {

@@ -5,6 +5,7 @@
 // goes on with the next event.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,6 +88,11 @@ class Engine {
   // Taps the buttons of `ids` in turn, a frame after each; false at the first that is not a
   // shown button when its turn comes.
   bool play_taps(const std::vector<std::string>& ids);
+  // Asks for another frame within `delay` though nothing happens, as a running time shown on
+  // screen needs; asked afresh in each frame, the shortest ask of the frame counting.
+  void frame_again_within(std::chrono::milliseconds delay);
+  // What the last frame asked for; none when it asked for nothing.
+  std::optional<std::chrono::milliseconds> frame_asked_within() const { return frame_asked_; }
   void keep_across_scenes(const NodeRef& node);
   // Sets (or clears) the text that the node of `ref` shows in place of its look's.
   void set_text(const NodeRef& ref, std::string text);
@@ -130,6 +136,7 @@ class Engine {
   bool in_hooks_ = false;
   bool dead_pending_ = false;
   bool following_way_ = false;
+  std::optional<std::chrono::milliseconds> frame_asked_;
   LocalClock local_clock_;
   MemoryStore run_store_;
   NoLinks no_links_;

@@ -110,6 +110,10 @@ void frame_callback() {
     if (std::optional<std::int64_t> deadline = app->ads().next_deadline()) {
       if (!status && steady_milliseconds() >= *deadline) status = app->ads_due();
     }
+    // A running time on screen, such as the contraction timer's, which asks for its frames.
+    if (std::optional<std::int64_t> deadline = app->frame_deadline()) {
+      if (!status && steady_milliseconds() >= *deadline) status = app->frame_due();
+    }
     std::cout.flush();
     if (status) return finish(*status);
     report(began);

@@ -151,7 +151,10 @@ std::optional<int> App::start() { return frame(); }
 std::optional<int> App::step() {
   SDL_Event event;
   bool got = false;
-  const std::optional<std::int64_t> deadline = ads_.next_deadline();
+  const std::optional<std::int64_t> ads_deadline = ads_.next_deadline();
+  const std::optional<std::int64_t> frame_at = frame_deadline();
+  std::optional<std::int64_t> deadline = ads_deadline;
+  if (frame_at && (!deadline || *frame_at < *deadline)) deadline = frame_at;
   std::optional<std::int64_t> wait;
   if (deadline) wait = std::max<std::int64_t>(0, *deadline - clock_());
   if (poll_) wait = std::min<std::int64_t>(wait.value_or(poll_ms_), poll_ms_);
@@ -163,8 +166,10 @@ std::optional<int> App::step() {
   std::optional<int> status;
   if (got) {
     status = handle(event);
-  } else if (deadline && clock_() >= *deadline) {
+  } else if (ads_deadline && clock_() >= *ads_deadline) {
     status = ads_due();
+  } else if (frame_at && clock_() >= *frame_at) {
+    status = frame_due();
   }
   if (!status && poll_) status = poll_(*this);
   out_.flush();
@@ -430,7 +435,14 @@ std::optional<int> App::key_down(std::int32_t key, std::uint16_t modifiers) {
   }
 }
 
+std::optional<std::int64_t> App::frame_deadline() const {
+  const std::optional<std::chrono::milliseconds> asked = engine_.frame_asked_within();
+  if (!asked) return std::nullopt;
+  return last_frame_ms_ + asked->count();
+}
+
 std::optional<int> App::frame() {
+  last_frame_ms_ = clock_();
   engine_.run_frame();
   if (std::optional<int> code = engine_.exit_code()) {
     out_ << "quit " << *code << '\n';

@@ -97,12 +97,16 @@ class App {
 
   // Runs the launch frame and draws it; the exit status when the app quit in it.
   std::optional<int> start();
-  // Waits for the next event, or the ad preview's next deadline, and handles it; the exit status
-  // once the app has ended.
+  // Waits for the next event, or the ad preview's or the controllers' next deadline, and handles
+  // it; the exit status once the app has ended.
   std::optional<int> step();
   std::optional<int> handle(const SDL_Event& event);
   // The ad preview's deadline has passed: the pending ad loads, and the app gets its frame.
   std::optional<int> ads_due();
+  // When the controllers asked for their next frame (a running time on screen), by the clock;
+  // none when they did not. A front end that drives the app runs frame_due() then.
+  std::optional<std::int64_t> frame_deadline() const;
+  std::optional<int> frame_due() { return frame(); }
   // start(), then step() until the end.
   int run();
   // Makes the window `width` x `height` logical pixels of `scale` pixels each (a page turned,
@@ -219,6 +223,8 @@ class App {
   std::optional<std::string> focus_;
   std::optional<std::string> painted_focus_;
   int paints_ = 0;
+  // The clock when the last frame ran.
+  std::int64_t last_frame_ms_ = 0;
   std::vector<std::string> clicks_;
   std::function<void(bool)> text_field_;
   std::function<void(App&)> painted_hook_;

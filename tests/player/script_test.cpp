@@ -81,6 +81,22 @@ TEST(Script, MalformedLinesStopTheRunAtTheirLine) {
       {"ads close now\n", "script.txt:1: usage: ads ready yes|no, ads fail OP, or ads close\n"},
       {"expect shown\n", "script.txt:1: usage: expect shown|hidden NODE...\n"},
       {"expect visible root\n", "script.txt:1: usage: expect shown|hidden NODE...\n"},
+      {"clock\n", "script.txt:1: usage: clock +DURATION\n"},
+      {"clock 90\n",
+       "script.txt:1: clock takes +N seconds, or +Nm, +Nh, +Nd, up to a year, not '90'\n"},
+      {"clock +\n",
+       "script.txt:1: clock takes +N seconds, or +Nm, +Nh, +Nd, up to a year, not '+'\n"},
+      {"clock +m\n",
+       "script.txt:1: clock takes +N seconds, or +Nm, +Nh, +Nd, up to a year, not '+m'\n"},
+      {"clock +-5\n",
+       "script.txt:1: clock takes +N seconds, or +Nm, +Nh, +Nd, up to a year, not '+-5'\n"},
+      {"clock +5w\n",
+       "script.txt:1: clock takes +N seconds, or +Nm, +Nh, +Nd, up to a year, not '+5w'\n"},
+      {"clock +367d\n",
+       "script.txt:1: clock takes +N seconds, or +Nm, +Nh, +Nd, up to a year, not '+367d'\n"},
+      {"clock +99999999999\n",
+       "script.txt:1: clock takes +N seconds, or +Nm, +Nh, +Nd, up to a year, not "
+       "'+99999999999'\n"},
   };
   for (const BadScript& b : bad) {
     SCOPED_TRACE(b.script);
