@@ -15,7 +15,7 @@ namespace chr = std::chrono;
 
 // The longest contraction a file holds: a timer left running for a day is still read.
 constexpr chr::seconds longest_contraction = chr::hours{24};
-constexpr std::size_t max_tick_id_bytes = 64;
+constexpr std::size_t max_tick_id_bytes = 128;
 
 std::string two(long n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 

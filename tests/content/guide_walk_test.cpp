@@ -39,18 +39,20 @@ const std::vector<std::string> diet_topics = {"diet_first_trimester", "diet_seco
 // The pages of their own, over whatever screen opened them: the controller X opens X_page.
 const std::vector<std::string> own_pages = {"cpr", "medicines", "travel", "pregnancy_loss"};
 constexpr int week_pages = 39;
-// What the reader's tools keep (the numbers typed on the keypad, the contractions timed) and
-// the buttons that only what they keep brings up (a number's call, the record's clear), which
-// the walk does not tap, keeping no record of them; and the help lines' buttons to the keypad,
-// each of which would open it over its own screen, doubling the walk for one and the same
-// keypad (the keypad from the main menu is walked): the tools' own tests tap them.
+// What the reader's tools keep (the numbers typed on the keypad, the contractions timed, the
+// items ticked) and the buttons that only what they keep brings up (a number's call, the
+// record's clear), which the walk does not tap, keeping no record of them; and the help lines'
+// buttons to the keypad, each of which would open it over its own screen, doubling the walk for
+// one and the same keypad (the keypad from the main menu is walked): the tools' own tests tap
+// them.
 bool left_to_the_tools_tests(const std::string& button, const std::string& click) {
   return click.starts_with("numbers.Key") || click == "numbers.Save" ||
          button == "numbers_unit_call" || button == "numbers_midwife_call" ||
          button == "numbers_gp_call" ||
          (click == "numbers.CallUnit" && button.ends_with("_call_unit")) ||
          button == "timer_call_now_call_unit" || click == "timer.StartStop" ||
-         click == "timer.AskClear" || click == "timer.KeepRecord" || click == "timer.Clear";
+         click == "timer.AskClear" || click == "timer.KeepRecord" || click == "timer.Clear" ||
+         click.starts_with("bag.Toggle") || click.starts_with("prefs.Toggle");
 }
 // Far above the states the guide has; reaching it means a state leaks.
 constexpr std::size_t state_limit = 200000;
@@ -184,6 +186,8 @@ class GuideWalk : public testing_support::EngineFixture {
     if (click == "numbers.CallUnit" && !visible("numbers_entry_page")) return "no keypad";
     if (click == "numbers.Cancel" && visible("numbers_entry_page")) return "the keypad stays";
     if (click == "timer.Open" && !visible("timer_page")) return "no timer";
+    if (click == "bag.Open" && !visible("bag_page")) return "no bag";
+    if (click == "prefs.Open" && !visible("prefs_page")) return "no preferences";
     for (const auto& p : own_pages) {
       if (click == p + ".Button_One" && !visible(p + "_page")) return p + "_page not opened";
       if (click == p + ".Button_Two" && own(p + "_page")) return p + "_page not closed";
@@ -260,16 +264,17 @@ class GuideWalk : public testing_support::EngineFixture {
 };
 
 TEST_F(GuideWalk, LaunchShowsTheMainMenuAlone) {
-  EXPECT_EQ(tappable_ids(), (std::set<std::string>{
-                                "main_search_button", "main_guide_button", "main_diet_button",
-                                "main_about_button", "pregnancy_add_button",
-                                "pregnancy_notice_button", "pregnancy_notice_details_button",
-                                "main_help_button", "main_numbers_button", "main_timer_button"}));
+  EXPECT_EQ(tappable_ids(),
+            (std::set<std::string>{"main_search_button", "main_guide_button", "main_diet_button",
+                                   "main_about_button", "pregnancy_add_button",
+                                   "pregnancy_notice_button", "pregnancy_notice_details_button",
+                                   "main_help_button", "main_numbers_button", "main_timer_button",
+                                   "main_bag_button", "main_prefs_button"}));
   for (const char* screen :
        {"guide_home", "diet_home", "side_menu_page", "search_page", "help_page", "quit_prompt",
         "picker_page", "appointments_page", "forget_prompt", "pregnancy_summary", "cpr_page",
         "medicines_page", "travel_page", "pregnancy_loss_page", "numbers_page",
-        "numbers_entry_page", "timer_page"}) {
+        "numbers_entry_page", "timer_page", "bag_page", "prefs_page"}) {
     EXPECT_FALSE(visible(screen)) << screen;
   }
   EXPECT_EQ(recorder.with_prefix("error:"), std::vector<std::string>{});
