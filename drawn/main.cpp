@@ -80,6 +80,7 @@ int open(const std::vector<std::string>& args, std::ostream& out) {
   player::ReaderServices reader(options.reader, notices);
   app.clock = &reader.clock();
   app.store = &reader.store();
+  app.calendar = &reader.calendar();
   return desktop::open(app, out, std::cerr);
 }
 

@@ -9,7 +9,9 @@ const scene::Registration<ForgetDetails> registration{"ForgetDetails"};
 }  // namespace
 
 void ForgetDetails::Forget() {
-  const bool removed = engine().store().forget();
+  bool removed = engine().store().forget();
+  // The calendar file holds the reader's dates too.
+  if (scene::Calendar* calendar = engine().calendar()) removed = calendar->forget() && removed;
   ConfirmPrompt.hide();
   engine().set_text(DoneText, removed ? Removed : NotRemoved);
   DoneBar.show();

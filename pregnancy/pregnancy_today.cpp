@@ -97,6 +97,8 @@ void PregnancyToday::render() {
     mark_week(std::nullopt);
     engine().set_text(AppointmentsLead, AppointmentsNoDetails);
     steps::hide_all(row);
+    CalendarButton.hide();
+    CalendarText.hide();
     return;
   }
   const dating::Progress progress = dating::progress(details->due_date, today);
@@ -119,6 +121,7 @@ void PregnancyToday::render() {
   render_appointments(*details, today);
   NoDetailsCard.hide();
   SummaryCard.show();
+  CalendarButton.set_shown(engine().calendar() != nullptr);
 }
 
 std::string PregnancyToday::weeks_line(const dating::Progress& progress,
@@ -288,6 +291,11 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.field("AppointmentsLead", &PregnancyToday::AppointmentsLead);
   t.field("ShowPastButton", &PregnancyToday::ShowPastButton);
   t.field("HidePastButton", &PregnancyToday::HidePastButton);
+  t.field("CalendarButton", &PregnancyToday::CalendarButton);
+  t.field("CalendarText", &PregnancyToday::CalendarText);
+  t.wording("CalendarWritten", &PregnancyToday::CalendarWritten, {"path"});
+  t.wording("CalendarNotWritten", &PregnancyToday::CalendarNotWritten, {"problem"});
+  t.wording("CalendarNothing", &PregnancyToday::CalendarNothing);
   for (std::size_t k = 0; k < page_count; ++k) {
     t.field(numbered("weekButton", k + 1),
             [k](PregnancyToday& c) -> scene::NodeRef& { return c.weekButton[k]; });
@@ -351,6 +359,7 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.handler("CloseAppointments", &PregnancyToday::CloseAppointments);
   t.handler("ShowPast", &PregnancyToday::ShowPast);
   t.handler("HidePast", &PregnancyToday::HidePast);
+  t.handler("AddToCalendar", &PregnancyToday::AddToCalendar);
   t.handler("DismissNotice", &PregnancyToday::DismissNotice);
   t.handler("ShowNoticeDetails", &PregnancyToday::ShowNoticeDetails);
 }

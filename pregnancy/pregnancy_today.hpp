@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dating/appointments.hpp"
 #include "dating/pregnancy.hpp"
 #include "pregnancy/count_words.hpp"
+#include "scene/calendar.hpp"
 #include "scene/clock.hpp"
 #include "scene/controller.hpp"
 #include "scene/details_store.hpp"
@@ -51,6 +53,9 @@ class PregnancyToday : public scene::Controller {
   std::array<scene::NodeRef, row_count> row;
   std::array<scene::NodeRef, row_count> rowName;
   std::array<scene::NodeRef, row_count> rowWhen;
+  // "Add to calendar", shown where the front end has a calendar, and what became of the last.
+  scene::NodeRef CalendarButton;
+  scene::NodeRef CalendarText;
   // The words it writes, bound by their names (docs/scene-format.md lists them with their
   // places). The start screen's and the week index's:
   CountWords counts;
@@ -73,6 +78,9 @@ class PregnancyToday : public scene::Controller {
       static_cast<std::size_t>(dating::Visit::flu_vaccine) + 1;
   std::array<std::string, visit_count> visitName;
   std::array<std::string, visit_count> visitNote;
+  // The calendar's: a file written (`{path}`), one that could not be (`{problem}`), or nothing
+  // left to add.
+  std::string CalendarWritten, CalendarNotWritten, CalendarNothing;
 
   // Opens this week's page by the taps a reader would make to it: to its week button, and on it.
   void ThisWeek();
@@ -83,6 +91,9 @@ class PregnancyToday : public scene::Controller {
   // The notice goes, its account folded again with it.
   void DismissNotice();
   void ShowNoticeDetails();
+  // Adds the appointments whose days have not all gone to the reader's calendar: each its window
+  // of days, its name, and when and what it is.
+  void AddToCalendar();
 
   void start() override;
   void frame() override;
@@ -101,6 +112,8 @@ class PregnancyToday : public scene::Controller {
   std::string when_of(const dating::DatedAppointment& d) const;
   std::string row_text(const dating::DatedAppointment& d) const;
   const std::string& note_of(const dating::Appointment& a) const;
+  std::vector<scene::CalendarEvent> calendar_events(const scene::Details& details,
+                                                    scene::Date today) const;
   void mark_week(std::optional<std::size_t> page);
 
   // Page index (from 0) of this week's page, while there are details.

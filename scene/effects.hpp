@@ -1,7 +1,8 @@
 // Everything a handler or hook reaches outside the scene, each through the engine: the log,
 // today's date, the reader's details, links to open, the way to a button by a reader's taps, the
-// ad bridge and a quit asked for. A front end gives the engine its own; a rehearsal puts a bundle
-// of its own in their place for its length and gives the engine's back whole.
+// reader's calendar, the ad bridge and a quit asked for. A front end gives the engine its own; a
+// rehearsal puts a bundle of its own in their place for its length and gives the engine's back
+// whole.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "scene/ad_bridge.hpp"
+#include "scene/calendar.hpp"
 #include "scene/clock.hpp"
 #include "scene/details_store.hpp"
 #include "scene/log.hpp"
@@ -47,6 +49,8 @@ struct Effects {
   Links* links = nullptr;
   // None: a tap that asks for the way to a button does nothing.
   Wayfinder* ways = nullptr;
+  // None: the reader's dates cannot be added to a calendar here.
+  Calendar* calendar = nullptr;
   // The bridge that ad_bridge() gives while these are the engine's effects; none for the one
   // installed.
   AdBridge* ads = nullptr;

@@ -99,14 +99,17 @@ class Engine {
   void clear_text(const NodeRef& ref);
   const Clock& clock() const { return *effects_.clock; }
   DetailsStore& store() const { return *effects_.store; }
+  // The reader's calendar, or none where dates cannot be added to one.
+  Calendar* calendar() const { return effects_.calendar; }
 
   // The front end's services, which must outlive the engine; until they are given, the device's
-  // local date, a store that keeps details for the run only, links that open nowhere, and no way
-  // by taps.
+  // local date, a store that keeps details for the run only, links that open nowhere, no way by
+  // taps and no calendar.
   void set_clock(const Clock& clock) { effects_.clock = &clock; }
   void set_store(DetailsStore& store) { effects_.store = &store; }
   void set_links(Links& links) { effects_.links = &links; }
   void set_wayfinder(Wayfinder& ways) { effects_.ways = &ways; }
+  void set_calendar(Calendar& calendar) { effects_.calendar = &calendar; }
   // Puts `effects` in place of the engine's, whole, and gives back those it had.
   Effects exchange_effects(Effects effects);
 

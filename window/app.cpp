@@ -88,6 +88,7 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock, StartInPiece
   timings_.end_stage("SDL video, window and renderer");
   if (options.clock) engine_.set_clock(*options.clock);
   if (options.store) engine_.set_store(*options.store);
+  if (options.calendar) engine_.set_calendar(*options.calendar);
   engine_.set_links(links_);
   engine_.set_wayfinder(ways_);
 }

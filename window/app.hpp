@@ -59,10 +59,11 @@ struct AppOptions {
   // Print the stages of the start once the first picture is presented, and the number of paints
   // at the end.
   bool timings = false;
-  // Today's date and the reader's details, which must outlive the app; the engine's own when
-  // unset.
+  // Today's date, the reader's details and her calendar, which must outlive the app; the
+  // engine's own when unset (and no calendar).
   const scene::Clock* clock = nullptr;
   scene::DetailsStore* store = nullptr;
+  scene::Calendar* calendar = nullptr;
   // Opens a link that a tap reached, after its `link:` line is printed; none only prints.
   std::function<void(const std::string&)> open_link;
   // Called after each paint: a platform's own tree of the screen follows it (a screen reader's).

@@ -41,10 +41,12 @@ const std::vector<std::string> own_pages = {"cpr", "medicines", "travel", "pregn
 constexpr int week_pages = 39;
 // What the reader's tools keep (the numbers typed on the keypad, the contractions timed, the
 // items ticked) and the buttons that only what they keep brings up (a number's call, the
-// record's clear), which the walk does not tap, keeping no record of them; and the help lines'
-// buttons to the keypad, each of which would open it over its own screen, doubling the walk for
-// one and the same keypad (the keypad from the main menu is walked): the tools' own tests tap
-// them.
+// What the reader's tools keep (the numbers typed on the keypad, the contractions timed, the
+// items ticked) and the buttons that only what they keep brings up (a number's call, the
+// record's clear, and "Add to calendar", which needs a calendar), which the walk does not tap,
+// keeping no record of them; and the help lines' buttons to the keypad, each of which would
+// open it over its own screen, doubling the walk for one and the same keypad (the keypad from
+// the main menu is walked): the tools' own tests tap them.
 bool left_to_the_tools_tests(const std::string& button, const std::string& click) {
   return click.starts_with("numbers.Key") || click == "numbers.Save" ||
          button == "numbers_unit_call" || button == "numbers_midwife_call" ||
@@ -52,7 +54,8 @@ bool left_to_the_tools_tests(const std::string& button, const std::string& click
          (click == "numbers.CallUnit" && button.ends_with("_call_unit")) ||
          button == "timer_call_now_call_unit" || click == "timer.StartStop" ||
          click == "timer.AskClear" || click == "timer.KeepRecord" || click == "timer.Clear" ||
-         click.starts_with("bag.Toggle") || click.starts_with("prefs.Toggle");
+         click.starts_with("bag.Toggle") || click.starts_with("prefs.Toggle") ||
+         button == "appointments_calendar_button";
 }
 // Far above the states the guide has; reaching it means a state leaks.
 constexpr std::size_t state_limit = 200000;

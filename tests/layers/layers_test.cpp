@@ -63,6 +63,7 @@ std::string library_of(const std::string& header) {
   if (header.starts_with("SDL")) return "SDL2";
   if (header == "yaml.h") return "libyaml";
   if (header == "png.h") return "libpng";
+  if (header.starts_with("libical/")) return "libical";
   if (header.starts_with("fontconfig/")) return "fontconfig";
   if (header.starts_with("X11/")) return "Xlib";
   if (header.starts_with("atk") || header.starts_with("gio/")) return "ATK";

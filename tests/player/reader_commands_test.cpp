@@ -145,4 +145,30 @@ TEST_F(ReaderCommands, AHelpLinesButtonCallsTheNumberKeptForTheUnit) {
   EXPECT_EQ(lines_with(next.out, "error:"), std::vector<std::string>{});
 }
 
+// "Add to calendar" writes the file beside the details, whole, and says where.
+TEST_F(ReaderCommands, TheCalendarFileIsWrittenBesideTheDetails) {
+  std::filesystem::create_directories(data());
+  std::ofstream(data() + "/details") << "version: 1\ndue_date: 2027-08-04\nfirst_baby: true\n";
+  GuideRun run = guide("layout " + guide_scene + on("2027-03-05") + " --size 1600x900 --text",
+                       "click pregnancy_appointments_button\nclick appointments_calendar_button\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> said = lines_with(run.out, "appointments_calendar_text ");
+  ASSERT_EQ(said.size(), 1u) << run.out;
+  EXPECT_NE(said[0].find(data() + "/appointments.ics"), std::string::npos) << said[0];
+  std::ifstream file(data() + "/appointments.ics");
+  const std::string ics((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(ics.starts_with("BEGIN:VCALENDAR\r\n")) << ics;
+  EXPECT_NE(ics.find("SUMMARY:Anomaly scan\r\n"), std::string::npos);
+  EXPECT_NE(ics.find("DTSTART;VALUE=DATE:20270303\r\nDTEND;VALUE=DATE:20270324\r\n"),
+            std::string::npos);
+
+  // "Forget my details" takes the file with the details.
+  GuideRun forget = guide("play " + guide_scene + on("2027-03-06"),
+                          "click main_about_button\nclick side_forget_button\n"
+                          "click forget_yes_button\n");
+  ASSERT_EQ(forget.status, 0) << forget.err;
+  EXPECT_FALSE(fs::exists(data() + "/appointments.ics"));
+  EXPECT_FALSE(fs::exists(data() + "/details"));
+}
+
 }  // namespace

@@ -541,4 +541,80 @@ TEST_F(PregnancyTest, AnUnsetReferenceEndsTheHandlerWithTheNullReferenceFailure)
   EXPECT_EQ(text("picker.MonthText"), "") << "the steps after it do not run";
 }
 
+// "Add to calendar": the appointments still to come, each its window of days, worked out by hand
+// for a first baby due on 4 August 2027, from 5 March 2027 (the last period began on 28 October
+// 2026); and what the appointments say of the file.
+class RecordingCalendar final : public scene::Calendar {
+ public:
+  scene::CalendarResult add(const std::vector<scene::CalendarEvent>& given,
+                            scene::Seconds now) override {
+    events = given;
+    stamped = now;
+    return result;
+  }
+  bool forget() override {
+    events.clear();
+    return true;
+  }
+  std::vector<scene::CalendarEvent> events;
+  std::optional<scene::Seconds> stamped;
+  scene::CalendarResult result{true, "/home/sam/.local/share/guide/appointments.ics", ""};
+};
+
+TEST_F(PregnancyTest, TheAppointmentsStillToComeGoToTheCalendar) {
+  RecordingCalendar calendar;
+  store.save({day(2027, 8, 4), true});
+  auto& today = today_controller();
+  engine.run_frame();
+  EXPECT_FALSE(shown("today.CalendarButton")) << "no calendar, no button";
+  engine.set_calendar(calendar);
+  store.save({day(2027, 8, 4), true});  // a change of the details writes the screen again
+  engine.run_frame();
+  EXPECT_TRUE(shown("today.CalendarButton"));
+  call(today, "AddToCalendar");
+  struct Expected {
+    const char* summary;
+    scene::Date first, last;
+  };
+  const Expected expected[] = {
+      {"Whooping cough vaccine", day(2027, 2, 17), day(2027, 6, 9)},
+      {"Anomaly scan", day(2027, 3, 3), day(2027, 3, 23)},
+      {"Antenatal appointment at 25 weeks", day(2027, 4, 21), day(2027, 4, 27)},
+      {"Antenatal appointment at 28 weeks", day(2027, 5, 12), day(2027, 5, 18)},
+      {"RSV vaccine", day(2027, 5, 12), day(2027, 5, 12)},
+      {"Antenatal appointment at 31 weeks", day(2027, 6, 2), day(2027, 6, 8)},
+      {"Antenatal appointment at 34 weeks", day(2027, 6, 23), day(2027, 6, 29)},
+      {"Antenatal appointment at 36 weeks", day(2027, 7, 7), day(2027, 7, 13)},
+      {"Antenatal appointment at 38 weeks", day(2027, 7, 21), day(2027, 7, 27)},
+      {"Antenatal appointment at 40 weeks", day(2027, 8, 4), day(2027, 8, 10)},
+      {"Antenatal appointment at 41 weeks", day(2027, 8, 11), day(2027, 8, 17)},
+  };
+  ASSERT_EQ(calendar.events.size(), std::size(expected));
+  for (std::size_t k = 0; k < std::size(expected); ++k) {
+    EXPECT_EQ(calendar.events[k].summary, expected[k].summary) << k;
+    EXPECT_EQ(calendar.events[k].first, expected[k].first) << k;
+    EXPECT_EQ(calendar.events[k].last, expected[k].last) << k;
+  }
+  EXPECT_EQ(calendar.events[1].uid, "anomaly-scan@pregnancy-guide.invalid");
+  EXPECT_EQ(calendar.events[1].description,
+            "18+0 to 20+6 weeks: 3 to 23 March 2027. It looks for 11 conditions.");
+  EXPECT_EQ(calendar.stamped, clock.now());
+  EXPECT_TRUE(shown("today.CalendarText"));
+  EXPECT_NE(text("today.CalendarText").find("/home/sam/.local/share/guide/appointments.ics"),
+            std::string::npos);
+
+  calendar.result = {false, "/nowhere/appointments.ics", "Read-only file system"};
+  call(today, "AddToCalendar");
+  EXPECT_NE(text("today.CalendarText").find("(Read-only file system)"), std::string::npos);
+
+  // After the 41-week appointment, nothing is left to add.
+  clock.set(day(2027, 8, 18));
+  engine.run_frame();
+  calendar.events.clear();
+  call(today, "AddToCalendar");
+  EXPECT_TRUE(calendar.events.empty());
+  EXPECT_EQ(text("today.CalendarText"),
+            "None of your routine appointments is still to come, so there is nothing to add.");
+}
+
 }  // namespace

@@ -16,7 +16,7 @@ TEST(AppTimer, AContractionUnderWayCountsUpWithoutAnEvent) {
       scene::Date{std::chrono::year{2027}, std::chrono::month{7}, std::chrono::day{20}}};
   scene::ReaderTools tools;
   tools.contraction_started = clock.now();
-  scene::MemoryStore store(std::nullopt, "", tools);
+  scene::MemoryStore store(std::nullopt, "", {}, tools);
   std::int64_t now = 5000;
   std::ostringstream out;
   window::AppOptions options;

@@ -1,0 +1,60 @@
+// The appointments added to the reader's calendar: PregnancyToday's "Add to calendar".
+#include <cctype>
+
+#include "pregnancy/pregnancy_today.hpp"
+#include "scene/engine.hpp"
+#include "scene/wording.hpp"
+
+namespace {
+
+// "anomaly-scan@pregnancy-guide.invalid": the same appointment's in every export, so that a
+// calendar takes a second export as an update of the first.
+std::string uid_of(const std::string& name) {
+  std::string uid;
+  for (char c : name) {
+    const bool word = std::isalnum(static_cast<unsigned char>(c)) != 0;
+    if (word) uid += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!word && !uid.empty() && uid.back() != '-') uid += '-';
+  }
+  while (uid.ends_with('-')) uid.pop_back();
+  return uid + "@pregnancy-guide.invalid";
+}
+
+}  // namespace
+
+std::vector<scene::CalendarEvent> PregnancyToday::calendar_events(const scene::Details& details,
+                                                                  scene::Date today) const {
+  std::vector<scene::CalendarEvent> events;
+  for (const dating::DatedAppointment& d :
+       dating::dated_appointments(details.due_date, details.first_baby, today)) {
+    // Only those still to come: one whose days have gone is no date for a calendar, and one
+    // without any (the flu vaccine) has none to give.
+    if (d.standing != dating::Standing::open || (!d.first && !d.last)) continue;
+    const scene::Date first = d.first ? *d.first : *d.last;
+    const scene::Date last = d.last ? *d.last : *d.first;
+    if (dating::days_between(today, last) < 0) continue;
+    const std::string name = name_of(d.appointment);
+    std::string description = when_of(d) + ".";
+    if (const std::string& note = note_of(d.appointment); !note.empty()) description += " " + note;
+    events.push_back({uid_of(name), name, description, first, last});
+  }
+  return events;
+}
+
+void PregnancyToday::AddToCalendar() {
+  scene::Calendar* calendar = engine().calendar();
+  const std::optional<scene::Details>& details = engine().store().details();
+  if (!calendar || !details) return;
+  const std::vector<scene::CalendarEvent> events =
+      calendar_events(*details, engine().clock().today());
+  if (events.empty()) {
+    engine().set_text(CalendarText, CalendarNothing);
+  } else {
+    const scene::CalendarResult result = calendar->add(events, engine().clock().now());
+    engine().set_text(CalendarText,
+                      result.written
+                          ? scene::filled(CalendarWritten, {{"path", result.where}})
+                          : scene::filled(CalendarNotWritten, {{"problem", result.problem}}));
+  }
+  CalendarText.show();
+}
