@@ -193,7 +193,7 @@ void DueDatePicker::Save() {
 void DueDatePicker::Undo() {
   if (before_) {
     scene::DetailsStore& store = engine().store();
-    kept(*before_ ? store.save(**before_) : store.forget());
+    kept(*before_ ? store.save(**before_) : store.drop_details());
     before_.reset();
   }
   UndoBar.hide();

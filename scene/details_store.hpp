@@ -61,6 +61,8 @@ class DetailsStore {
   // Keeps `details` in place of what was held. False when they could not be written: they are
   // still held for this run.
   virtual bool save(const Details& details) = 0;
+  // Lets go of the details alone, keeping what the tools keep (an undone first save).
+  virtual bool drop_details() = 0;
   // What the tools keep, and the same in place of what they kept.
   virtual const ReaderTools& tools() const = 0;
   virtual bool save_tools(const ReaderTools& tools) = 0;
@@ -94,6 +96,11 @@ class MemoryStore : public DetailsStore {
     return accepts_saves;
   }
   const ReaderTools& tools() const override { return tools_; }
+  bool drop_details() override {
+    details_.reset();
+    ++revision_;
+    return accepts_saves;
+  }
   bool save_tools(const ReaderTools& tools) override {
     tools_ = tools;
     ++revision_;

@@ -142,6 +142,16 @@ bool DetailsFile::save(const scene::Details& details) {
   return write_kept();
 }
 
+bool DetailsFile::drop_details() {
+  kept_.details.reset();
+  if (kept_ != Kept{}) return write_kept();
+  ++revision_;
+  if (!writable_) return false;
+  if (ops_.unlink(path(file_name).c_str()) != 0 && errno != ENOENT) return false;
+  files::sync_folder(folder_, ops_);
+  return true;
+}
+
 bool DetailsFile::save_tools(const scene::ReaderTools& tools) {
   kept_.tools = tools;
   return write_kept();

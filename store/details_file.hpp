@@ -31,6 +31,8 @@ class DetailsFile final : public scene::DetailsStore {
 
   const std::optional<scene::Details>& details() const override { return kept_.details; }
   bool save(const scene::Details& details) override;
+  // Removes the file when the tools keep nothing either.
+  bool drop_details() override;
   const scene::ReaderTools& tools() const override { return kept_.tools; }
   bool save_tools(const scene::ReaderTools& tools) override;
   // Removes the file and every one set aside (`details.unreadable-N`): false when any of them

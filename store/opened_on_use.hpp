@@ -18,6 +18,7 @@ class OpenedOnUse final : public scene::DetailsStore {
 
   const std::optional<scene::Details>& details() const override { return get().details(); }
   bool save(const scene::Details& details) override { return get().save(details); }
+  bool drop_details() override { return get().drop_details(); }
   const scene::ReaderTools& tools() const override { return get().tools(); }
   bool save_tools(const scene::ReaderTools& tools) override { return get().save_tools(tools); }
   bool forget() override { return get().forget(); }

@@ -64,6 +64,12 @@ bool IdbDetails::save(const scene::Details& details) {
   return saved;
 }
 
+bool IdbDetails::drop_details() {
+  const bool dropped = file_.drop_details();
+  write_back();
+  return dropped;
+}
+
 bool IdbDetails::save_tools(const scene::ReaderTools& tools) {
   const bool saved = file_.save_tools(tools);
   write_back();

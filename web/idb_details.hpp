@@ -23,6 +23,7 @@ class IdbDetails final : public scene::DetailsStore {
 
   const std::optional<scene::Details>& details() const override { return file_.details(); }
   bool save(const scene::Details& details) override;
+  bool drop_details() override;
   const scene::ReaderTools& tools() const override { return file_.tools(); }
   bool save_tools(const scene::ReaderTools& tools) override;
   bool forget() override;

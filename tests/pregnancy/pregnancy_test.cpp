@@ -373,6 +373,23 @@ TEST_F(PregnancyTest, TheSavesConfirmationClosesWithItsUndo) {
   EXPECT_EQ(store.details()->due_date, day(2027, 7, 24));
 }
 
+// The undo of a first save lets go of the due date alone: the reader's numbers and the rest of
+// what her tools keep stay.
+TEST_F(PregnancyTest, UndoingAFirstSaveKeepsWhatTheToolsKeep) {
+  scene::ReaderTools tools;
+  tools.numbers.unit = "020 7946 0000";
+  tools.ticked = {"bag_mark_1"};
+  store.save_tools(tools);
+  auto& picker = picker_controller();
+  engine.run_frame();
+  call(picker, "Open");
+  call(picker, "Save");
+  ASSERT_TRUE(store.details());
+  call(picker, "Undo");
+  EXPECT_FALSE(store.details());
+  EXPECT_EQ(store.tools(), tools);
+}
+
 TEST_F(PregnancyTest, ADateThatCannotBeRightIsRefusedWithItsReason) {
   auto& picker = picker_controller();
   engine.run_frame();

@@ -171,6 +171,27 @@ TEST_F(DetailsFileTest, AFileOfTheFirstVersionIsCarriedOverByTheToolsAndForgotte
   EXPECT_EQ(after.tools(), scene::ReaderTools{});
 }
 
+// Letting go of the details alone (an undone first save) keeps the tools' file, and leaves no
+// file once nothing is left.
+TEST_F(DetailsFileTest, DroppingTheDetailsKeepsTheToolsAndRemovesAnEmptyFile) {
+  scene::ReaderTools tools;
+  tools.numbers.gp = "0123 456789";
+  {
+    store::DetailsFile details(folder());
+    EXPECT_TRUE(details.save(old_details));
+    EXPECT_TRUE(details.save_tools(tools));
+    EXPECT_TRUE(details.drop_details());
+  }
+  EXPECT_EQ(read(file()), store::format_details({std::nullopt, tools}));
+  store::DetailsFile again(folder());
+  EXPECT_FALSE(again.details());
+  EXPECT_EQ(again.tools(), tools);
+  EXPECT_TRUE(again.save_tools({}));
+  EXPECT_TRUE(again.save(new_details));
+  EXPECT_TRUE(again.drop_details());
+  EXPECT_TRUE(names().empty());
+}
+
 // A named pipe where the file goes: the start does not wait for a writer that never comes. A link
 // to itself cannot be opened either: both are set aside.
 TEST_F(DetailsFileTest, APipeOrALinkLoopInPlaceOfTheFileIsSetAsideWithoutWaiting) {
