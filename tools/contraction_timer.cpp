@@ -28,7 +28,9 @@ void ContractionTimer::start() {
 void ContractionTimer::frame() {
   const scene::Seconds now = engine().clock().now();
   if (revision_ != engine().store().revision() || now != rendered_at_) render();
-  // A contraction under way counts up by the second, and the last hour moves on by the minute.
+  // A contraction under way counts up by the second, and the last hour moves on by the minute,
+  // on the page while it shows; a page opened again catches up in its first frame.
+  if (!engine().scene().shown_in_hierarchy(TimerPage.require())) return;
   if (engine().store().tools().contraction_started) {
     engine().frame_again_within(chr::seconds{1});
   } else if (!engine().store().tools().contractions.empty()) {

@@ -1,5 +1,5 @@
 // The window runs the frames that a running time asks for, without any event: the contraction
-// timer's count goes on while the reader only watches.
+// timer's count goes on while the reader only watches it, and asks for nothing while hidden.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,7 +29,10 @@ TEST(AppTimer, AContractionUnderWayCountsUpWithoutAnEvent) {
   // The new window's own events first.
   while (SDL_PollEvent(nullptr)) ASSERT_EQ(app.step(), std::nullopt);
   const scene::NodeHandle state = *app.engine().scene().find("timer_state");
-  EXPECT_EQ(app.frame_deadline(), 6000) << "a second after the launch frame";
+  EXPECT_EQ(app.frame_deadline(), std::nullopt) << "nothing to count on the start screen";
+  app.engine().scene().set_shown(*app.engine().scene().find("timer_page"), true);
+  EXPECT_EQ(app.frame_due(), std::nullopt);
+  EXPECT_EQ(app.frame_deadline(), 6000) << "a second after the frame that showed the timer";
   ASSERT_NE(app.engine().scene().set_text_of(state), nullptr);
   const std::string before = *app.engine().scene().set_text_of(state);
 
