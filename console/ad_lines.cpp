@@ -22,26 +22,22 @@ std::string quoted(std::string_view text) {
 
 }  // namespace
 
-void print_init(std::ostream& out, std::string_view banner_id, std::string_view interstitial_id) {
+void print_init(Out out, std::string_view banner_id, std::string_view interstitial_id) {
   out << "ads: init " << quoted(banner_id) << ' ' << quoted(interstitial_id) << '\n';
 }
 
-void print_banner(std::ostream& out, const scene::BannerRequest& banner) {
+void print_banner(Out out, const scene::BannerRequest& banner) {
   const scene::BannerPlacement& at = banner.placement;
   out << "ads: banner " << at.width << 'x' << at.height << " at " << at.position << " margin "
       << at.vertical_margin << ' ' << quoted(banner.instance_name) << '\n';
 }
 
-void print_load(std::ostream& out) { out << "ads: load\n"; }
+void print_load(Out out) { out << "ads: load\n"; }
 
-void print_ready(std::ostream& out, bool ready) {
-  out << "ads: ready? " << (ready ? "yes" : "no") << '\n';
-}
+void print_ready(Out out, bool ready) { out << "ads: ready? " << (ready ? "yes" : "no") << '\n'; }
 
-void print_show(std::ostream& out) { out << "ads: show\n"; }
+void print_show(Out out) { out << "ads: show\n"; }
 
-void print_held(std::ostream& out, std::string_view reason) {
-  out << "ads: held " << reason << '\n';
-}
+void print_held(Out out, std::string_view reason) { out << "ads: held " << reason << '\n'; }
 
 }  // namespace console

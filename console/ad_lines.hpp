@@ -2,24 +2,24 @@
 // window and a headless run of the same scene read alike.
 #pragma once
 
-#include <ostream>
 #include <string_view>
 
+#include "console/out.hpp"
 #include "scene/ad_bridge.hpp"
 
 namespace console {
 
 // ads: init "BANNER" "INTERSTITIAL"
-void print_init(std::ostream& out, std::string_view banner_id, std::string_view interstitial_id);
+void print_init(Out out, std::string_view banner_id, std::string_view interstitial_id);
 // ads: banner WxH at POSITION margin MARGIN "NAME"
-void print_banner(std::ostream& out, const scene::BannerRequest& banner);
+void print_banner(Out out, const scene::BannerRequest& banner);
 // ads: load
-void print_load(std::ostream& out);
+void print_load(Out out);
 // ads: ready? yes | ads: ready? no
-void print_ready(std::ostream& out, bool ready);
+void print_ready(Out out, bool ready);
 // ads: show
-void print_show(std::ostream& out);
+void print_show(Out out);
 // ads: held REASON, for a show that the front end's pacing held
-void print_held(std::ostream& out, std::string_view reason);
+void print_held(Out out, std::string_view reason);
 
 }  // namespace console

@@ -1,15 +1,14 @@
 // The engine log as the front ends print it: one line per entry on their output stream.
 #pragma once
 
-#include <ostream>
-
+#include "console/out.hpp"
 #include "scene/log.hpp"
 
 namespace console {
 
 class ConsoleLog final : public scene::LogSink {
  public:
-  explicit ConsoleLog(std::ostream& out) : out_(out) {}
+  explicit ConsoleLog(Out out) : out_(out) {}
   // "info: TEXT"
   void info(std::string_view text) override;
   // "error: CLASS.OPERATION: MESSAGE"
@@ -17,7 +16,7 @@ class ConsoleLog final : public scene::LogSink {
              std::string_view message) override;
 
  private:
-  std::ostream& out_;
+  Out out_;
 };
 
 }  // namespace console

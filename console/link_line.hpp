@@ -3,11 +3,11 @@
 #pragma once
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "console/out.hpp"
 #include "scene/effects.hpp"
 
 namespace console {
@@ -16,12 +16,12 @@ namespace console {
 // to `open` where the platform opens links.
 class PrintedLinks final : public scene::Links {
  public:
-  explicit PrintedLinks(std::ostream& out, std::function<void(const std::string&)> open = {})
+  explicit PrintedLinks(Out out, std::function<void(const std::string&)> open = {})
       : out_(out), open_(std::move(open)) {}
   void open(std::string_view link) override;
 
  private:
-  std::ostream& out_;
+  Out out_;
   std::function<void(const std::string&)> open_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <utility>
 
@@ -22,11 +22,11 @@ void from_page(Call call) {
   if (!followed) return;
   try {
     std::optional<int> status = call(*followed);
-    std::cout.flush();
+    std::fflush(stdout);
     if (status) return finish_app(*status);
     update_mirror();
   } catch (const std::exception& problem) {
-    std::cerr << "guide: " << problem.what() << '\n';
+    std::fprintf(stderr, "guide: %s\n", problem.what());
     finish_app(2);
   }
 }

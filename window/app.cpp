@@ -55,7 +55,7 @@ class Drawing {
   draw::Painter painter_;
 };
 
-App::App(const AppOptions& options, std::ostream& out, Clock clock, StartInPieces)
+App::App(const AppOptions& options, console::Out out, Clock clock, StartInPieces)
     : print_timings_(options.timings),
       scene_file_(options.scene),
       font_(options.font),
@@ -93,7 +93,7 @@ App::App(const AppOptions& options, std::ostream& out, Clock clock, StartInPiece
   engine_.set_wayfinder(ways_);
 }
 
-App::App(const AppOptions& options, std::ostream& out, Clock clock)
+App::App(const AppOptions& options, console::Out out, Clock clock)
     : App(options, out, clock, StartInPieces{}) {
   scenefile::SceneDesc desc = scenefile::load_scene(scene_file_, engine_);
   timings_.end_stage("scene load");

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -82,9 +81,9 @@ class App {
  public:
   // Opens the window and loads the scene's YAML file and the fonts. Throws NoDisplay,
   // scenefile::SceneError for a scene that does not load, std::runtime_error for other problems.
-  App(const AppOptions& options, std::ostream& out, Clock clock);
+  App(const AppOptions& options, console::Out out, Clock clock);
   // Opens the window alone; throws as above.
-  App(const AppOptions& options, std::ostream& out, Clock clock, StartInPieces);
+  App(const AppOptions& options, console::Out out, Clock clock, StartInPieces);
   ~App();
 
   // The pieces after the window, each once and in this order: the fonts; the scene's compiled
@@ -197,7 +196,7 @@ class App {
   look::Theme theme_;
   // Between read_compiled_scene() and build_scene().
   std::unique_ptr<scenefile::SceneDesc> compiled_;
-  std::ostream& out_;
+  console::Out out_;
   Clock clock_;
   console::ConsoleLog log_;
   console::PrintedLinks links_;

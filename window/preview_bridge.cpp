@@ -75,7 +75,7 @@ void PreviewBridge::show_interstitial() {
   }
 }
 
-PreviewBridgeInstall::PreviewBridgeInstall(std::ostream& out, PreviewAds& ads)
-    : AdBridgeInstall([&out, &ads] { return std::make_unique<PreviewBridge>(out, ads); }) {}
+PreviewBridgeInstall::PreviewBridgeInstall(console::Out out, PreviewAds& ads)
+    : AdBridgeInstall([out, &ads] { return std::make_unique<PreviewBridge>(out, ads); }) {}
 
 }  // namespace window

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 
-#include "scene/interstitial_pacing.hpp"
+#include "console/out.hpp"
 #include "draw/ad_preview.hpp"
 #include "scene/ad_bridge.hpp"
+#include "scene/interstitial_pacing.hpp"
 
 namespace window {
 
@@ -64,7 +64,7 @@ class PreviewAds {
 
 class PreviewBridge final : public scene::AdBridge {
  public:
-  PreviewBridge(std::ostream& out, PreviewAds& ads) : out_(out), ads_(ads) {}
+  PreviewBridge(console::Out out, PreviewAds& ads) : out_(out), ads_(ads) {}
 
   void initialize(std::string_view banner_id, std::string_view interstitial_id) override;
   void show_banner(const scene::BannerRequest& banner) override;
@@ -73,14 +73,14 @@ class PreviewBridge final : public scene::AdBridge {
   void show_interstitial() override;
 
  private:
-  std::ostream& out_;
+  console::Out out_;
   PreviewAds& ads_;
 };
 
 // Makes the process-wide bridge a PreviewBridge for as long as it lives.
 class PreviewBridgeInstall : public scene::AdBridgeInstall {
  public:
-  PreviewBridgeInstall(std::ostream& out, PreviewAds& ads);
+  PreviewBridgeInstall(console::Out out, PreviewAds& ads);
 };
 
 }  // namespace window

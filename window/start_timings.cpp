@@ -30,7 +30,7 @@ void StartTimings::end_stage(std::string name) {
   last_ = now;
 }
 
-void StartTimings::print(std::ostream& out) const {
+void StartTimings::print(console::Out out) const {
   double total = before_ms_;
   out << "start: " << milliseconds(before_ms_) << "  process start (CPU time before the app)\n";
   for (const Stage& stage : stages_) {

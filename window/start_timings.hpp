@@ -3,9 +3,10 @@
 #pragma once
 
 #include <chrono>
-#include <ostream>
 #include <string>
 #include <vector>
+
+#include "console/out.hpp"
 
 namespace window {
 
@@ -18,7 +19,7 @@ class StartTimings {
   // Ends the stage `name`, begun where the previous one ended.
   void end_stage(std::string name);
   // One line per stage, then the time from exec to now.
-  void print(std::ostream& out) const;
+  void print(console::Out out) const;
 
  private:
   using Clock = std::chrono::steady_clock;
