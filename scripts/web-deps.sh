@@ -16,6 +16,19 @@ export CFLAGS="$flags" CXXFLAGS="$flags"
 
 dir_of() { find "$src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
 
+# Replaces the text FROM, which FILE holds on COUNT lines, by TO; a source where it is not so is
+# not edited blind.
+replace() {
+  local file=$1 from=$2 to=$3 count=$4
+  [ "$(grep -c -F -- "$from" "$file")" -eq "$count" ] ||
+    { echo "web-deps.sh: '$from' is not where it is expected in $file" >&2; exit 1; }
+  FROM=$from TO=$to python3 - "$file" <<'PY'
+import os, sys
+text = open(sys.argv[1]).read()
+open(sys.argv[1], "w").write(text.replace(os.environ["FROM"], os.environ["TO"]))
+PY
+}
+
 # One CMake project: configured for Emscripten, built out of its tree, installed into the prefix.
 # The libraries are found in the prefix; SDL2_DIR below passes over the stub SDL2 package that
 # the sysroot carries.
@@ -58,21 +71,21 @@ EOF
 # And without what unhinted TrueType faces drawn by the autohinter never reach: the bytecode
 # interpreter (FreeType hands a face without instructions to the autohinter either way),
 # variation fonts, embedded bitmaps and colour layers, SVG glyphs, glyph names, Mac resource
-# forks and BDF properties, and the autohinter's CJK and Indic scripts.
+# forks and BDF properties, the autohinter's CJK and Indic scripts, and zlib, which compressed
+# fonts (WOFF, gzip) alone need.
 ft_off=(TT_CONFIG_OPTION_BYTECODE_INTERPRETER TT_CONFIG_OPTION_SUBPIXEL_HINTING
   TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_EMBEDDED_BITMAPS TT_CONFIG_OPTION_COLOR_LAYERS
   FT_CONFIG_OPTION_SVG TT_CONFIG_OPTION_POSTSCRIPT_NAMES FT_CONFIG_OPTION_POSTSCRIPT_NAMES
   FT_CONFIG_OPTION_MAC_FONTS FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK TT_CONFIG_OPTION_BDF
-  AF_CONFIG_OPTION_INDIC AF_CONFIG_OPTION_CJK)
+  AF_CONFIG_OPTION_INDIC AF_CONFIG_OPTION_CJK FT_CONFIG_OPTION_USE_ZLIB)
 ftoption=$(dir_of freetype)/include/freetype/config/ftoption.h
 for option in "${ft_off[@]}"; do
   grep -q "^#define $option\b" "$ftoption" ||
     { echo "FreeType's $option is not where web-deps.sh expects it: $ftoption" >&2; exit 1; }
   sed -i "s|^#define $option\b.*|/* #undef $option */|" "$ftoption"
 done
-# FreeType uses the zlib above: without it, it compiles a copy of its own that clashes at link.
-cmake_build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
-  -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON -DZLIB_ROOT="$prefix"
+cmake_build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
+  -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON
 # HarfBuzz without what static TrueType faces shaped on one thread never reach: CFF and AAT
 # tables, colour and bitmap glyphs, variations, math, vertical text, its own drawing, file and
 # locale access, its debugging output and the calls that nothing here makes. The cut-down fonts
@@ -96,8 +109,25 @@ cmake_build harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=
   -DCMAKE_C_FLAGS="$flags $(printf -- '-DHB_NO_%s ' "${hb_off[@]}") -DHB_DISABLE_DEPRECATED"
 # SDL with video and events only: a page has no use for its sound, joysticks and the like. Lean
 # too, without YUV and RLE surfaces and the fast blitters that the app's drawing never calls on
-# (textures go to WebGL as they are); the software renderer stays, for a browser that refuses
-# WebGL, and blits there by SDL's general code.
+# (textures go to WebGL as they are); the software renderer stays, for a browser whose WebGL is
+# missing or drawn by the CPU, and blits there by SDL's general code. It draws onto the canvas's
+# BGR888 surface, which SDL's general blending serves: the fast paths for the 15-, 16- and 32-bit
+# formats of other screens go, the general code blending those too. The WebGL renderer calls the
+# GL functions it uses by name, as on phones, rather than looking each up in Emscripten's table
+# of every GL function, which kept them all in the download.
+sdl=$(dir_of libsdl2)/src
+for blend in blendfillrect blendpoint; do
+  replace "$sdl/render/software/SDL_$blend.c" 'switch (dst->format->BitsPerPixel) {' \
+    'switch (0) {' 2
+done
+for mask in 'if (fmt->Rmask == 0x7C00) {' '} else if (fmt->Rmask == 0xF800) {' \
+  'if (fmt->Rmask == 0x00FF0000) {'; do
+  replace "$sdl/render/software/SDL_blendline.c" "$mask" "${mask%%(fmt*}(0) {" 1
+done
+replace "$sdl/render/opengles2/SDL_render_gles2.c" '#elif SDL_VIDEO_DRIVER_PANDORA' \
+  '#elif SDL_VIDEO_DRIVER_PANDORA || SDL_VIDEO_DRIVER_EMSCRIPTEN' 1
+replace "$sdl/video/emscripten/SDL_emscriptenopengles.c" \
+  '= (void *(EGLAPIENTRY *)(const char *)) eglGetProcAddress;' '= NULL;' 1
 CFLAGS="$flags -DSDL_LEAN_AND_MEAN=1 -DSDL_VIDEO_RENDER_SW=1" cmake_build libsdl2 -DSDL_SHARED=OFF \
   -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF \
   -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_LOADSO=OFF
