@@ -77,8 +77,8 @@ for size in 32 192 512; do
 done
 
 # Posters of the first screen, drawn by the desktop program at common phones' sizes and pixel
-# ratios, lossless: the page shows the one for its size until the app's first frame, which draws
-# the same. The sizes are the page's CSS size and its device pixels per CSS pixel.
+# ratios, lossless (at the encoder's most effort, which `-quality 100` asks for there): the page
+# shows the one for its size until the app's first frame, which draws the same. The sizes are the page's CSS size and its device pixels per CSS pixel.
 # Only sizes whose pixels come out whole, or the canvas and the poster could round apart.
 posters=(360x640-1 360x640-2 360x640-3 412x823-1.75 390x844-3 393x852-3 375x667-2 360x800-3)
 : >"$tree/first-screen.script"
@@ -88,7 +88,7 @@ for poster in "${posters[@]}"; do
   for theme in light dark; do
     "$guide" shot "$scene_dir/guide.yaml" "$tree/first-screen.script" --size "${poster%-*}" \
       --scale "${poster#*-}" --theme "$theme" --data-dir "$empty" --out "$tree/poster.png" >/dev/null
-    "$magick" "$tree/poster.png" -define webp:lossless=true -define webp:method=6 \
+    "$magick" "$tree/poster.png" -define webp:lossless=true -define webp:method=6 -quality 100 \
       "$next/poster-${poster}x-${theme}.webp"
   done
 done
