@@ -7,8 +7,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <memory>
 
 #include "look/link.hpp"
@@ -59,12 +59,13 @@ void count_input(const SDL_Event& event) {
 }
 
 // Tells the page how many paints the canvas has had, and how long the callback that made the
-// last one took since `began` (performance.now() milliseconds); and the input taken so far.
-void report(double began) {
+// last one took since `began` (performance.now() milliseconds), and mirrors the screen unless
+// `mirror` is false; and the input taken so far.
+void report(double began, bool mirror = true) {
   if (app->paints() != reported_paints) {
     reported_paints = app->paints();
     EM_ASM({ guidePage.painted($0, $1); }, reported_paints, emscripten_get_now() - began);
-    web::update_mirror();
+    if (mirror) web::update_mirror();
   }
   if (inputs != reported_inputs) {
     reported_inputs = inputs;
@@ -114,11 +115,11 @@ void frame_callback() {
     if (std::optional<std::int64_t> deadline = app->frame_deadline()) {
       if (!status && steady_milliseconds() >= *deadline) status = app->frame_due();
     }
-    std::cout.flush();
+    std::fflush(stdout);
     if (status) return finish(*status);
     report(began);
   } catch (const std::exception& problem) {
-    std::cerr << "guide: " << problem.what() << '\n';
+    std::fprintf(stderr, "guide: %s\n", problem.what());
     finish(2);
   }
 }
@@ -142,7 +143,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void guide_search_text(const char* text, int com
   try {
     if (std::optional<int> status = app->search_text(text, composing != 0)) finish(*status);
   } catch (const std::exception& problem) {
-    std::cerr << "guide: " << problem.what() << '\n';
+    std::fprintf(stderr, "guide: %s\n", problem.what());
     finish(2);
   }
 }
@@ -163,6 +164,10 @@ int main() {
 
 namespace {
 
+// Set by the start's first piece: whether the app draws in software, the browser's WebGL being
+// drawn by the CPU itself.
+bool software_drawing = false;
+
 window::AppOptions start_options() {
   window::AppOptions options;
   options.store = details.get();
@@ -174,7 +179,8 @@ window::AppOptions start_options() {
   options.viewport = page_viewport();
   options.viewport.text_scale =
       static_cast<float>(EM_ASM_DOUBLE({ return guideMirror.textScale(); }));
-  options.renderer = window::RendererKind::accelerated_or_software;
+  options.renderer = software_drawing ? window::RendererKind::software
+                                      : window::RendererKind::accelerated_or_software;
   options.resizable = false;
   // The page opens the dialer for a tel: link and a new tab for a web page.
   options.open_link = [](const std::string& link) {
@@ -194,9 +200,10 @@ void started() {
 }
 
 // The start in pieces, each a task of its own with the browser's turn between them, so that no
-// piece keeps the page from painting (the poster) or from taking input for long: the window and
-// its renderer, the fonts, the compiled scene read, then built with its looks and images, its
-// first screen measured, and the first frame.
+// piece keeps the page from painting (the poster) or from taking input for long: the choice of
+// renderer, the window and its renderer, the fonts, the compiled scene read, then built with its
+// looks and images, its first screen measured, the first frame, and the screen mirrored for a
+// screen reader.
 int next_piece = 0;
 
 void start_piece(void*) {
@@ -205,33 +212,42 @@ void start_piece(void*) {
   try {
     switch (piece) {
       case 0:
-        app = std::make_unique<window::App>(start_options(), std::cout, steady_milliseconds,
-                                            window::StartInPieces{});
-        web::follow_app(app.get(), finish);
+        software_drawing = EM_ASM_INT({ return guidePage.webglOnCpu(); }) != 0;
         break;
       case 1:
-        app->load_fonts();
+        app = std::make_unique<window::App>(start_options(), console::Out(stdout),
+                                            steady_milliseconds, window::StartInPieces{});
+        web::follow_app(app.get(), finish);
         break;
       case 2:
-        app->read_compiled_scene();
+        app->load_fonts();
         break;
       case 3:
-        app->build_scene();
+        app->read_compiled_scene();
         break;
       case 4:
+        app->build_scene();
+        break;
+      case 5:
         app->measure_first_screen();
         break;
-      default: {
+      case 6: {
         std::optional<int> status = app->start();
-        std::cout.flush();
-        EM_ASM({ guidePage.piece($0, $1); }, piece, emscripten_get_now() - began);
-        if (status) return finish(*status);
-        report(began);
-        return started();
+        std::fflush(stdout);
+        if (status) {
+          EM_ASM({ guidePage.piece($0, $1); }, piece, emscripten_get_now() - began);
+          return finish(*status);
+        }
+        report(began, false);
+        break;
       }
+      default:
+        web::update_mirror();
+        EM_ASM({ guidePage.piece($0, $1); }, piece, emscripten_get_now() - began);
+        return started();
     }
   } catch (const std::exception& problem) {
-    std::cerr << "guide: " << problem.what() << '\n';
+    std::fprintf(stderr, "guide: %s\n", problem.what());
     web::follow_app(nullptr, {});
     app.reset();
     EM_ASM({ guidePage.closed(2); });

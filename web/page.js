@@ -55,6 +55,19 @@ const guidePage = {
     }
   },
 
+  // Whether the browser's WebGL is drawn by the CPU (SwiftShader, Mesa's llvmpipe), as where
+  // there is no GPU: each frame then goes through the GPU process and is read back to be
+  // composited, which costs more than the app drawing it in software onto a 2D canvas. Asked of a
+  // context of its own, let go at once.
+  webglOnCpu() {
+    const gl = document.createElement('canvas').getContext('webgl');
+    if (!gl) return 0;
+    const info = gl.getExtension('WEBGL_debug_renderer_info');
+    const renderer = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+    gl.getExtension('WEBGL_lose_context')?.loseContext();
+    return /SwiftShader|llvmpipe|softpipe/i.test(renderer) ? 1 : 0;
+  },
+
   // The phone's dark setting, which the app follows from the start and on every change.
   darkScheme: window.matchMedia('(prefers-color-scheme: dark)'),
   prefersDark() {

@@ -128,9 +128,23 @@ export function launch(profileDir) {
     userDataDir: profileDir, args });
 }
 
-// The page at 360x640 logical pixels, one pixel each, with touch as on a phone.
+// A phone's GPU, as the page reads the name of what draws its WebGL: the Chromium here draws it
+// with SwiftShader on the CPU, for which the app draws in software onto a 2D canvas instead,
+// while a phone draws WebGL on its GPU.
+export async function withPhoneGpu(page) {
+  await page.evaluateOnNewDocument(() => {
+    const real = WebGLRenderingContext.prototype.getParameter;
+    const unmaskedRenderer = 0x9246;
+    WebGLRenderingContext.prototype.getParameter = function getParameter(name) {
+      return name === unmaskedRenderer ? 'a phone\'s GPU' : real.call(this, name);
+    };
+  });
+}
+
+// The page at 360x640 logical pixels, one pixel each, with touch and a GPU as on a phone.
 export async function phoneView(page) {
   await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+  await withPhoneGpu(page);
 }
 
 export function scriptFile(dir, name, lines) {

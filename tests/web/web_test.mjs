@@ -12,7 +12,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { centre as layoutCentre, height, launch, phoneView, scriptFile, serve, slowPhoneVisits,
-  throttle, width } from './browser.mjs';
+  throttle, width, withPhoneGpu } from './browser.mjs';
 import { Driver, afterFrames, started } from './driver.mjs';
 import { serverChecks } from './server_checks.mjs';
 
@@ -87,9 +87,11 @@ function differing(actual, expected, tolerance = fuzz) {
   }
 }
 
+// The page as it shows, at its own size: a capture beyond the viewport would resize the page for
+// a moment, and a resize clears a canvas until the app draws again.
 async function canvasShot(page, name, size = phone) {
   const file = join(work, `${name}-page.png`);
-  await page.screenshot({ path: file, clip: { x: 0, y: 0, ...size } });
+  await page.screenshot({ path: file, clip: { x: 0, y: 0, ...size }, captureBeyondViewport: false });
   return file;
 }
 
@@ -258,12 +260,31 @@ async function main() {
   // --scale 2 draws them.
   const sharp = await browser.newPage();
   await sharp.setViewport({ width, height, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  await withPhoneGpu(sharp);
   await new Driver(sharp).open(origin);
   const backing = await sharp.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   check(backing[0] === 2 * width && backing[1] === 2 * height,
     'the canvas is backed by device pixels at DPR 2', backing.join('x'));
   await shows(sharp, 'start-dpr2', expectedShot('start-dpr2', [], 2), 2);
   await sharp.close();
+
+  // Where the browser draws WebGL on the CPU, as this one does unless told of a GPU, the app
+  // draws in software onto a 2D canvas: the start screen as guide shot draws it, which draws in
+  // software too (its blending rounds a shade apart, within 1 %), and taps answered.
+  const cpu = await browser.newPage();
+  await cpu.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+  const inSoftware = new Driver(cpu);
+  await inSoftware.open(origin);
+  check(await cpu.evaluate(() => Module.canvas.getContext('2d') !== null),
+    'with WebGL drawn on the CPU, the app draws onto a 2D canvas');
+  await settled(cpu);
+  const softwareCount = differing(await canvasShot(cpu, 'start-software'), start, '1%');
+  check(softwareCount === 0,
+    `drawn in software, the start screen is guide shot's (${softwareCount} pixels differ)`);
+  await inSoftware.step('a touch tap on the guide, drawn in software', tap(guideButton));
+  await inSoftware.step('a mouse click on week by week, drawn in software', click(weeksButton));
+  await shows(cpu, 'weeks-software', weeksShot);
+  await cpu.close();
 
   // A phone turned on its side: the page takes the new size and the guide is laid out again at
   // it, on the screen it was on.
