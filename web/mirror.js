@@ -23,7 +23,7 @@ const guideMirror = (() => {
     #mirror-screen, #mirror-screen ul, #mirror-screen li, #mirror-screen [role=dialog] {
       margin: 0; padding: 0; list-style: none; }
     #mirror-screen .at { position: absolute; box-sizing: border-box; margin: 0; padding: 0;
-                         overflow: hidden; font: 8px/1 sans-serif; border: 0; background: none;
+                         overflow: hidden; font: 12px/1 sans-serif; border: 0; background: none;
                          color: #000; text-align: left; }
     #mirror-screen .scroller { overflow-y: auto; overscroll-behavior: none; }
     #mirror-screen .within { position: absolute; left: 0; top: 0; width: 100%; }
