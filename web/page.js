@@ -58,9 +58,10 @@ const guidePage = {
   // Whether the browser's WebGL is drawn by the CPU (SwiftShader, Mesa's llvmpipe), as where
   // there is no GPU: each frame then goes through the GPU process and is read back to be
   // composited, which costs more than the app drawing it in software onto a 2D canvas. Asked of a
-  // context of its own, let go at once.
+  // context of its own, as small as can be and let go at once.
   webglOnCpu() {
-    const gl = document.createElement('canvas').getContext('webgl');
+    const probe = Object.assign(document.createElement('canvas'), { width: 1, height: 1 });
+    const gl = probe.getContext('webgl', { alpha: false, antialias: false, depth: false });
     if (!gl) return 0;
     const info = gl.getExtension('WEBGL_debug_renderer_info');
     const renderer = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
