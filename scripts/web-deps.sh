@@ -91,12 +91,16 @@ cmake_build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2
 # locale access, its debugging output and the calls that nothing here makes. The cut-down fonts
 # carry the guide's Latin letters and punctuation alone, which HarfBuzz shapes with its default
 # shaper: the shapers and fallbacks of other scripts are left out too, the default answering for
-# every script. What shapes the text stays as it was.
+# every script. Nor the legacy kern table and old cmap formats, which those fonts do not have, the
+# blocklist of broken fonts, fractions, tables beyond 64K, the fallback shaper, and HarfBuzz's own
+# font functions, FreeType's answering for the font through SDL_ttf. What shapes the text stays
+# as it was.
 hb_off=(CFF AAT COLOR BITMAP VAR MATH META DRAW NAME STYLE OPEN MMAP SETLOCALE ATEXIT ERRNO MT
   BUFFER_SERIALIZE BUFFER_MESSAGE BUFFER_VERIFY LAYOUT_COLLECT_GLYPHS FACE_COLLECT_UNICODES
   OT_FONT_GLYPH_NAMES OT_SHAPER_ARABIC_FALLBACK OT_SHAPER_HEBREW_FALLBACK OT_SHAPER_THAI_FALLBACK
   OT_SHAPER_VOWEL_CONSTRAINTS OT_SHAPER_MYANMAR_ZAWGYI VERTICAL LAYOUT_UNUSED LAYOUT_RARELY_USED
-  LAYOUT_FEATURE_PARAMS LANGUAGE_LONG LANGUAGE_PRIVATE_SUBTAG GETENV)
+  LAYOUT_FEATURE_PARAMS LANGUAGE_LONG LANGUAGE_PRIVATE_SUBTAG GETENV OT_KERN CMAP_LEGACY_SUBTABLES
+  OT_LAYOUT_BLOCKLIST OT_SHAPE_FRACTIONS BORING_EXPANSION BEYOND_64K FALLBACK_SHAPE OT_FONT)
 shaper=$(dir_of harfbuzz)/src/hb-ot-shaper.hh
 grep -q '^hb_ot_shaper_categorize (const hb_ot_shape_planner_t \*planner)$' "$shaper" ||
   { echo "HarfBuzz's shaper choice is not where web-deps.sh expects it: $shaper" >&2; exit 1; }
@@ -107,14 +111,15 @@ cmake_build harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=
   -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_UTILS=OFF -DFREETYPE_DIR="$prefix" \
   -DCMAKE_CXX_FLAGS="$flags $(printf -- '-DHB_NO_%s ' "${hb_off[@]}") -DHB_DISABLE_DEPRECATED" \
   -DCMAKE_C_FLAGS="$flags $(printf -- '-DHB_NO_%s ' "${hb_off[@]}") -DHB_DISABLE_DEPRECATED"
-# SDL with video and events only: a page has no use for its sound, joysticks and the like. Lean
-# too, without YUV and RLE surfaces and the fast blitters that the app's drawing never calls on
-# (textures go to WebGL as they are); the software renderer stays, for a browser whose WebGL is
-# missing or drawn by the CPU, and blits there by SDL's general code. It draws onto the canvas's
-# BGR888 surface, which SDL's general blending serves: the fast paths for the 15-, 16- and 32-bit
-# formats of other screens go, the general code blending those too. The WebGL renderer calls the
-# GL functions it uses by name, as on phones, rather than looking each up in Emscripten's table
-# of every GL function, which kept them all in the download.
+# SDL with video and events only, and its Emscripten video driver alone: a page has no use for its
+# sound, joysticks and the like, nor for its offscreen and dummy drivers. Lean too, without YUV and
+# RLE surfaces and the fast blitters that the app's drawing never calls on (textures go to WebGL
+# as they are); the software renderer stays, for a browser whose WebGL is missing or drawn by the
+# CPU, and blits there by SDL's general code. It draws onto the canvas's BGR888 surface, which
+# SDL's general blending serves: the fast paths for the 15-, 16- and 32-bit formats of other
+# screens go, the general code blending those too. The WebGL renderer calls the GL functions it
+# uses by name, as on phones, rather than looking each up in Emscripten's table of every GL
+# function, which kept them all in the download.
 sdl=$(dir_of libsdl2)/src
 for blend in blendfillrect blendpoint; do
   replace "$sdl/render/software/SDL_$blend.c" 'switch (dst->format->BitsPerPixel) {' \
@@ -130,7 +135,8 @@ replace "$sdl/video/emscripten/SDL_emscriptenopengles.c" \
   '= (void *(EGLAPIENTRY *)(const char *)) eglGetProcAddress;' '= NULL;' 1
 CFLAGS="$flags -DSDL_LEAN_AND_MEAN=1 -DSDL_VIDEO_RENDER_SW=1" cmake_build libsdl2 -DSDL_SHARED=OFF \
   -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF \
-  -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_LOADSO=OFF
+  -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_LOADSO=OFF \
+  -DSDL_OFFSCREEN=OFF -DSDL_DUMMYVIDEO=OFF
 cmake_build libsdl2-ttf -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 cmake_build libsdl2-image -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2IMAGE_VENDORED=OFF \
