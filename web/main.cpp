@@ -182,6 +182,7 @@ window::AppOptions start_options() {
   options.renderer = software_drawing ? window::RendererKind::software
                                       : window::RendererKind::accelerated_or_software;
   options.resizable = false;
+  options.learn_search_ahead = false;
   // The page opens the dialer for a tel: link and a new tab for a web page.
   options.open_link = [](const std::string& link) {
     if (!look::link_fault(link)) EM_ASM({ guidePage.openLink(UTF8ToString($0)); }, link.c_str());

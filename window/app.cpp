@@ -61,6 +61,7 @@ App::App(const AppOptions& options, console::Out out, Clock clock, StartInPieces
       font_(options.font),
       theme_(options.theme),
       out_(out),
+      learn_search_ahead_(options.learn_search_ahead),
       clock_(clock),
       log_(out),
       links_(out, options.open_link),
@@ -468,7 +469,7 @@ std::optional<int> App::frame() {
     scroll_[kept->first] = kept->second;
   }
   refresh(false);
-  search_->prepare();
+  if (learn_search_ahead_) search_->prepare();
   return std::nullopt;
 }
 

@@ -71,6 +71,10 @@ struct AppOptions {
   // reader's bus); the exit status when what it did made the app quit.
   std::function<std::optional<int>(App&)> poll;
   int poll_ms = 50;
+  // Whether the search's pages are learned after a frame while the search is closed, so that it
+  // opens at once; else when it opens. A browser learns them then: on a slow phone the learning
+  // is one task of a tenth of a second or more, which between frames would hold the page's input.
+  bool learn_search_ahead = true;
 };
 
 // The start in pieces, for a page that yields to the browser between them: the window alone,
@@ -197,6 +201,7 @@ class App {
   // Between read_compiled_scene() and build_scene().
   std::unique_ptr<scenefile::SceneDesc> compiled_;
   console::Out out_;
+  bool learn_search_ahead_;
   Clock clock_;
   console::ConsoleLog log_;
   console::PrintedLinks links_;
