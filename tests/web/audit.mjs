@@ -1,7 +1,7 @@
 // The page-speed audit of the served web build: Lighthouse's mobile preset (its emulated phone,
 // simulated slow network and 4x slower CPU) over RUNS fresh loads, each in a Chromium of its own
-// with a fresh profile. Prints each run's category scores and metrics, their medians, and the
-// targets beside them.
+// with a fresh profile. Prints each run's category scores and metrics, the element of its largest
+// paint, its long tasks as simulated, their medians, and the targets beside them.
 // Usage: node audit.mjs SITE_DIR [RUNS]
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -70,18 +70,28 @@ try {
     const browser = await launch(join(work, `profile-${i}`));
     try {
       const port = Number(new URL(browser.wsEndpoint()).port);
-      const { lhr } = await lighthouse(origin, { port, output: 'json', logLevel: 'error' });
+      const { lhr, artifacts } =
+        await lighthouse(origin, { port, output: 'json', logLevel: 'error' });
       if (lhr.runtimeError) console.log(`run ${i + 1}: ${lhr.runtimeError.code}`);
       const scores = Object.fromEntries(categories.map((name) =>
         [name, Math.round((lhr.categories[name].score ?? NaN) * 100)]));
       const values = Object.fromEntries(metrics.map(([id]) =>
         [id, lhr.audits[id].numericValue ?? NaN]));
+      // The audit's own account of the element, or else the trace's last candidate for it.
+      const candidate = (artifacts.Trace?.traceEvents ?? [])
+        .filter((e) => e.name === 'largestContentfulPaint::Candidate' && e.args?.data?.isMainFrame)
+        .at(-1)?.args.data;
       const lcp = lhr.audits['largest-contentful-paint-element']?.details?.items?.[0]?.items?.[0]
-        ?.node?.snippet ?? 'none';
+        ?.node?.snippet ?? (candidate ? `${candidate.nodeName} (${candidate.type}, ${
+          candidate.size} px²)` : 'none');
+      const longTasks = (lhr.audits['long-tasks']?.details?.items ?? []).map((task) =>
+        `${task.url.startsWith(origin) ? task.url.slice(origin.length) || '/' : task.url} at ${
+          task.startTime.toFixed(0)} for ${task.duration.toFixed(0)} ms`);
       console.log(`run ${i + 1}: ` + categories.map((name) => `${name} ${scores[name]}`)
         .join(', ') + '; ' + metrics.map(([id, , unit]) =>
         `${id} ${values[id].toFixed(unit ? 0 : 3)}${unit}`).join(', '));
       console.log(`  largest contentful paint: ${lcp}`);
+      console.log(`  long tasks: ${longTasks.join(', ') || 'none'}`);
       for (const line of shortfalls(lhr)) console.log(line);
       results.push({ scores, values });
     } finally {
