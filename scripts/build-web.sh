@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the guide for a browser into build-web/: the page, the app's .js, .wasm and packed data
-# (the bundled guide compiled, and Roboto cut down to the characters it shows), the manifest, the
-# icons, posters of the first screen and the offline service worker, the text files each beside
-# its gzip and brotli copies; nothing else, since the folder is what a host serves. The build's
-# own tree is build-web-cmake/; the scene is compiled and the posters drawn by the desktop program
-# (GUIDE, default build/guide, brought up to date). The libraries are built once from their Debian
-# sources into a cache outside the tree, kept while their versions and the recipe stay the same.
+# Builds the guide for a browser into build-web/: the page, the app's .js, .wasm (the search's
+# code in a .wasm of its own) and packed data (the bundled guide compiled, and Roboto cut down to
+# the characters it shows), the manifest, the icons, posters of the first screen and the offline
+# service worker, the text files each beside its gzip and brotli copies; nothing else, since the
+# folder is what a host serves. The build's own tree is build-web-cmake/; the scene is compiled
+# and the posters drawn by the desktop program (GUIDE, default build/guide, brought up to date).
+# The libraries are built once from their Debian sources into a cache outside the tree, kept while
+# their versions and the recipe stay the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -78,7 +79,8 @@ done
 
 # Posters of the first screen, drawn by the desktop program at common phones' sizes and pixel
 # ratios, lossless (at the encoder's most effort, which `-quality 100` asks for there): the page
-# shows the one for its size until the app's first frame, which draws the same. The sizes are the page's CSS size and its device pixels per CSS pixel.
+# shows the one for its size until the app's first frame, which draws the same. The sizes are the
+# page's CSS size and its device pixels per CSS pixel.
 # Only sizes whose pixels come out whole, or the canvas and the poster could round apart.
 posters=(360x640-1 360x640-2 360x640-3 412x823-1.75 390x844-3 393x852-3 375x667-2 360x800-3)
 : >"$tree/first-screen.script"
@@ -95,10 +97,11 @@ done
 rmdir "$empty"
 drawn=$(printf "'%sx', " "${posters[@]}")
 sed -i "s|@POSTERS@|${drawn%, }|" "$next/index.html"
+bash scripts/split-web.sh "$tree" "$next"
 
 # The service worker lists every file of the app; its cache is named after their contents.
-files=(index.html mirror.js page.js guide.js guide.wasm guide.data manifest.webmanifest icon-32.png
-  icon-192.png icon-512.png)
+files=(index.html mirror.js page.js guide.js guide.wasm guide.deferred.wasm guide.data
+  manifest.webmanifest icon-32.png icon-192.png icon-512.png)
 version=$(cd "$next" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"./", '; printf '"./%s", ' "${files[@]}")
 sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${list%, }|" web/sw.js >"$next/sw.js"

@@ -20,6 +20,9 @@ const guidePage = {
   },
   // The app's exit status once it has ended.
   exitStatus: null,
+  // How the search's code came in, once it has: 'ahead' when the page had it fetched and
+  // compiled by then, 'at once' when the app's call waited for it.
+  searchCodeIn: null,
   // Whether the app's search field shows, and so the hidden text box should have the keyboard.
   fieldOpen: false,
 
@@ -33,6 +36,7 @@ const guidePage = {
     document.getElementById('loading').hidden = true;
     document.getElementById('poster').hidden = true;
     console.log('guide: first frame');
+    fetchSearchCode();
     keepOffline();
   },
 
@@ -151,10 +155,38 @@ guidePage.darkScheme.addEventListener('change', (change) => {
   }
 })();
 
+// The search's code, in a module of its own (scripts/split-web.sh) that guide.js asks for when
+// the app first calls into it: fetched and compiled once the app is on screen, it is there at
+// once; before that, the call waits while it is fetched.
+const searchCode = { module: null };
+function fetchSearchCode() {
+  const compiled = WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(fetch('guide.deferred.wasm'))
+    : fetch('guide.deferred.wasm').then((response) => response.arrayBuffer())
+      .then((bytes) => WebAssembly.compile(bytes));
+  compiled.then((module) => { searchCode.module = searchCode.module || module; })
+    .catch((problem) => console.warn('guide: the search\'s code waits: ' + problem));
+}
+
 var Module = {
   canvas: document.getElementById('canvas'),
   print: (text) => console.log(text),
-  printErr: (text) => console.error(text),
+  // Emscripten's own lines as the search's code comes in are no error.
+  printErr: (text) => (/^(placeholder function called|instantiated deferred module)/.test(text)
+    ? console.log : console.error)(text),
+  loadSplitModule(file, imports) {
+    guidePage.searchCodeIn = searchCode.module ? 'ahead' : 'at once';
+    if (!searchCode.module) {
+      const request = new XMLHttpRequest();
+      request.open('GET', file, false);
+      request.overrideMimeType('text/plain; charset=x-user-defined');
+      request.send();
+      if (request.status !== 200) throw new Error(`${file}: ${request.status}`);
+      const bytes = Uint8Array.from(request.responseText, (c) => c.charCodeAt(0) & 0xff);
+      searchCode.module = new WebAssembly.Module(bytes);
+    }
+    return [new WebAssembly.Instance(searchCode.module, imports), searchCode.module];
+  },
 };
 
 // The service worker's copy of the app is fetched once the app is on screen, so that it does

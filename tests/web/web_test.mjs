@@ -2,8 +2,10 @@
 // the browser's Back up a screen at a time and the quit prompt on the main menu, each compared with `guide shot` of the same steps, and
 // each input waited on until the app reports it taken; a touch drag that scrolls; leaving shows
 // the closing notice; a page turned on its side is laid out again at its new size, and a zoomed
-// one drawn again at its new pixel ratio; the search field takes typed and composed text through
-// a hidden text box; the phone's dark setting is followed; it is installable; a slow phone's
+// one drawn again at its new pixel ratio; where WebGL is drawn on the CPU, the app draws in
+// software; the search field takes typed and composed text through a hidden text box, and the
+// search's code comes after the first frame, or when first asked for; the phone's dark setting
+// is followed; it is installable; a slow phone's
 // visits, timed; the app starts and takes a tap from its service worker's cache with the server
 // gone; no request leaves the server; and the server's own checks (server_checks.mjs).
 // Usage: node web_test.mjs GUIDE_BINARY SCENE SITE_DIR FONT_DIR (the fonts the site packs)
@@ -91,7 +93,8 @@ function differing(actual, expected, tolerance = fuzz) {
 // a moment, and a resize clears a canvas until the app draws again.
 async function canvasShot(page, name, size = phone) {
   const file = join(work, `${name}-page.png`);
-  await page.screenshot({ path: file, clip: { x: 0, y: 0, ...size }, captureBeyondViewport: false });
+  await page.screenshot({ path: file, clip: { x: 0, y: 0, ...size },
+    captureBeyondViewport: false });
   return file;
 }
 
@@ -322,6 +325,8 @@ async function main() {
     problem.message));
   const searchApp = new Driver(searching);
   await searchApp.open(origin);
+  check(await searching.evaluate(() => guidePage.searchCodeIn === null),
+    'the start runs none of the search\'s code, which comes after the first frame');
   await searchApp.step('a touch tap on the guide', tap(guideButton));
   await searchApp.step('a touch tap on the search button', tap(centre(hub, 'home_search_button')));
   await searching.waitForFunction(() => document.activeElement.id === 'text-field',
@@ -350,7 +355,35 @@ async function main() {
     expectedShot('search-week-13', [...weeks, 'click week_button_12']));
   check(await searching.evaluate(() => document.activeElement.id !== 'text-field'),
     'the text box gives the keyboard back once the search closes');
+  const searchCodeIn = await searching.evaluate(() => guidePage.searchCodeIn);
+  check(searchCodeIn === 'ahead', 'the search\'s code was fetched ahead of the search',
+    String(searchCodeIn));
   await searching.close();
+
+  // A search before the search's code has come in waits for it, and answers.
+  const early = await browser.createBrowserContext();
+  const waiting = await early.newPage();
+  await phoneView(waiting);
+  await waiting.setRequestInterception(true);
+  waiting.on('request', (request) => {
+    const ahead = request.url().endsWith('/guide.deferred.wasm') &&
+      request.resourceType() === 'fetch';
+    if (ahead) request.abort();
+    else request.continue();
+  });
+  const waitingApp = new Driver(waiting);
+  await waitingApp.open(origin);
+  await waitingApp.step('a touch tap on the guide', tap(guideButton));
+  await waitingApp.step('a touch tap on the search button',
+    tap(centre(hub, 'home_search_button')));
+  await waiting.keyboard.type('week 13');
+  await waiting.keyboard.press('Enter');
+  await shows(waiting, 'search-week-13-waited',
+    expectedShot('search-week-13', [...weeks, 'click week_button_12']));
+  const waited = await waiting.evaluate(() => guidePage.searchCodeIn);
+  check(waited === 'at once', 'a search before its code came in fetched it there and then',
+    String(waited));
+  await early.close();
 
   // The phone's dark setting: the page starts in the dark theme and follows a change of it.
   const night = await browser.newPage();
