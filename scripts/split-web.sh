@@ -2,8 +2,9 @@
 # Splits the search's code out of the web build's wasm into guide.deferred.wasm, which the page
 # fetches after the app's first frame: the start never runs it, and a slow phone's first visit
 # then waits for less. The functions that the start runs stay, as a run of the instrumented build
-# in headless Chromium tells; of the rest, those of search (named search::) go. A call into one
-# before the page has fetched it loads it there and then.
+# in headless Chromium tells; of the rest, those of search and of the window's search field
+# (search::, SearchField::) go. A call into one before the page has fetched it loads it there and
+# then.
 # Usage: split-web.sh TREE SITE, TREE holding the link's guide.wasm (instrumented) and
 # guide.wasm.orig, SITE the site put together with the instrumented guide.wasm, whose guide.wasm
 # is replaced by the primary module and beside which guide.deferred.wasm is written.
@@ -82,7 +83,8 @@ def named(prefix):
     return [name for name in line[len(prefix):].strip().split(", ") if name]
 # wasm-split writes a name's spaces and punctuation as \XX.
 plain = lambda name: re.sub(r"\\([0-9a-f]{2})", lambda m: chr(int(m.group(1), 16)), name)
-deferred = [n for n in named("Splitting out functions:") if "search::" in plain(n)]
+deferred = [n for n in named("Splitting out functions:")
+            if "search::" in plain(n) or "SearchField::" in plain(n)]
 if not deferred:
     sys.exit("split-web.sh: no function of search is left to split out")
 open(sys.argv[2], "w").write("\n".join(deferred) + "\n")

@@ -133,6 +133,22 @@ replace "$sdl/render/opengles2/SDL_render_gles2.c" '#elif SDL_VIDEO_DRIVER_PANDO
   '#elif SDL_VIDEO_DRIVER_PANDORA || SDL_VIDEO_DRIVER_EMSCRIPTEN' 1
 replace "$sdl/video/emscripten/SDL_emscriptenopengles.c" \
   '= (void *(EGLAPIENTRY *)(const char *)) eglGetProcAddress;' '= NULL;' 1
+# Nor the fullscreen and the pointer lock of its Emscripten driver, which the guide never asks for.
+page=$sdl/video/emscripten
+replace "$page/SDL_emscriptenvideo.c" \
+  'device->SetWindowFullscreen = Emscripten_SetWindowFullscreen;' '' 1
+replace "$page/SDL_emscriptenmouse.c" \
+  'mouse->SetRelativeMouseMode = Emscripten_SetRelativeMouseMode;' '' 1
+replace "$page/SDL_emscriptenevents.c" \
+  'emscripten_request_pointerlock(window_data->canvas_id, 0);' \
+  '/* never in relative mode, so with no pointer lock to take back */' 1
+doc=EMSCRIPTEN_EVENT_TARGET_DOCUMENT
+for call in "pointerlockchange_callback($doc, data, 0, Emscripten_HandlePointerLockChange);" \
+  "fullscreenchange_callback($doc, data, 0, Emscripten_HandleFullscreenChange);" \
+  "pointerlockchange_callback($doc, NULL, 0, NULL);" \
+  "fullscreenchange_callback($doc, NULL, 0, NULL);"; do
+  replace "$page/SDL_emscriptenevents.c" "emscripten_set_$call" '' 1
+done
 CFLAGS="$flags -DSDL_LEAN_AND_MEAN=1 -DSDL_VIDEO_RENDER_SW=1" cmake_build libsdl2 -DSDL_SHARED=OFF \
   -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF \
   -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_LOADSO=OFF \
