@@ -64,7 +64,11 @@ next=$root/build-web.next
 rm -rf "$next"
 mkdir "$next"
 cp "$tree"/guide.js "$tree"/guide.wasm "$tree"/guide.data "$next/"
-cp web/index.html web/mirror.js web/page.js web/manifest.webmanifest "$next/"
+cp web/manifest.webmanifest "$next/"
+# The page and its scripts without their lines of comment, which no browser reads.
+for file in index.html mirror.js page.js; do
+  sed -E '/^[[:space:]]*\/\//d' "web/$file" >"$next/$file"
+done
 
 # The icons, drawn here: a white heart on the guide's blue, with its name below. No time
 # chunks, so that an unchanged icon keeps the same bytes and the cache its name.
