@@ -11,6 +11,7 @@
 
 #include "files/replacing_file.hpp"
 #include "store/details_format.hpp"
+#include "store/details_merge.hpp"
 
 namespace store {
 namespace {
@@ -38,6 +39,7 @@ DetailsFile::DetailsFile(std::string folder, files::FileOps& ops)
     auto parsed = parse_details(*text);
     if (auto* kept = std::get_if<Kept>(&parsed)) {
       kept_ = std::move(*kept);
+      seen_ = kept_;
     } else {
       problem = std::get<std::string>(parsed);
     }
@@ -144,12 +146,7 @@ bool DetailsFile::save(const scene::Details& details) {
 
 bool DetailsFile::drop_details() {
   kept_.details.reset();
-  if (kept_ != Kept{}) return write_kept();
-  ++revision_;
-  if (!writable_) return false;
-  if (ops_.unlink(path(file_name).c_str()) != 0 && errno != ENOENT) return false;
-  files::sync_folder(folder_, ops_);
-  return true;
+  return write_kept();
 }
 
 bool DetailsFile::save_tools(const scene::ReaderTools& tools) {
@@ -159,7 +156,40 @@ bool DetailsFile::save_tools(const scene::ReaderTools& tools) {
 
 bool DetailsFile::write_kept() {
   ++revision_;
-  return writable_ && write_atomically(format_details(kept_));
+  if (!writable_ || !take_in_other_changes()) return false;
+  // The file goes when nothing is left in it.
+  if (kept_ == Kept{}) {
+    if (ops_.unlink(path(file_name).c_str()) != 0 && errno != ENOENT) return false;
+    files::sync_folder(folder_, ops_);
+  } else if (!write_atomically(format_details(kept_))) {
+    return false;
+  }
+  seen_ = kept_;
+  return true;
+}
+
+bool DetailsFile::take_in_other_changes() {
+  std::string problem;
+  const std::optional<std::string> text = read_file(problem);
+  // A file that cannot be read now is written over as it always was: the failure is the
+  // disk's, not a sign of another guide.
+  if (!problem.empty()) return true;
+  Kept theirs;
+  if (text) {
+    auto parsed = parse_details(*text);
+    if (Kept* read_back = std::get_if<Kept>(&parsed)) {
+      theirs = std::move(*read_back);
+    } else {
+      // Written meanwhile, and not one this guide understands: kept aside, as at the start.
+      const std::string kept = set_aside();
+      if (kept.empty()) return false;
+      add_notice("Your saved details had changed and could not be read (" +
+                 std::get<std::string>(parsed) + "). The file is kept as " + kept + ".");
+      return true;
+    }
+  }
+  if (theirs != seen_) kept_ = merged(seen_, kept_, theirs);
+  return true;
 }
 
 bool DetailsFile::write_atomically(const std::string& text) {
@@ -179,6 +209,7 @@ std::string DetailsFile::set_aside_name(int n) const {
 
 bool DetailsFile::forget() {
   kept_ = {};
+  seen_ = {};
   ++revision_;
   // The files set aside hold the reader's details too, as far as anyone can read them.
   bool removed = true;

@@ -3,7 +3,8 @@
 //
 // A save writes a new file of its own beside it, flushes it to the disk, renames it over the old
 // one and flushes the folder (files::ReplacingFile), so that a crash at any moment leaves the old
-// file or the new one, never a mix, and two guides open at once never write into one file. A file
+// file or the new one, never a mix, and two guides open at once never write into one file; it
+// reads the file again first and keeps what another guide saved meanwhile. A file
 // that cannot be read or understood is never deleted or overwritten: it is moved aside under a new
 // name and the reader told once. A folder that cannot be written leaves the guide working, with
 // details kept for the run only, and says so.
@@ -53,8 +54,13 @@ class DetailsFile final : public scene::DetailsStore {
   // Moves the unreadable file to a new name; that name, or empty when it could not be moved.
   std::string set_aside();
   bool probe_writable(std::string& problem);
-  // Writes all that is held, whole.
+  // Writes all that is held, whole, with what another guide saved meanwhile taken in; removes
+  // the file when nothing is held.
   bool write_kept();
+  // Lays what this guide changed over the file as it is now, when another guide open at the
+  // same time changed it; false when the file changed into one that cannot be read and cannot
+  // be moved aside either, which is then never written over.
+  bool take_in_other_changes();
   bool write_atomically(const std::string& text);
   std::string set_aside_name(int n) const;
   void add_notice(const std::string& sentence);
@@ -62,6 +68,8 @@ class DetailsFile final : public scene::DetailsStore {
   std::string folder_;
   files::FileOps& ops_;
   Kept kept_;
+  // The file as this guide last read or wrote it: what another guide's changes are told from.
+  Kept seen_;
   std::string notice_;
   scene::StoreTrouble trouble_;
   bool writable_ = false;

@@ -69,6 +69,8 @@ bool known_in(int version, std::string_view key) {
 
 }  // namespace
 
+bool list_key(std::string_view key) { return key == "contraction" || key == "ticked"; }
+
 std::string format_details(const Kept& kept) {
   std::string text =
       "# Your details for the pregnancy and baby guide. They stay on this device.\n"
@@ -133,7 +135,7 @@ std::variant<Kept, std::string> parse_details(std::string_view text) {
     }
     if (!known_in(*version, key)) return at(n, "an unknown key '" + console::excerpt(key) + "'");
     // Each key once, but for the lists.
-    if (key != "contraction" && key != "ticked") {
+    if (!list_key(key)) {
       if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
         return at(n, "a second " + std::string(key));
       }

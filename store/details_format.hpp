@@ -28,6 +28,9 @@ struct Kept {
   friend bool operator==(const Kept&, const Kept&) = default;
 };
 
+// Whether a key may come on many lines, one for each item of a list.
+bool list_key(std::string_view key);
+
 std::string format_details(const Kept& kept);
 // What the text holds, or what is wrong with it, as "line N: ..." where it has a line.
 std::variant<Kept, std::string> parse_details(std::string_view text);

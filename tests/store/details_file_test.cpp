@@ -317,7 +317,8 @@ TEST_F(DetailsFileTest, AFullDiskMidWriteLeavesTheOldFile) {
   FaultyOps ops;
   store::DetailsFile details(folder(), ops);
   ops.error = ENOSPC;
-  ops.fail_at = ops.calls + 2;  // the temporary file opens, then its write finds no room
+  // The file is read again and the temporary file opens, then its write finds no room.
+  ops.before = once_before("write", [&] { ops.fail_at = ops.calls + 1; });
   EXPECT_FALSE(details.save(new_details));
   EXPECT_EQ(read(file()), text_of(old_details));
   EXPECT_EQ(names(), std::vector<std::string>{"details"});
@@ -391,6 +392,132 @@ TEST_F(DetailsFileTest, TwoGuidesSavingInTurnEachLeaveAWholeFile) {
     EXPECT_EQ(read(file()), text_of(new_details)) << c.what;
     EXPECT_EQ(names(), std::vector<std::string>{"details"}) << c.what;
   }
+}
+
+// Two guides open at once, each saving what the reader did in it: the second's save keeps what
+// the first saved meanwhile, key by key and list item by item, and a change both made is the
+// later one's.
+TEST_F(DetailsFileTest, TwoGuidesOpenAtOnceKeepWhatEachSaved) {
+  using Change = std::function<void(store::DetailsFile&)>;
+  auto tools_with = [](std::function<void(scene::ReaderTools&)> edit) {
+    return [edit](store::DetailsFile& guide) {
+      scene::ReaderTools tools = guide.tools();
+      edit(tools);
+      EXPECT_TRUE(guide.save_tools(tools));
+    };
+  };
+  auto tick = [&](const char* id) {
+    return tools_with([id](scene::ReaderTools& t) {
+      t.ticked.push_back(id);
+      std::sort(t.ticked.begin(), t.ticked.end());
+    });
+  };
+  auto untick = [&](const char* id) {
+    return tools_with([id](scene::ReaderTools& t) { std::erase(t.ticked, id); });
+  };
+  auto unit = [&](const char* number) {
+    return tools_with([number](scene::ReaderTools& t) { t.numbers.unit = number; });
+  };
+  const scene::Contraction contraction{
+      std::chrono::sys_days{day(2027, 8, 1)} + std::chrono::hours{10}, std::chrono::seconds{55}};
+  const Change timed =
+      tools_with([&](scene::ReaderTools& t) { t.contractions.push_back(contraction); });
+  auto due = [](scene::Details d) {
+    return [d](store::DetailsFile& g) { EXPECT_TRUE(g.save(d)); };
+  };
+  const Change forget = [](store::DetailsFile& g) { EXPECT_TRUE(g.forget()); };
+  const Change undo = [](store::DetailsFile& g) { EXPECT_TRUE(g.drop_details()); };
+
+  scene::ReaderTools ticked_a;
+  ticked_a.ticked = {"bag_a"};
+  struct Case {
+    const char* what;
+    store::Kept at_start;
+    Change first, second;
+    std::function<void(store::Kept&)> expect;
+  } cases[] = {
+      {"a number, then a due date",
+       {old_details, {}},
+       unit("0123 456789"),
+       due(new_details),
+       [](store::Kept& k) {
+         k.details = new_details;
+         k.tools.numbers.unit = "0123 456789";
+       }},
+      {"a contraction timed, then a tick",
+       {old_details, {}},
+       timed,
+       tick("bag_b"),
+       [&](store::Kept& k) {
+         k.details = old_details;
+         k.tools.contractions = {contraction};
+         k.tools.ticked = {"bag_b"};
+       }},
+      {"a tick in each",
+       {old_details, ticked_a},
+       tick("bag_b"),
+       tick("bag_c"),
+       [](store::Kept& k) {
+         k.details = old_details;
+         k.tools.ticked = {"bag_a", "bag_b", "bag_c"};
+       }},
+      {"an untick, then a tick",
+       {old_details, ticked_a},
+       untick("bag_a"),
+       tick("bag_b"),
+       [](store::Kept& k) {
+         k.details = old_details;
+         k.tools.ticked = {"bag_b"};
+       }},
+      {"both change the due date",
+       {old_details, {}},
+       due(new_details),
+       due(scene::Details{day(2027, 10, 1), true}),
+       [](store::Kept& k) {
+         k.details = scene::Details{day(2027, 10, 1), true};
+       }},
+      {"a forget, then a tick",
+       {old_details, ticked_a},
+       forget,
+       tick("bag_b"),
+       [](store::Kept& k) { k.tools.ticked = {"bag_b"}; }},
+      {"a number, then an undone due date",
+       {old_details, {}},
+       unit("0123 456789"),
+       undo,
+       [](store::Kept& k) { k.tools.numbers.unit = "0123 456789"; }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder());
+    write_file(store::format_details(c.at_start));
+    store::DetailsFile first(folder());
+    store::DetailsFile second(folder());
+    c.first(first);
+    c.second(second);
+    store::Kept expected;
+    c.expect(expected);
+    EXPECT_EQ(second.details(), expected.details) << c.what;
+    EXPECT_EQ(second.tools(), expected.tools) << c.what;
+    store::DetailsFile next(folder());
+    EXPECT_EQ(next.details(), expected.details) << c.what;
+    EXPECT_EQ(next.tools(), expected.tools) << c.what;
+    EXPECT_EQ(second.notice(), "") << c.what;
+  }
+}
+
+// What another guide, or anyone, left in the file meanwhile and cannot be read is set aside
+// before a save, never written over, and said.
+TEST_F(DetailsFileTest, AFileSpoiledMeanwhileIsSetAsideBeforeASave) {
+  write_file(text_of(old_details));
+  store::DetailsFile details(folder());
+  write_file("version: 1\ndue_date: tomorrow\n");
+  EXPECT_TRUE(details.save(new_details));
+  EXPECT_EQ(read(folder() + "/details.unreadable-1"), "version: 1\ndue_date: tomorrow\n");
+  EXPECT_EQ(read(file()), text_of(new_details));
+  EXPECT_EQ(details.notice(),
+            "Your saved details had changed and could not be read (line 2: the due date is not a "
+            "date written YYYY-MM-DD). The file is kept as " +
+                folder() + "/details.unreadable-1.");
 }
 
 // Runs `body` in a child process: true when it ends within two seconds and exits 0.
