@@ -33,9 +33,10 @@ scene::CalendarResult CalendarFile::add(const std::vector<scene::CalendarEvent>&
 bool CalendarFile::forget() {
   if (folder_.empty()) return true;
   const std::string path = folder_ + "/" + file_name;
-  if (ops_.unlink(path.c_str()) != 0) return errno == ENOENT;
+  const bool left_gone = files::remove_left_behind(path, ops_);
+  if (ops_.unlink(path.c_str()) != 0) return errno == ENOENT && left_gone;
   files::sync_folder(folder_, ops_);
-  return true;
+  return left_gone;
 }
 
 }  // namespace calendar

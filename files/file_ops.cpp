@@ -1,5 +1,6 @@
 #include "files/file_ops.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,6 +19,19 @@ int FileOps::rename(const char* from, const char* to) { return std::rename(from,
 int FileOps::unlink(const char* path) { return ::unlink(path); }
 int FileOps::mkdir(const char* path, mode_t mode) { return ::mkdir(path, mode); }
 int FileOps::stat(const char* path, struct stat* status) { return ::stat(path, status); }
+int FileOps::lstat(const char* path, struct stat* status) { return ::lstat(path, status); }
+
+std::vector<std::string> FileOps::names_in(const char* folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder);
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
 
 FileOps& system_file_ops() {
   static FileOps ops;

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace files {
 
@@ -25,6 +26,10 @@ class FileOps {
   virtual int mkdir(const char* path, mode_t mode);
   // stat(2): follows links.
   virtual int stat(const char* path, struct stat* status);
+  // lstat(2): a link is itself.
+  virtual int lstat(const char* path, struct stat* status);
+  // The names in `folder` but `.` and `..`; none when it cannot be read.
+  virtual std::vector<std::string> names_in(const char* folder);
 };
 
 // The calls as they are.

@@ -18,14 +18,24 @@ constexpr int name_tries = 100;
 
 std::runtime_error system_failure(int error) { return std::runtime_error(std::strerror(error)); }
 
+constexpr int random_length = 6;
+constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// The new file of a replacement of `name` is called `.NAME.` and six letters or digits.
+std::string temporary_prefix(const std::string& name) { return "." + name + "."; }
+
+bool temporary_of(const std::string& candidate, const std::string& name) {
+  const std::string prefix = temporary_prefix(name);
+  return candidate.size() == prefix.size() + random_length && candidate.starts_with(prefix) &&
+         candidate.find_first_not_of(letters, prefix.size()) == std::string::npos;
+}
+
 // Six letters or digits drawn afresh from the system's randomness, so that processes forked from
 // one another do not draw the same names.
 std::string random_letters() {
-  static constexpr char letters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::uint64_t bits = (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
   std::string out;
-  for (int i = 0; i < 6; ++i, bits /= sizeof letters - 1)
+  for (int i = 0; i < random_length; ++i, bits /= sizeof letters - 1)
     out += letters[bits % (sizeof letters - 1)];
   return out;
 }
@@ -51,7 +61,7 @@ ReplacingFile::ReplacingFile(const std::string& path, mode_t mode, FileOps& ops)
 
 void ReplacingFile::create(const std::string& name, mode_t mode) {
   for (int attempt = 0; attempt < name_tries; ++attempt) {
-    const std::string candidate = folder_ + "." + name + "." + random_letters();
+    const std::string candidate = folder_ + temporary_prefix(name) + random_letters();
     // O_EXCL: a name already taken, a link's too, fails rather than being opened.
     fd_ = ops_.open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
     if (fd_ >= 0) {
@@ -94,6 +104,31 @@ void ReplacingFile::commit() {
   if (ops_.rename(temporary_.c_str(), target_.c_str()) != 0) throw system_failure(errno);
   temporary_.clear();
   sync_folder(folder_.empty() ? "." : folder_, ops_);
+}
+
+bool remove_left_behind(const std::string& path, FileOps& ops,
+                        std::optional<std::chrono::seconds> age) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const auto now = std::chrono::system_clock::now();
+  bool removed = false;
+  bool all = true;
+  for (const std::string& candidate : ops.names_in(folder.c_str())) {
+    if (!temporary_of(candidate, name)) continue;
+    const std::string where = folder + "/" + candidate;
+    struct stat status {};
+    if (ops.lstat(where.c_str(), &status) != 0) continue;
+    const auto changed = std::chrono::system_clock::from_time_t(status.st_mtime);
+    if (age && now - changed < *age) continue;
+    if (ops.unlink(where.c_str()) == 0) {
+      removed = true;
+    } else {
+      all = false;
+    }
+  }
+  if (removed) sync_folder(folder, ops);
+  return all;
 }
 
 }  // namespace files

@@ -10,7 +10,9 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "files/file_ops.hpp"
@@ -49,5 +51,13 @@ class ReplacingFile {
   std::string temporary_;
   int fd_ = -1;
 };
+
+// Removes what replacements of `path` cut short by a crash or a kill left beside it under their
+// new files' names, so that no copy of what they held outlives it: those unchanged for at least
+// `age`, or all of them when it is not given (another writer's new file then goes too, and its
+// replacement fails, as it says). Links are removed, never followed. False when one of them could
+// not be removed.
+bool remove_left_behind(const std::string& path, FileOps& ops,
+                        std::optional<std::chrono::seconds> age = std::nullopt);
 
 }  // namespace files

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -17,6 +18,8 @@ namespace store {
 namespace {
 
 constexpr int max_set_aside_names = 1000;
+// Far longer than any save takes: a new file this old was left by a guide that stopped mid-save.
+constexpr std::chrono::minutes abandoned_after{10};
 
 std::string reason() { return std::strerror(errno); }
 
@@ -33,6 +36,7 @@ std::string default_details_folder() {
 DetailsFile::DetailsFile(std::string folder, files::FileOps& ops)
     : folder_(std::move(folder)), ops_(ops) {
   make_folder();
+  files::remove_left_behind(path(file_name), ops_, abandoned_after);
   std::string problem;
   std::optional<std::string> text = read_file(problem);
   if (text) {
@@ -211,8 +215,8 @@ bool DetailsFile::forget() {
   kept_ = {};
   seen_ = {};
   ++revision_;
-  // The files set aside hold the reader's details too, as far as anyone can read them.
-  bool removed = true;
+  // The files set aside, and the new files of saves cut short, hold the reader's details too.
+  bool removed = files::remove_left_behind(path(file_name), ops_);
   for (int n = 0; n <= max_set_aside_names; ++n) {
     const std::string name = n == 0 ? path(file_name) : set_aside_name(n);
     if (ops_.unlink(name.c_str()) != 0 && errno != ENOENT) removed = false;

@@ -3,12 +3,14 @@
 // that cannot be written leaves the details held for the run.
 #include "store/details_file.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -602,6 +604,8 @@ TEST_F(DetailsFileTest, ForgettingRemovesTheFilesSetAsideToo) {
       {"two set aside, with a gap", {"details.unreadable-1", "details.unreadable-3"}, "", true},
       {"the last name that a file is set aside under", {"details.unreadable-1000"}, "", true},
       {"a copy that cannot be removed", {"details.unreadable-2"}, "details.unreadable-2", false},
+      {"the new file of a save cut short", {".details.Ab3x9Z"}, "", true},
+      {"one that cannot be removed", {".details.Ab3x9Z"}, ".details.Ab3x9Z", false},
   };
   for (const Case& c : cases) {
     fs::remove_all(folder());
@@ -622,6 +626,30 @@ TEST_F(DetailsFileTest, ForgettingRemovesTheFilesSetAsideToo) {
         c.removed ? std::vector<std::string>{} : std::vector<std::string>{c.undeletable};
     EXPECT_EQ(names(), left) << c.what;
   }
+}
+
+// What a guide stopped in the middle of a save left under its new file's name goes at the next
+// start once it is old, a link without following it; a new one may be another guide's save.
+TEST_F(DetailsFileTest, NewFilesLeftByASaveCutShortGoAtTheStartOnceOld) {
+  write_file(text_of(old_details));
+  const fs::path old_copy = folder() + "/.details.0ld123";
+  const fs::path old_link = folder() + "/.details.L1nk00";
+  const fs::path fresh = folder() + "/.details.Fresh1";
+  const fs::path kept = folder() + "/.details.not-ours";
+  const fs::path linked_to = dir.path() / "elsewhere";
+  std::ofstream(old_copy) << text_of(new_details);
+  std::ofstream(fresh) << text_of(new_details);
+  std::ofstream(kept) << "someone else's";
+  std::ofstream(linked_to) << "not the guide's";
+  fs::create_symlink(linked_to, old_link);
+  const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours{1};
+  fs::last_write_time(old_copy, long_ago);
+  struct timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, old_link.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+  store::DetailsFile details(folder());
+  EXPECT_EQ(details.details(), old_details);
+  EXPECT_EQ(names(), (std::vector<std::string>{".details.Fresh1", ".details.not-ours", "details"}));
+  EXPECT_EQ(read(linked_to.string()), "not the guide's");
 }
 
 // A folder that cannot be entered holds no file that the guide could read or set aside: the
