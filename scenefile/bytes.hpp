@@ -1,5 +1,7 @@
 // Bytes written and read in the compiled scene's encoding: unsigned numbers as LEB128, floats
-// and doubles as their little-endian bits, texts as a length and their bytes. The reader checks
+// and doubles as their little-endian bits, texts as a length and their bytes, and texts that
+// recur (a look's text in both themes, a label that says what the text says) once, later by
+// their place among those already read. The reader checks
 // every read against the end and reports running past it, so that no file it is given, however
 // cut or changed, makes it read outside its bytes.
 #pragma once
@@ -10,6 +12,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace scenefile {
 
@@ -34,14 +38,17 @@ class ByteWriter {
     number(value.size());
     texts_.append(value);
   }
+  // A text that may recur: the first time 0 and the text, then the place of its first time + 1.
+  void shared_text(std::string_view value) {
+    auto [at, added] = shared_.emplace(std::string(value), shared_.size());
+    number(added ? 0 : at->second + 1);
+    if (added) text(value);
+  }
   void raw(const void* data, std::size_t size) {
     texts_.append(static_cast<const char*>(data), size);
   }
-  void append(const ByteWriter& other) {
-    numbers_ += other.numbers_;
-    texts_ += other.texts_;
-  }
-  // Both runs, as a key that two writers share only when they wrote the same.
+  // Both runs, as a key that two writers share only when they wrote the same (from the same
+  // shared texts before).
   std::string key() const { return std::to_string(numbers_.size()) + ':' + numbers_ + texts_; }
   // The size of the numbers, then the numbers, then the texts.
   std::string take() const {
@@ -53,6 +60,7 @@ class ByteWriter {
  private:
   std::string numbers_;
   std::string texts_;
+  std::unordered_map<std::string, std::size_t> shared_;
 };
 
 class ByteReader {
@@ -117,6 +125,12 @@ class ByteReader {
     const std::size_t size = below(left() + 1);
     return {take(size), size};
   }
+  // What ByteWriter::shared_text() wrote. Each text kept here took a number of its own, so the
+  // list grows no faster than the bytes read.
+  std::string_view shared_text() {
+    if (const std::size_t at = below(shared_.size() + 1)) return shared_[at - 1];
+    return shared_.emplace_back(text());
+  }
   // Raw bytes from the texts.
   const char* take(std::size_t size) {
     if (size > static_cast<std::size_t>(texts_end_ - texts_)) throw Overrun{};
@@ -138,6 +152,7 @@ class ByteReader {
   const char* begin_;
   const char* texts_;
   const char* texts_end_;
+  std::vector<std::string_view> shared_;
 };
 
 }  // namespace scenefile

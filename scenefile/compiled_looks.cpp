@@ -12,7 +12,8 @@ namespace scenefile {
 namespace {
 
 // Every value of a look, once, each with its counterpart in `b`: the writer pairs a look with the
-// default one, the reader a look with itself. A value's place in this list is its bit in the mask.
+// one it is written against, the reader a look with itself. A value's place in this list is its bit
+// in the mask.
 template <class A, class B, class Visit>
 void each_value(A& a, B& b, Visit&& v) {
   v(a.arrange, b.arrange);
@@ -76,7 +77,7 @@ bool same(const std::optional<T>& a, const std::optional<T>& b) {
 
 void put(ByteWriter& out, float value) { out.real(value); }
 void put(ByteWriter& out, int value) { out.number(static_cast<std::uint32_t>(value)); }
-void put(ByteWriter& out, const std::string& value) { out.text(value); }
+void put(ByteWriter& out, const std::string& value) { out.shared_text(value); }
 void put(ByteWriter& out, const look::Colour& c) {
   for (std::uint8_t part : {c.r, c.g, c.b, c.a}) out.byte(part);
 }
@@ -91,10 +92,10 @@ void put(ByteWriter& out, const look::Chart& chart) {
   out.number(chart.values.size());
   for (double value : chart.values) out.real(value);
   out.number(chart.labels.size());
-  for (const std::string& label : chart.labels) out.text(label);
+  for (const std::string& label : chart.labels) put(out, label);
   out.number(chart.highlight ? *chart.highlight + 1 : 0);
-  out.text(chart.x_label);
-  out.text(chart.y_label);
+  put(out, chart.x_label);
+  put(out, chart.y_label);
   for (const look::Colour* c : {&chart.colour, &chart.highlight_colour, &chart.text_colour,
                                 &chart.axis_colour, &chart.grid_colour})
     put(out, *c);
@@ -108,7 +109,7 @@ void put(ByteWriter& out, const std::optional<T>& value) {
 
 void get(ByteReader& in, float& value) { value = in.real32(); }
 void get(ByteReader& in, int& value) { value = static_cast<int>(in.below(INT_MAX)); }
-void get(ByteReader& in, std::string& value) { value = in.text(); }
+void get(ByteReader& in, std::string& value) { value = in.shared_text(); }
 void get(ByteReader& in, look::Colour& c) {
   for (std::uint8_t* part : {&c.r, &c.g, &c.b, &c.a}) *part = in.byte();
 }
@@ -147,18 +148,17 @@ void get(ByteReader& in, std::optional<T>& value) {
 
 }  // namespace
 
-void write_look(const look::Look& look, ByteWriter& out) {
-  const look::Look defaults;
+void write_look(const look::Look& look, ByteWriter& out, const look::Look& base) {
   std::uint64_t mask = 0;
   std::uint64_t bit = 1;
-  each_value(look, defaults, [&](const auto& value, const auto& fallback) {
+  each_value(look, base, [&](const auto& value, const auto& fallback) {
     if (!same(value, fallback)) mask |= bit;
     bit <<= 1;
   });
   out.number(mask);
   bit = 1;
-  each_value(look, defaults, [&](const auto& value, const auto&) {
-    // A flag's bit says it is not the default; it has no bytes of its own.
+  each_value(look, base, [&](const auto& value, const auto&) {
+    // A flag's bit says it is not the base's; it has no bytes of its own.
     if constexpr (!std::is_same_v<std::decay_t<decltype(value)>, bool>) {
       if (mask & bit) put(out, value);
     }
@@ -166,8 +166,8 @@ void write_look(const look::Look& look, ByteWriter& out) {
   });
 }
 
-look::Look read_look(ByteReader& in) {
-  look::Look look;
+look::Look read_look(ByteReader& in, const look::Look& base) {
+  look::Look look = base;
   const std::uint64_t mask = in.number();
   std::uint64_t bit = 1;
   each_value(look, look, [&](auto& value, auto&) {

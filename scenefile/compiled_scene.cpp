@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -92,33 +93,42 @@ class Writer {
     throw SceneError(desc_.file, mark, message);
   }
 
-  // Looks that encode the same are kept once.
+  // Looks that encode the same are kept once; a node's dark look is written as what differs from
+  // its light one, each look's base coming before it.
   void write_tables() {
-    ByteWriter looks;
+    struct Entry {
+      look::Look look;
+      std::optional<std::size_t> base;
+    };
+    std::vector<Entry> looks;
     std::unordered_map<std::string, std::size_t> by_bytes;
-    auto add = [&](const std::shared_ptr<const look::Look>& look) {
-      if (!look) return;
+    auto add = [&](const std::shared_ptr<const look::Look>& look,
+                   std::optional<std::size_t> base) -> std::optional<std::size_t> {
+      if (!look) return std::nullopt;
       look::Look relative = *look;
       if (relative.image) relative.image = relative_path(*relative.image);
       ByteWriter one;
       write_look(relative, one);
-      auto [at, added] = by_bytes.emplace(one.key(), by_bytes.size());
-      if (added) looks.append(one);
+      auto [at, added] = by_bytes.emplace(one.key(), looks.size());
+      if (added) looks.push_back({std::move(relative), base});
       look_index_.emplace(look.get(), at->second);
+      return at->second;
     };
     std::unordered_map<std::string_view, std::size_t> tags;
     std::vector<std::string_view> tag_list;
     for (const NodeDesc& node : desc_.nodes) {
-      add(node.look);
-      add(node.dark_look);
+      add(node.dark_look, add(node.look, std::nullopt));
       if (!node.tag.empty() && tags.emplace(node.tag, tag_list.size()).second) {
         tag_list.push_back(node.tag);
       }
     }
-    out_.number(by_bytes.size());
-    out_.append(looks);
+    out_.number(looks.size());
+    for (const Entry& entry : looks) {
+      out_.number(entry.base ? *entry.base + 1 : 0);
+      write_look(entry.look, out_, entry.base ? looks[*entry.base].look : look::Look{});
+    }
     out_.number(tag_list.size());
-    for (std::string_view tag : tag_list) out_.text(tag);
+    for (std::string_view tag : tag_list) out_.shared_text(tag);
     tag_index_ = std::move(tags);
   }
 
@@ -161,7 +171,7 @@ class Writer {
       out_.number(c.texts.size());
       for (const TextDesc& text : c.texts) {
         out_.number(place_of(c.cls->texts, text.field));
-        out_.text(text.value);
+        out_.shared_text(text.value);
       }
     }
     std::size_t clicks = 0;
@@ -238,9 +248,14 @@ class Reader {
   void read_tables() {
     // Each look and each tag takes a byte at least, so no count can outgrow the file.
     looks_.resize(in_.below(in_.left() + 1));
-    for (auto& look : looks_) look = std::make_shared<const look::Look>(read_look(in_));
+    for (std::size_t i = 0; i < looks_.size(); ++i) {
+      // A look's base is one before it.
+      const std::size_t base = in_.below(i + 1);
+      looks_[i] = std::make_shared<const look::Look>(base ? read_look(in_, *looks_[base - 1])
+                                                          : read_look(in_));
+    }
     tags_.resize(in_.below(in_.left() + 1));
-    for (std::string_view& tag : tags_) tag = in_.text();
+    for (std::string_view& tag : tags_) tag = in_.shared_text();
   }
 
   std::shared_ptr<const look::Look> look() {
@@ -280,7 +295,7 @@ class Reader {
       c.texts.resize(in_.below(in_.left() / 2 + 1));
       for (TextDesc& text : c.texts) {
         text.field = &c.cls->texts[in_.below(c.cls->texts.size())];
-        text.value = in_.text();
+        text.value = in_.shared_text();
       }
     }
     const std::size_t clicks = in_.below(desc_.nodes.size() + 1);

@@ -17,7 +17,7 @@
 
 namespace scenefile {
 
-inline constexpr std::uint32_t compiled_format_version = 1;
+inline constexpr std::uint32_t compiled_format_version = 2;
 // A compiled scene holds at most this many bytes: the YAML's limit, with room for the images.
 inline constexpr std::size_t max_compiled_bytes = 64 << 20;
 

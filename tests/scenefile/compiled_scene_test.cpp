@@ -18,8 +18,8 @@ namespace {
 using testing_support::Probe;
 
 // Nodes nested, hidden and tagged, a click, looks with most of their keys and a dark colour, a
-// chart, the marks of a back button, a help box and a fitting card, and a controller with a
-// reference, an optional one left unset, and a text.
+// chart, the marks of a back button, a help box and a fitting card, a text said twice, and a
+// controller with a reference, an optional one left unset, and a text.
 constexpr const char* scene_yaml = R"(
 colours: {ink: "#102030", paper: "#fafafa"}
 dark: {paper: "#101010"}
@@ -35,7 +35,7 @@ nodes:
                heading: 2}
       - id: go
         on_click: probe.show_a_then_b
-        look: {fill: "#1d5f8c", height: 48, radius: 8, border: 1, link: "tel:111"}
+        look: {fill: "#1d5f8c", height: 48, radius: 8, border: 1, link: "tel:111", label: Back}
       - id: growth
         tag: Heading
         shown: false
@@ -112,6 +112,8 @@ TEST(CompiledScene, ReadsBackWhatTheYamlSays) {
   EXPECT_EQ(chart.highlight, 1u);
   EXPECT_EQ(chart.y_label, "cm");
   EXPECT_EQ(compiled.nodes[2].look->link, "tel:111");
+  EXPECT_EQ(compiled.nodes[2].look->label, "Back");
+  EXPECT_EQ(compiled.nodes[7].look->text, "Back");
   const look::Look& card = *compiled.nodes[6].look;
   EXPECT_TRUE(card.fit);
   EXPECT_TRUE(card.help_box);
