@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "search/fold_table.hpp"
 
@@ -64,17 +66,49 @@ void append_utf8(char32_t cp, std::string& out) {
     out += static_cast<char>(0x80 | ((cp >> (6 * (i - 1))) & 0x3f));
 }
 
+// The generated tables' steps added up, once.
+const std::vector<FoldRange>& fold_ranges() {
+  static const std::vector<FoldRange> ranges = [] {
+    std::vector<FoldRange> all;
+    all.reserve(fold_range_steps.size());
+    char32_t last = 0;
+    for (const FoldRangeStep& step : fold_range_steps) {
+      const char32_t first = last + step.gap;
+      last = first + step.length;
+      all.push_back({first, last, step.kind});
+    }
+    return all;
+  }();
+  return ranges;
+}
+
+const std::vector<FoldMapping>& fold_mappings() {
+  static const std::vector<FoldMapping> mappings = [] {
+    std::vector<FoldMapping> all(fold_mapping_steps.size());
+    char32_t code = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      code += fold_mapping_steps[i].step;
+      all[i].code = code;
+      std::copy(std::begin(fold_mapping_steps[i].folded_bytes),
+                std::end(fold_mapping_steps[i].folded_bytes), all[i].folded_bytes);
+    }
+    return all;
+  }();
+  return mappings;
+}
+
 Folded fold_from_tables(char32_t cp, std::string& scratch) {
   if (is_one_of(apostrophes, cp)) return {Kind::apostrophe, {}};
   if (is_one_of(hyphens, cp)) return {Kind::hyphen, {}};
-  auto mapping = std::lower_bound(fold_mappings.begin(), fold_mappings.end(), cp,
+  const std::vector<FoldMapping>& mappings = fold_mappings();
+  auto mapping = std::lower_bound(mappings.begin(), mappings.end(), cp,
                                   [](const FoldMapping& m, char32_t c) { return m.code < c; });
-  if (mapping != fold_mappings.end() && mapping->code == cp)
-    return {Kind::letters, mapping->folded()};
+  if (mapping != mappings.end() && mapping->code == cp) return {Kind::letters, mapping->folded()};
   // The last run that starts at or before `cp`.
-  auto range = std::upper_bound(fold_ranges.begin(), fold_ranges.end(), cp,
+  const std::vector<FoldRange>& ranges = fold_ranges();
+  auto range = std::upper_bound(ranges.begin(), ranges.end(), cp,
                                 [](char32_t c, const FoldRange& r) { return c < r.first; });
-  if (range == fold_ranges.begin() || (--range)->last < cp) return {};
+  if (range == ranges.begin() || (--range)->last < cp) return {};
   if (range->kind == FoldRange::mark) return {Kind::mark, {}};
   scratch.clear();
   append_utf8(cp, scratch);

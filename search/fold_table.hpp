@@ -27,8 +27,21 @@ struct FoldMapping {
   std::string_view folded() const { return reinterpret_cast<const char*>(folded_bytes); }
 };
 
-// Each sorted by code point; no character is in both.
-extern const std::span<const FoldRange> fold_ranges;
-extern const std::span<const FoldMapping> fold_mappings;
+// The tables as they are generated, each code point as its step from the entry before: a run's
+// first from the last of the run before, its last from its first; a mapping's code from the code
+// before. Added up in order, they give each table sorted by code point; no character is in both.
+struct FoldRangeStep {
+  char32_t gap;
+  char32_t length;
+  FoldRange::Kind kind;
+};
+
+struct FoldMappingStep {
+  std::uint16_t step;
+  unsigned char folded_bytes[7];
+};
+
+extern const std::span<const FoldRangeStep> fold_range_steps;
+extern const std::span<const FoldMappingStep> fold_mapping_steps;
 
 }  // namespace search
