@@ -63,7 +63,8 @@ out=$root/build-web
 next=$root/build-web.next
 rm -rf "$next"
 mkdir "$next"
-cp "$tree"/guide.js "$tree"/guide.wasm "$tree"/guide.data "$next/"
+cp "$tree"/guide.wasm "$tree"/guide.data "$next/"
+node scripts/shorten-js.js "$tree/guide.js" "$next/guide.js"
 cp web/manifest.webmanifest "$next/"
 # The page and its scripts without their lines of comment, which no browser reads.
 for file in index.html mirror.js page.js; do

@@ -58,17 +58,29 @@ else:
 PY
 sandbox=()
 [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
-timeout 120 /usr/bin/chromium --headless --disable-gpu --disable-quic --no-first-run \
-  --disable-background-networking --disable-component-update --disable-sync "${sandbox[@]}" \
-  --user-data-dir="$work/profile" --virtual-time-budget=30000 \
-  --dump-dom "http://127.0.0.1:$port/profile.html" >"$work/page.html" 2>"$work/chromium.log" || true
-python3 - "$work/page.html" "$work/start.profile" <<'PY'
+# Chromium's virtual time runs on, some fifty times faster than the clock, while the wasm compiles
+# and the details' IndexedDB opens, which on a busy machine can outlast a short budget before the
+# app starts: the budget is long, and a run that ends without a first frame is tried again, in a
+# fresh profile, twice at most.
+for attempt in 1 2 3; do
+  rm -rf "$work/profile"
+  timeout 120 /usr/bin/chromium --headless --disable-gpu --disable-quic --no-first-run \
+    --disable-background-networking --disable-component-update --disable-sync "${sandbox[@]}" \
+    --user-data-dir="$work/profile" --virtual-time-budget=300000 \
+    --dump-dom "http://127.0.0.1:$port/profile.html" >"$work/page.html" 2>"$work/chromium.log" ||
+    true
+  python3 - "$work/page.html" "$work/start.profile" <<'PY' && break
 import re, sys
 found = re.search(r'<pre id="guide-profile">([0-9a-f]+)</pre>', open(sys.argv[1]).read())
 if not found:
-    sys.exit("split-web.sh: the instrumented app did not reach its first frame in Chromium")
+    sys.exit(1)
 open(sys.argv[2], "wb").write(bytes.fromhex(found.group(1)))
 PY
+  if [ "$attempt" -eq 3 ]; then
+    echo "split-web.sh: the instrumented app did not reach its first frame in Chromium" >&2
+    exit 1
+  fi
+done
 
 # The profile's account of what ran, and what of search did not.
 wasm-split --split "$tree/guide.wasm.orig" --profile="$work/start.profile" "${features[@]}" -v \

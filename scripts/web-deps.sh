@@ -31,11 +31,13 @@ PY
 
 # One CMake project: configured for Emscripten, built out of its tree, installed into the prefix.
 # The libraries are found in the prefix; SDL2_DIR below passes over the stub SDL2 package that
-# the sysroot carries.
+# the sysroot carries. A release build's own flags would put -O3 after the -Oz of CFLAGS, which
+# then counts for nothing: they keep NDEBUG alone.
 cmake_build() {
   local name=$1
   shift
   emcmake cmake -S "$(dir_of "$name")" -B "$work/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_FLAGS_RELEASE=-DNDEBUG -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_POLICY_DEFAULT_CMP0074=NEW "$@" >"$work/$name.log" 2>&1 ||
@@ -93,14 +95,16 @@ cmake_build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2
 # shaper: the shapers and fallbacks of other scripts are left out too, the default answering for
 # every script. Nor the legacy kern table and old cmap formats, which those fonts do not have, the
 # blocklist of broken fonts, fractions, tables beyond 64K, the fallback shaper, and HarfBuzz's own
-# font functions, FreeType's answering for the font through SDL_ttf. What shapes the text stays
-# as it was.
+# font functions, FreeType's answering for the font through SDL_ttf; and the Unicode properties of
+# code points not yet assigned, which the guide's text has none of, so that its Unicode tables
+# take their smallest form. What shapes the text stays as it was.
 hb_off=(CFF AAT COLOR BITMAP VAR MATH META DRAW NAME STYLE OPEN MMAP SETLOCALE ATEXIT ERRNO MT
   BUFFER_SERIALIZE BUFFER_MESSAGE BUFFER_VERIFY LAYOUT_COLLECT_GLYPHS FACE_COLLECT_UNICODES
   OT_FONT_GLYPH_NAMES OT_SHAPER_ARABIC_FALLBACK OT_SHAPER_HEBREW_FALLBACK OT_SHAPER_THAI_FALLBACK
   OT_SHAPER_VOWEL_CONSTRAINTS OT_SHAPER_MYANMAR_ZAWGYI VERTICAL LAYOUT_UNUSED LAYOUT_RARELY_USED
   LAYOUT_FEATURE_PARAMS LANGUAGE_LONG LANGUAGE_PRIVATE_SUBTAG GETENV OT_KERN CMAP_LEGACY_SUBTABLES
-  OT_LAYOUT_BLOCKLIST OT_SHAPE_FRACTIONS BORING_EXPANSION BEYOND_64K FALLBACK_SHAPE OT_FONT)
+  OT_LAYOUT_BLOCKLIST OT_SHAPE_FRACTIONS BORING_EXPANSION BEYOND_64K FALLBACK_SHAPE OT_FONT
+  UCD_UNASSIGNED)
 shaper=$(dir_of harfbuzz)/src/hb-ot-shaper.hh
 grep -q '^hb_ot_shaper_categorize (const hb_ot_shape_planner_t \*planner)$' "$shaper" ||
   { echo "HarfBuzz's shaper choice is not where web-deps.sh expects it: $shaper" >&2; exit 1; }
