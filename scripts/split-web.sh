@@ -13,17 +13,19 @@ cd "$(dirname "$0")/.."
 tree=$1
 site=$2
 work=$(mktemp -d)
-server=
+server= taker= browser=
 cleanup() {
-  [ -n "$server" ] && kill "$server" 2>/dev/null
+  for process in $server $taker $browser; do kill "$process" 2>/dev/null; done
   rm -rf "$work" "$site/profile.html"
 }
 trap cleanup EXIT
 features=(--enable-exception-handling --enable-bulk-memory --enable-sign-ext
   --enable-mutable-globals)
 
-# The page as it is, with a script that, once the first frame is in, writes the functions that
-# ran into the page as hexadecimal, for Chromium to print with the rest of the page.
+# The page as it is, with a script that, once the first frame is in, posts the functions that
+# ran to a listener of this script's own. Chromium's virtual time cannot be the wait: it runs on
+# while the wasm compiles, which on a busy machine outlasts any budget.
+listener=$(python3 -c 'import socket; s = socket.socket(); s.bind(("", 0)); print(s.getsockname()[1])')
 probe='<script>
   addEventListener("load", () => {
     const wait = setInterval(() => {
@@ -32,13 +34,11 @@ probe='<script>
       const size = 1 << 20;
       const at = Module._malloc(size);
       const bytes = HEAPU8.subarray(at, at + Module.asm.__write_profile(at, size));
-      const out = Object.assign(document.createElement("pre"), { id: "guide-profile" });
-      out.textContent = Array.from(bytes, (b) => b.toString(16).padStart(2, "0")).join("");
-      document.body.append(out);
+      fetch("http://127.0.0.1:@LISTENER@/", { method: "POST", mode: "no-cors", body: bytes.slice() });
     }, 50);
   });
 </script>'
-PROBE=$probe python3 -c 'import os, sys; page = open(sys.argv[1]).read()
+PROBE=${probe/@LISTENER@/$listener} python3 -c 'import os, sys; page = open(sys.argv[1]).read()
 open(sys.argv[2], "w").write(page.replace("</body>", os.environ["PROBE"] + "\n</body>"))' \
   "$site/index.html" "$site/profile.html"
 
@@ -56,31 +56,39 @@ for _ in range(100):
 else:
     sys.exit("split-web.sh: the server did not start")
 PY
+# Takes one post, the profile, and ends; or ends after two minutes with none.
+python3 - "$listener" "$work/start.profile" <<'PY' &
+import http.server, sys, threading
+class Take(http.server.BaseHTTPRequestHandler):
+    def do_POST(self):
+        body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        open(sys.argv[2], "wb").write(body)
+        self.send_response(204)
+        self.end_headers()
+        threading.Thread(target=self.server.shutdown).start()
+    def log_message(self, *args):
+        pass
+server = http.server.HTTPServer(("127.0.0.1", int(sys.argv[1])), Take)
+threading.Timer(120, server.shutdown).start()
+server.serve_forever()
+PY
+taker=$!
 sandbox=()
 [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
-# Chromium's virtual time runs on, some fifty times faster than the clock, while the wasm compiles
-# and the details' IndexedDB opens, which on a busy machine can outlast a short budget before the
-# app starts: the budget is long, and a run that ends without a first frame is tried again, in a
-# fresh profile, twice at most.
-for attempt in 1 2 3; do
-  rm -rf "$work/profile"
-  timeout 120 /usr/bin/chromium --headless --disable-gpu --disable-quic --no-first-run \
-    --disable-background-networking --disable-component-update --disable-sync "${sandbox[@]}" \
-    --user-data-dir="$work/profile" --virtual-time-budget=300000 \
-    --dump-dom "http://127.0.0.1:$port/profile.html" >"$work/page.html" 2>"$work/chromium.log" ||
-    true
-  python3 - "$work/page.html" "$work/start.profile" <<'PY' && break
-import re, sys
-found = re.search(r'<pre id="guide-profile">([0-9a-f]+)</pre>', open(sys.argv[1]).read())
-if not found:
-    sys.exit(1)
-open(sys.argv[2], "wb").write(bytes.fromhex(found.group(1)))
-PY
-  if [ "$attempt" -eq 3 ]; then
-    echo "split-web.sh: the instrumented app did not reach its first frame in Chromium" >&2
-    exit 1
-  fi
-done
+/usr/bin/chromium --headless --disable-gpu --disable-quic --no-first-run \
+  --disable-background-networking --disable-component-update --disable-sync "${sandbox[@]}" \
+  --user-data-dir="$work/profile" --remote-debugging-port=0 \
+  "http://127.0.0.1:$port/profile.html" >/dev/null 2>"$work/chromium.log" &
+browser=$!
+wait "$taker" || true
+taker=
+kill "$browser" 2>/dev/null || true
+wait "$browser" 2>/dev/null || true
+browser=
+if [ ! -s "$work/start.profile" ]; then
+  echo "split-web.sh: the instrumented app did not reach its first frame in Chromium" >&2
+  exit 1
+fi
 
 # The profile's account of what ran, and what of search did not.
 wasm-split --split "$tree/guide.wasm.orig" --profile="$work/start.profile" "${features[@]}" -v \
