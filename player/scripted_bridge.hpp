@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "scene/interstitial_pacing.hpp"
 #include "scene/ad_bridge.hpp"
+#include "scene/interstitial_pacing.hpp"
 
 namespace player {
 

@@ -3,8 +3,8 @@
 // headless player's, and a phone's) hold a show here when it would come at a bad moment: in the
 // first minutes of use, too soon after the last one, or right after the reader had where to get
 // help in front of them, searched, or tapped to call for it; and never with a page that must carry
-// no ad (those for a pregnancy that has ended), nor at the return after it. A held ad stays loaded for a later,
-// calmer return. Standard library only; docs/ads.md gives the rules and why.
+// no ad (those for a pregnancy that has ended), nor at the return after it. A held ad stays loaded
+// for a later, calmer return. Standard library only; docs/ads.md gives the rules and why.
 #pragma once
 
 #include <cstdint>

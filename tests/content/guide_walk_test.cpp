@@ -197,7 +197,8 @@ class GuideWalk : public testing_support::EngineFixture {
           !visible("pregnancy_loss_back_button")) {
         return "not on to the support page";
       }
-      if (click == "ended.Keep" && !(store_.details() && store_.details()->ended)) return "the pregnancy not ended";
+      if (click == "ended.Keep" && !(store_.details() && store_.details()->ended))
+        return "the pregnancy not ended";
       if (click == "ended.Forget" && store_.details()) return "the details are still held";
     }
     if (click == "numbers.Open" && !visible("numbers_page")) return "no numbers";
