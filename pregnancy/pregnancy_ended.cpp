@@ -11,14 +11,15 @@ const scene::Registration<PregnancyEnded> registration{"PregnancyEnded"};
 }  // namespace
 
 void PregnancyEnded::Open() {
-  ProblemText.hide();
+  ProblemBar.hide();
   EndedPage.show();
 }
 
-// Without a due date there is nothing to stop counting, and what the tools keep stays.
+// Without a due date there is nothing to stop counting, and what the tools keep stays. Saved again
+// when already ended: a save that failed before may be kept now.
 void PregnancyEnded::Keep() {
   std::optional<scene::Details> details = engine().store().details();
-  if (details && !details->ended) {
+  if (details) {
     details->ended = true;
     if (!engine().store().save(*details)) return said(NotSaved);
   }
@@ -40,7 +41,7 @@ void PregnancyEnded::Support() {
 // away on it.
 void PregnancyEnded::said(const std::string& problem) {
   engine().set_text(ProblemText, problem);
-  ProblemText.show();
+  ProblemBar.show();
 }
 
 void PregnancyEnded::frame() {
@@ -60,6 +61,7 @@ void PregnancyEnded::frame() {
 
 void PregnancyEnded::describe(scene::ClassTable<PregnancyEnded>& t) {
   t.field("EndedPage", &PregnancyEnded::EndedPage);
+  t.field("ProblemBar", &PregnancyEnded::ProblemBar);
   t.field("ProblemText", &PregnancyEnded::ProblemText);
   t.sets_texts("ProblemText", [](const PregnancyEnded& p) {
     return std::vector<std::string>{p.NotSaved, p.NotRemoved};
@@ -71,6 +73,7 @@ void PregnancyEnded::describe(scene::ClassTable<PregnancyEnded>& t) {
   t.wording("NotRemoved", &PregnancyEnded::NotRemoved);
   t.handler("Open", &PregnancyEnded::Open);
   t.handler("Close", &PregnancyEnded::Close);
+  t.handler("CloseProblem", &PregnancyEnded::CloseProblem);
   t.handler("Keep", &PregnancyEnded::Keep);
   t.handler("Forget", &PregnancyEnded::Forget);
   t.handler("Support", &PregnancyEnded::Support);

@@ -14,7 +14,9 @@
 class PregnancyEnded : public scene::Controller {
  public:
   scene::NodeRef EndedPage;
-  // What a choice that could not be carried out on the device left, in the scene's words.
+  // What a choice that could not be carried out on the device left: a bar over the page, and its
+  // text in the scene's words.
+  scene::NodeRef ProblemBar;
   scene::NodeRef ProblemText;
   // The support page and its back button, which its own controller shows with it.
   scene::NodeRef SupportPage;
@@ -28,6 +30,7 @@ class PregnancyEnded : public scene::Controller {
   // could end the reader's pregnancy in her details or remove them.
   void Open();
   void Close() { EndedPage.hide(); }
+  void CloseProblem() { ProblemBar.hide(); }
   void Keep();
   void Forget();
   // The support page, with nothing changed.

@@ -343,10 +343,13 @@ TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
   EXPECT_TRUE(queue.empty()) << "the walk did not converge within " << state_limit << " states";
   EXPECT_EQ(problems, std::vector<std::string>{});
   std::vector<std::string> never;
-  // The window's search field shows the button that searches for the words as typed.
+  // The window's search field shows the button that searches for the words as typed; the walk's
+  // store keeps every save, so the bar of a choice that the device could not keep, which the
+  // tests of an ended pregnancy tap, never shows.
   for (const auto& [button, click] : clicks_) {
     if (!clicked.contains(button) && button != "quit_leave_button" &&
-        button != search::search_as_typed_id && !left_to_the_tools_tests(button, click)) {
+        button != search::search_as_typed_id && button != "ended_problem_close_button" &&
+        !left_to_the_tools_tests(button, click)) {
       never.push_back(button);
     }
   }

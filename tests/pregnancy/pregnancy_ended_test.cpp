@@ -139,15 +139,16 @@ TEST_F(PregnancyEndedTest, AChoiceTheDeviceCouldNotKeepIsSaidAndThePageStays) {
   EXPECT_EQ(store.details(), ended) << "held for the run";
   EXPECT_TRUE(visible("ended_page"));
   EXPECT_TRUE(visible("ended_problem"));
-  EXPECT_TRUE(text("ended_problem").starts_with("This device did not let the guide save"));
+  EXPECT_TRUE(text("ended_problem_text").starts_with("Your choice could not be saved"));
+  tap("ended_problem_close_button");
+  EXPECT_FALSE(visible("ended_problem"));
+  EXPECT_TRUE(visible("ended_page"));
+  tap("ended_keep_button");
+  EXPECT_TRUE(visible("ended_problem")) << "said again at the next try";
   tap("ended_support_button");
   EXPECT_TRUE(visible("pregnancy_loss_page"));
   tap("pregnancy_loss_back_button");
   expect_not_counted();
-  // Opened again, the page has nothing left to say.
-  tap("pregnancy_ended_support_button");
-  tap("pregnancy_loss_back_button");
-  EXPECT_FALSE(visible("ended_problem"));
 }
 
 // The ways to the page: where a pregnancy is counted, and nowhere else.
