@@ -32,6 +32,8 @@ void print_banner(Out out, const scene::BannerRequest& banner) {
       << at.vertical_margin << ' ' << quoted(banner.instance_name) << '\n';
 }
 
+void print_quiet(Out out, bool quiet) { out << "ads: quiet " << (quiet ? "on" : "off") << '\n'; }
+
 void print_load(Out out) { out << "ads: load\n"; }
 
 void print_ready(Out out, bool ready) { out << "ads: ready? " << (ready ? "yes" : "no") << '\n'; }

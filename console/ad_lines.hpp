@@ -13,6 +13,8 @@ namespace console {
 void print_init(Out out, std::string_view banner_id, std::string_view interstitial_id);
 // ads: banner WxH at POSITION margin MARGIN "NAME"
 void print_banner(Out out, const scene::BannerRequest& banner);
+// ads: quiet on | ads: quiet off
+void print_quiet(Out out, bool quiet);
 // ads: load
 void print_load(Out out);
 // ads: ready? yes | ads: ready? no

@@ -24,7 +24,9 @@
 namespace drawn {
 namespace {
 
-draw::AdPreview preview(const player::AdScript& ads) { return {ads.banner, ads.interstitial_up}; }
+draw::AdPreview preview(const player::AdScript& ads) {
+  return {ads.shown_banner(), ads.interstitial_up};
+}
 
 // Plays the run's script as `guide play` does, with the looks and images of the scene it
 // loads last and of the nodes kept across its loads, then hands the final screen to `finish`.

@@ -16,6 +16,11 @@ void ScriptedBridge::show_banner(const scene::BannerRequest& banner) {
   script_.banner = banner.placement;
 }
 
+void ScriptedBridge::set_quiet(bool quiet) {
+  console::print_quiet(out_, quiet);
+  script_.pacing.set_quiet(quiet);
+}
+
 void ScriptedBridge::load_interstitial() {
   console::print_load(out_);
   fail_if_told("load");

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "scene/interstitial_pacing.hpp"
 #include "scene/ad_bridge.hpp"
+#include "scene/interstitial_pacing.hpp"
 
 namespace player {
 
@@ -19,10 +19,14 @@ struct AdScript {
   // Operations ("init", "banner", "load", "ready", "show") whose next call fails.
   std::set<std::string, std::less<>> failing;
 
-  // What the app has put on screen, for the ad preview: the last banner it requested, and the
-  // interstitial from its `show` until the script's `ads close`.
+  // What the app has put on screen, for the ad preview: the last banner it requested (unless a
+  // page that carries no ad shows), and the interstitial from its `show` until the script's
+  // `ads close`.
   std::optional<scene::BannerPlacement> banner;
   bool interstitial_up = false;
+  std::optional<scene::BannerPlacement> shown_banner() const {
+    return pacing.quiet() ? std::nullopt : banner;
+  }
 
   // A script has no clock: only what the reader did holds a show, never the time.
   scene::InterstitialPacing pacing{{.first_show_after_ms = 0, .show_interval_ms = 0}, 0};
@@ -34,6 +38,7 @@ class ScriptedBridge final : public scene::AdBridge {
 
   void initialize(std::string_view banner_id, std::string_view interstitial_id) override;
   void show_banner(const scene::BannerRequest& banner) override;
+  void set_quiet(bool quiet) override;
   void load_interstitial() override;
   bool interstitial_ready() override;
   void show_interstitial() override;

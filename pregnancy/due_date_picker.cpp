@@ -81,7 +81,10 @@ void DueDatePicker::start() {
 void DueDatePicker::Open() {
   const std::optional<scene::Details>& held = engine().store().details();
   mode_ = Mode::due_date;
-  set_draft(held ? held->due_date : dating::add_days(engine().clock().today(), start_days_ahead));
+  // A pregnancy that has ended offers a new date from today, not its own.
+  const bool counted = held && !held->ended;
+  set_draft(counted ? held->due_date
+                    : dating::add_days(engine().clock().today(), start_days_ahead));
   first_baby_ = held ? held->first_baby : true;
   show_draft();
   CloseUndo();

@@ -8,10 +8,14 @@ const scene::Registration<ForgetDetails> registration{"ForgetDetails"};
 
 }  // namespace
 
+bool forget_everything(scene::Engine& engine) {
+  bool removed = engine.store().forget();
+  if (scene::Calendar* calendar = engine.calendar()) removed = calendar->forget() && removed;
+  return removed;
+}
+
 void ForgetDetails::Forget() {
-  bool removed = engine().store().forget();
-  // The calendar file holds the reader's dates too.
-  if (scene::Calendar* calendar = engine().calendar()) removed = calendar->forget() && removed;
+  const bool removed = forget_everything(engine());
   ConfirmPrompt.hide();
   engine().set_text(DoneText, removed ? Removed : NotRemoved);
   DoneBar.show();

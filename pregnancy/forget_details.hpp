@@ -4,8 +4,13 @@
 #include <string>
 
 #include "scene/controller.hpp"
+#include "scene/engine.hpp"
 #include "scene/node_ref.hpp"
 #include "scene/registry.hpp"
+
+// Removes the details, what the tools keep and the calendar file, which holds the reader's dates
+// too. False when any of them could not be removed.
+bool forget_everything(scene::Engine& engine);
 
 class ForgetDetails : public scene::Controller {
  public:

@@ -89,16 +89,15 @@ void PregnancyToday::render() {
   const scene::Date today = engine().clock().today();
   revision_ = engine().store().revision();
   rendered_for_ = today;
-  if (!details) {
-    this_page_.reset();
+  EndedCard.set_shown(details && details->ended);
+  if (!details || details->ended) {
     SummaryCard.hide();
-    NoDetailsCard.show();
-    engine().set_text(WeekIndexNote, WeekIndexNoDetails);
-    mark_week(std::nullopt);
-    engine().set_text(AppointmentsLead, AppointmentsNoDetails);
-    steps::hide_all(row);
-    CalendarButton.hide();
-    CalendarText.hide();
+    NoDetailsCard.set_shown(!details);
+    if (details) {
+      render_uncounted(WeekIndexEnded, AppointmentsEnded);
+    } else {
+      render_uncounted(WeekIndexNoDetails, AppointmentsNoDetails);
+    }
     return;
   }
   const dating::Progress progress = dating::progress(details->due_date, today);
@@ -122,6 +121,19 @@ void PregnancyToday::render() {
   NoDetailsCard.hide();
   SummaryCard.show();
   CalendarButton.set_shown(engine().calendar() != nullptr);
+}
+
+void PregnancyToday::render_uncounted(const std::string& week_index_note,
+                                      const std::string& appointments_lead) {
+  this_page_.reset();
+  engine().set_text(WeekIndexNote, week_index_note);
+  mark_week(std::nullopt);
+  engine().set_text(AppointmentsLead, appointments_lead);
+  steps::hide_all(row);
+  ShowPastButton.hide();
+  HidePastButton.hide();
+  CalendarButton.hide();
+  CalendarText.hide();
 }
 
 std::string PregnancyToday::weeks_line(const dating::Progress& progress,
@@ -281,6 +293,7 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.field("DaysText", &PregnancyToday::DaysText);
   t.field("NextText", &PregnancyToday::NextText);
   t.field("ThisWeekButton", &PregnancyToday::ThisWeekButton);
+  t.field("EndedCard", &PregnancyToday::EndedCard);
   t.field("NoticeCard", &PregnancyToday::NoticeCard);
   t.field("UnreadableText", &PregnancyToday::UnreadableText);
   t.field("NotKeptText", &PregnancyToday::NotKeptText);
@@ -327,7 +340,9 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.wording("WeekIndexLine", &PregnancyToday::WeekIndexLine, {"week"});
   t.wording("WeekIndexNoDetails", &PregnancyToday::WeekIndexNoDetails);
   t.wording("WeekIndexStopped", &PregnancyToday::WeekIndexStopped);
+  t.wording("WeekIndexEnded", &PregnancyToday::WeekIndexEnded);
   t.wording("AppointmentsNoDetails", &PregnancyToday::AppointmentsNoDetails);
+  t.wording("AppointmentsEnded", &PregnancyToday::AppointmentsEnded);
   t.wording("AppointmentsFirstBaby", &PregnancyToday::AppointmentsFirstBaby, {"date"});
   t.wording("AppointmentsLaterBaby", &PregnancyToday::AppointmentsLaterBaby, {"date"});
   t.wording("BetweenWeeks", &PregnancyToday::BetweenWeeks, {"from", "to", "dates"});

@@ -2,7 +2,8 @@
 // and today's date: on the start screen the weeks and days, the days to go and the next
 // appointment, with a button to this week's page; the week index's mark on this week; and the
 // list of appointments with their dates, past ones marked. Without details the start screen
-// offers to add them; past week 42 it stops counting. Everything is written again whenever the
+// offers to add them; past week 42, or once the reader has said that her pregnancy has ended, it
+// stops counting. Everything is written again whenever the
 // details or the date change, in the scene's words, with the numbers and dates filled in.
 #pragma once
 
@@ -34,6 +35,8 @@ class PregnancyToday : public scene::Controller {
   scene::NodeRef DaysText;
   scene::NodeRef NextText;
   scene::NodeRef ThisWeekButton;
+  // In place of the summary once the pregnancy has ended: no weeks, days or appointments.
+  scene::NodeRef EndedCard;
   // What went wrong with the details kept on the device, in plain words, one sentence for each
   // trouble; the store's own account (the file, the system's reason) only on a tap.
   scene::NodeRef NoticeCard;
@@ -63,10 +66,11 @@ class PregnancyToday : public scene::Controller {
   std::string DaysToGoLine, DueTodayLine, DueWasLine;
   std::string PastDueAdvice, Week42Advice, StoppedAdvice;
   std::string NextLine, NowLine, ThisWeekLabel, FirstWeeksName, WeekName;
-  std::string WeekIndexLine, WeekIndexNoDetails, WeekIndexStopped;
+  std::string WeekIndexLine, WeekIndexNoDetails, WeekIndexStopped, WeekIndexEnded;
   // The appointments': the lead, the when of each, the marks of those whose days have gone, and
   // their names and notes.
-  std::string AppointmentsNoDetails, AppointmentsFirstBaby, AppointmentsLaterBaby;
+  std::string AppointmentsNoDetails, AppointmentsEnded, AppointmentsFirstBaby,
+      AppointmentsLaterBaby;
   std::string BetweenWeeks, ByWeek, FromWeek, AnyStage;
   std::string PastMark, NowMark, NotBookedMark, StillOfferedMark;
   std::string CheckUpName;
@@ -102,6 +106,8 @@ class PregnancyToday : public scene::Controller {
 
  private:
   void render();
+  // Nothing counted: the week index unmarked and the appointments page without rows.
+  void render_uncounted(const std::string& week_index_note, const std::string& appointments_lead);
   void render_appointments(const scene::Details& details, scene::Date today);
   void show_past(bool shown);
   std::string weeks_line(const dating::Progress& progress, dating::Stage stage) const;

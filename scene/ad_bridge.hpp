@@ -32,6 +32,10 @@ class AdBridge {
   virtual ~AdBridge() = default;
   virtual void initialize(std::string_view banner_id, std::string_view interstitial_id) = 0;
   virtual void show_banner(const BannerRequest& banner) = 0;
+  // A page that must never carry an ad shows (true) or has gone (false): meanwhile the banner is
+  // off the screen, back after it, and no full-screen ad shows until the return to a menu after
+  // it (scene/interstitial_pacing.hpp).
+  virtual void set_quiet(bool quiet) = 0;
   virtual void load_interstitial() = 0;
   virtual bool interstitial_ready() = 0;
   virtual void show_interstitial() = 0;
@@ -53,6 +57,7 @@ class NoAdBridge final : public AdBridge {
  public:
   void initialize(std::string_view, std::string_view) override {}
   void show_banner(const BannerRequest&) override {}
+  void set_quiet(bool) override {}
   void load_interstitial() override {}
   bool interstitial_ready() override { return false; }
   void show_interstitial() override {}

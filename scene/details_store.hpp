@@ -17,6 +17,9 @@ namespace scene {
 struct Details {
   Date due_date;
   bool first_baby = true;
+  // The reader has told the guide that this pregnancy has ended: nothing is counted from the due
+  // date any more, and a new due date starts afresh.
+  bool ended = false;
   friend bool operator==(const Details&, const Details&) = default;
 };
 

@@ -4,6 +4,8 @@ namespace scene {
 
 std::string_view ad_held_word(AdHeld reason) {
   switch (reason) {
+    case AdHeld::quiet:
+      return "quiet";
     case AdHeld::call:
       return "call";
     case AdHeld::help:
@@ -20,7 +22,9 @@ std::string_view ad_held_word(AdHeld reason) {
 
 std::optional<AdHeld> InterstitialPacing::request_show(std::int64_t now) {
   std::optional<AdHeld> held;
-  if (called_) {
+  if (quiet_ || quiet_seen_) {
+    held = AdHeld::quiet;
+  } else if (called_) {
     held = AdHeld::call;
   } else if (saw_help_) {
     held = AdHeld::help;

@@ -2,8 +2,9 @@
 // return and learns nothing back; the front ends' ad bridges (the window's, the browser's, the
 // headless player's, and a phone's) hold a show here when it would come at a bad moment: in the
 // first minutes of use, too soon after the last one, or right after the reader had where to get
-// help in front of them, searched, or tapped to call for it. A held ad stays loaded for a later,
-// calmer return. Standard library only; docs/ads.md gives the rules and why.
+// help in front of them, searched, or tapped to call for it; and never with a page that must carry
+// no ad (those for a pregnancy that has ended), nor at the return after it. A held ad stays loaded
+// for a later, calmer return. Standard library only; docs/ads.md gives the rules and why.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@ namespace scene {
 
 // Why a show was held, in the order the rules are asked.
 enum class AdHeld {
+  quiet,     // a page that carries no ad is on screen, or was since the last return
   call,      // the reader tapped a call button since the last return
   help,      // help was on screen since the last return: a help box or a number to call
   search,    // the reader was on the search screen since the last return
@@ -41,6 +43,12 @@ class InterstitialPacing {
   void saw_help() { saw_help_ = true; }
   void searched() { searched_ = true; }
   void called() { called_ = true; }
+  // A page that carries no ad shows, or has gone; one that showed holds the next show too.
+  void set_quiet(bool quiet) {
+    quiet_ = quiet;
+    quiet_seen_ = quiet_seen_ || quiet;
+  }
+  bool quiet() const { return quiet_; }
 
   // The ad manager asks to show a loaded interstitial at `now`: why it is held, or nothing when
   // it may show, and then it counts as shown. Either way, what the reader did before this return
@@ -51,7 +59,7 @@ class InterstitialPacing {
   void return_without_show() { forget_doings(); }
 
  private:
-  void forget_doings() { saw_help_ = searched_ = called_ = false; }
+  void forget_doings() { saw_help_ = searched_ = called_ = quiet_seen_ = false; }
 
   PacingTimes times_;
   std::int64_t started_at_;
@@ -59,6 +67,8 @@ class InterstitialPacing {
   bool saw_help_ = false;
   bool searched_ = false;
   bool called_ = false;
+  bool quiet_ = false;
+  bool quiet_seen_ = false;
 };
 
 }  // namespace scene

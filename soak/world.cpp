@@ -31,6 +31,9 @@ class Bridge final : public scene::AdBridge {
                        std::to_string(at.vertical_margin) + " " +
                        std::string(banner.instance_name));
   }
+  void set_quiet(bool quiet) override {
+    call("quiet", std::string("ads: quiet ") + (quiet ? "on" : "off"));
+  }
   void load_interstitial() override { call("load", "ads: load"); }
   bool interstitial_ready() override {
     call("ready", "ads: ready?");

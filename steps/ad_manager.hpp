@@ -22,6 +22,9 @@ class AdManager : public scene::Controller {
   virtual void Showbanner() = 0;
   // A load request, a readiness question, and a show when one is ready.
   virtual void ShowInstantiate() = 0;
+  // Whether a page that must never carry an ad is on screen (those for a pregnancy that has
+  // ended), told to the bridge as it changes.
+  virtual void set_quiet(bool quiet) = 0;
 };
 
 }  // namespace steps

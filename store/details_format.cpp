@@ -60,9 +60,10 @@ std::string at(int line, const std::string& what) {
   return "line " + std::to_string(line) + ": " + what;
 }
 
-// The keys of version 1, and those that version 2 added.
+// The keys of version 1, and those that versions 2 and 3 added.
 bool known_in(int version, std::string_view key) {
   if (key == "due_date" || key == "first_baby") return true;
+  if (key == "pregnancy_ended") return version >= 3;
   return version >= 2 && (key == "unit_phone" || key == "midwife_phone" || key == "gp_phone" ||
                           key == "contraction" || key == "contraction_started" || key == "ticked");
 }
@@ -79,6 +80,7 @@ std::string format_details(const Kept& kept) {
   if (kept.details) {
     text += "due_date: " + dating::iso(kept.details->due_date) +
             "\nfirst_baby: " + (kept.details->first_baby ? "true" : "false") + "\n";
+    if (kept.details->ended) text += "pregnancy_ended: true\n";
   }
   const scene::ReaderTools& tools = kept.tools;
   auto phone = [&](const char* key, const std::string& number) {
@@ -104,6 +106,7 @@ std::variant<Kept, std::string> parse_details(std::string_view text) {
   std::optional<int> version;
   std::optional<scene::Date> due;
   std::optional<bool> first_baby;
+  bool ended = false;
   Kept kept;
   scene::ReaderTools& tools = kept.tools;
   std::vector<std::string_view> seen;
@@ -147,6 +150,10 @@ std::variant<Kept, std::string> parse_details(std::string_view text) {
     } else if (key == "first_baby") {
       if (value != "true" && value != "false") return at(n, "first_baby is not true or false");
       first_baby = value == "true";
+    } else if (key == "pregnancy_ended") {
+      // Only ever written as true: a pregnancy that goes on has no such line.
+      if (value != "true") return at(n, "pregnancy_ended is not true");
+      ended = true;
     } else if (key.ends_with("_phone")) {
       if (scene::phone_fault(value) != scene::PhoneFault::none) {
         return at(n, std::string(key) + " is not a phone number");
@@ -184,7 +191,8 @@ std::variant<Kept, std::string> parse_details(std::string_view text) {
   if (due && !first_baby) return std::string("first_baby is missing");
   if (first_baby && !due) return std::string("the due date is missing");
   if (*version == 1 && !due) return std::string("the due date is missing");
-  if (due) kept.details = scene::Details{*due, *first_baby};
+  if (ended && !due) return std::string("the due date is missing");
+  if (due) kept.details = scene::Details{*due, *first_baby, ended};
   std::sort(tools.ticked.begin(), tools.ticked.end());
   return kept;
 }

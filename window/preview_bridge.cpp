@@ -9,6 +9,16 @@ void PreviewAds::initialize(std::string_view banner_unit, std::string_view inter
   interstitial_unit_ = interstitial_unit;
 }
 
+void PreviewAds::request_banner(const scene::BannerPlacement& banner) {
+  banner_ = banner;
+  if (!pacing_.quiet()) preview_.banner = banner;
+}
+
+void PreviewAds::set_quiet(bool quiet) {
+  pacing_.set_quiet(quiet);
+  preview_.banner = quiet ? std::nullopt : banner_;
+}
+
 // One ad at a time, as an ad network serves it: a load while one is on its way or already
 // loaded changes nothing.
 void PreviewAds::load() {
@@ -52,6 +62,11 @@ void PreviewBridge::initialize(std::string_view banner_id, std::string_view inte
 void PreviewBridge::show_banner(const scene::BannerRequest& banner) {
   console::print_banner(out_, banner);
   ads_.request_banner(banner.placement);
+}
+
+void PreviewBridge::set_quiet(bool quiet) {
+  console::print_quiet(out_, quiet);
+  ads_.set_quiet(quiet);
 }
 
 void PreviewBridge::load_interstitial() {

@@ -33,7 +33,9 @@ class PreviewAds {
       : clock_(std::move(clock)), timings_(timings), pacing_(timings.pacing, clock_()) {}
 
   void initialize(std::string_view banner_unit, std::string_view interstitial_unit);
-  void request_banner(const scene::BannerPlacement& banner) { preview_.banner = banner; }
+  void request_banner(const scene::BannerPlacement& banner);
+  // The banner off the screen while a page that carries no ad shows, and the pacing told.
+  void set_quiet(bool quiet);
   void load();
   bool ready();
   // Puts the loaded interstitial up, unless the pacing holds it: then why, and the ad stays
@@ -58,6 +60,8 @@ class PreviewAds {
   std::string banner_unit_;
   std::string interstitial_unit_;
   draw::AdPreview preview_;
+  // The banner last requested, which shows unless the page is quiet.
+  std::optional<scene::BannerPlacement> banner_;
   std::optional<std::int64_t> load_ready_at_;
   bool loaded_ = false;
 };
@@ -68,6 +72,7 @@ class PreviewBridge final : public scene::AdBridge {
 
   void initialize(std::string_view banner_id, std::string_view interstitial_id) override;
   void show_banner(const scene::BannerRequest& banner) override;
+  void set_quiet(bool quiet) override;
   void load_interstitial() override;
   bool interstitial_ready() override;
   void show_interstitial() override;

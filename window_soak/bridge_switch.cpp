@@ -18,6 +18,10 @@ class BridgeSwitch final : public scene::AdBridge {
     record("banner");
     target().show_banner(banner);
   }
+  void set_quiet(bool quiet) override {
+    record("quiet");
+    target().set_quiet(quiet);
+  }
   void load_interstitial() override {
     record("load");
     target().load_interstitial();

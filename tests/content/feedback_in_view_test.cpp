@@ -1,7 +1,8 @@
 // What the reader needs lies where they look, at every size and text scale of a phone or a
 // window: the first screen opens on help and search; the confirmation after a save and after a
-// removal shows whole above the banner, however far the page under it was scrolled; and a
-// dialog's buttons show whole too.
+// removal, and what a choice for an ended pregnancy that the device could not keep left, show
+// whole above the banner, however far the page under it was scrolled; and a dialog's buttons
+// show whole too.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,10 +13,10 @@
 #include "draw/layout.hpp"
 #include "draw/resources.hpp"
 #include "front/scene_looks.hpp"
-#include "steps/ad_manager.hpp"
 #include "scene/engine.hpp"
 #include "scene/log.hpp"
 #include "scenefile/scene_load.hpp"
+#include "steps/ad_manager.hpp"
 
 namespace {
 
@@ -33,6 +34,8 @@ struct Reaction {
   const char* page;
   // Only at its top: what the first screen shows.
   bool at_top = false;
+  // On a device that keeps no save.
+  bool saves_fail = false;
 };
 
 const Reaction reactions[] = {
@@ -56,6 +59,12 @@ const Reaction reactions[] = {
      {"pregnancy_add_button", "picker_save_button", "main_about_button", "side_forget_button"},
      {"forget_keep_button", "forget_yes_button"},
      "side_menu_page"},
+    {"AnEndedPregnancyNotKept",
+     {"pregnancy_add_button", "picker_save_button", "pregnancy_ended_link", "ended_keep_button"},
+     {"ended_problem", "ended_problem_close_button"},
+     "ended_body",
+     false,
+     true},
 };
 
 struct Size {
@@ -93,6 +102,7 @@ TEST(FeedbackInView, ShowsWholeAboveTheBannerAtEverySizeAndTextScale) {
     scene::Engine engine(log);
     scene::FixedClock clock{2027y / March / 5d};
     scene::MemoryStore store;
+    store.accepts_saves = !reaction.saves_fail;
     engine.set_clock(clock);
     engine.set_store(store);
     draw::Looks looks;

@@ -62,7 +62,8 @@ constexpr std::size_t state_limit = 200000;
 constexpr std::size_t problems_shown = 20;
 
 // The own shown states of the nodes that the controllers hold, in a fixed order (only those
-// nodes ever change), and last whether the store holds the reader's details.
+// nodes ever change), and last whether the store holds the reader's details and whether they
+// say that the pregnancy has ended.
 using State = std::vector<bool>;
 
 // The walk's today and the details it restores: week 18 of a first pregnancy, whose page is the
@@ -109,12 +110,16 @@ class GuideWalk : public testing_support::EngineFixture {
     State s;
     for (NodeHandle h : held_) s.push_back(engine.scene().shown(h));
     s.push_back(store_.details().has_value());
+    s.push_back(store_.details() && store_.details()->ended);
     return s;
   }
   // The store first, and a frame for the controllers to write what it holds; then the nodes.
   void restore(const State& s) {
-    if (s.back() && store_.details() != walk_details) store_.save(walk_details);
-    if (!s.back() && store_.details()) store_.forget();
+    const bool held = s[held_.size()];
+    scene::Details details = walk_details;
+    details.ended = s.back();
+    if (held && store_.details() != details) store_.save(details);
+    if (!held && store_.details()) store_.forget();
     engine.run_frame();
     for (std::size_t i = 0; i < held_.size(); ++i) {
       if (engine.scene().shown(held_[i]) != s[i]) engine.scene().set_shown(held_[i], s[i]);
@@ -185,6 +190,17 @@ class GuideWalk : public testing_support::EngineFixture {
     if (click == "forget.Forget" && (store_.details() || visible("forget_prompt")))
       return "the details are still held";
     if (click == "forget.Keep" && visible("forget_prompt")) return "the confirmation stays";
+    if (click == "ended.Open" && !visible("ended_page")) return "no page for an ended pregnancy";
+    if (click == "ended.Close" && visible("ended_page")) return "the page stays";
+    if (click.starts_with("ended.") && click != "ended.Open" && click != "ended.Close") {
+      if (visible("ended_page") || !visible("pregnancy_loss_page") ||
+          !visible("pregnancy_loss_back_button")) {
+        return "not on to the support page";
+      }
+      if (click == "ended.Keep" && !(store_.details() && store_.details()->ended))
+        return "the pregnancy not ended";
+      if (click == "ended.Forget" && store_.details()) return "the details are still held";
+    }
     if (click == "numbers.Open" && !visible("numbers_page")) return "no numbers";
     if (click == "numbers.CallUnit" && !visible("numbers_entry_page")) return "no keypad";
     if (click == "numbers.Cancel" && visible("numbers_entry_page")) return "the keypad stays";
@@ -327,10 +343,13 @@ TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
   EXPECT_TRUE(queue.empty()) << "the walk did not converge within " << state_limit << " states";
   EXPECT_EQ(problems, std::vector<std::string>{});
   std::vector<std::string> never;
-  // The window's search field shows the button that searches for the words as typed.
+  // The window's search field shows the button that searches for the words as typed; the walk's
+  // store keeps every save, so the bar of a choice that the device could not keep, which the
+  // tests of an ended pregnancy tap, never shows.
   for (const auto& [button, click] : clicks_) {
     if (!clicked.contains(button) && button != "quit_leave_button" &&
-        button != search::search_as_typed_id && !left_to_the_tools_tests(button, click)) {
+        button != search::search_as_typed_id && button != "ended_problem_close_button" &&
+        !left_to_the_tools_tests(button, click)) {
       never.push_back(button);
     }
   }

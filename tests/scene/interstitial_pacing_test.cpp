@@ -57,6 +57,29 @@ const ReturnCase returns[] = {
        p.return_without_show();
      },
      calm, std::nullopt},
+    // A page that carries no ad holds every show while it is up, and the first return after it,
+    // before all else.
+    {"QuietPageOnScreen", [](InterstitialPacing& p) { p.set_quiet(true); }, calm, AdHeld::quiet},
+    {"QuietPageGoneSinceTheLastReturn",
+     [](InterstitialPacing& p) {
+       p.set_quiet(true);
+       p.called();
+       p.set_quiet(false);
+     },
+     calm, AdHeld::quiet},
+    {"QuietPageStillUpAtTheReturnBefore",
+     [](InterstitialPacing& p) {
+       p.set_quiet(true);
+       EXPECT_EQ(p.request_show(calm - 1), AdHeld::quiet);
+     },
+     calm, AdHeld::quiet},
+    {"QuietPageGoneBeforeTheReturnBefore",
+     [](InterstitialPacing& p) {
+       p.set_quiet(true);
+       p.set_quiet(false);
+       EXPECT_EQ(p.request_show(calm - 1), AdHeld::quiet);
+     },
+     calm, std::nullopt},
     // A held show is no show: the interval runs from the last one that was.
     {"HeldThenCalmDespiteTheInterval",
      [](InterstitialPacing& p) {
@@ -78,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Returns, PacingTest, ::testing::ValuesIn(returns),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PacingWords, EachReasonHasItsWord) {
+  EXPECT_EQ(scene::ad_held_word(AdHeld::quiet), "quiet");
   EXPECT_EQ(scene::ad_held_word(AdHeld::call), "call");
   EXPECT_EQ(scene::ad_held_word(AdHeld::help), "help");
   EXPECT_EQ(scene::ad_held_word(AdHeld::search), "search");

@@ -173,6 +173,31 @@ TEST_F(DetailsFileTest, AFileOfTheFirstVersionIsCarriedOverByTheToolsAndForgotte
   EXPECT_EQ(after.tools(), scene::ReaderTools{});
 }
 
+// A file of the second version, which knew nothing of an ended pregnancy: ending it keeps all
+// the file held and adds the end, which the next run reads back; a forget then removes it all.
+TEST_F(DetailsFileTest, AnEndedPregnancyIsKeptOverAFileOfTheSecondVersionAndForgottenWithIt) {
+  write_file(
+      "version: 2\ndue_date: 2027-08-04\nfirst_baby: true\nunit_phone: 0123 456789\n"
+      "ticked: bag_her_notes\n");
+  scene::Details ended = old_details;
+  ended.ended = true;
+  {
+    store::DetailsFile details(folder());
+    EXPECT_EQ(details.notice(), "");
+    ASSERT_EQ(details.details(), old_details);
+    EXPECT_TRUE(details.save(ended));
+  }
+  EXPECT_EQ(read(file()),
+            "# Your details for the pregnancy and baby guide. They stay on this device.\n"
+            "version: 3\ndue_date: 2027-08-04\nfirst_baby: true\npregnancy_ended: true\n"
+            "unit_phone: 0123 456789\nticked: bag_her_notes\n");
+  store::DetailsFile again(folder());
+  EXPECT_EQ(again.details(), ended);
+  EXPECT_EQ(again.tools().numbers.unit, "0123 456789");
+  EXPECT_TRUE(again.forget());
+  EXPECT_TRUE(names().empty());
+}
+
 // Letting go of the details alone (an undone first save) keeps the tools' file, and leaves no
 // file once nothing is left.
 TEST_F(DetailsFileTest, DroppingTheDetailsKeepsTheToolsAndRemovesAnEmptyFile) {

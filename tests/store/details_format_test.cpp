@@ -1,5 +1,5 @@
-// The details file's text: what a save writes reads back, a file of the first version reads as
-// it did, and anything else is refused with the line and the fault.
+// The details file's text: what a save writes reads back, files of the earlier versions read as
+// they did, and anything else is refused with the line and the fault.
 #include "store/details_format.hpp"
 
 #include <gtest/gtest.h>
@@ -28,12 +28,13 @@ TEST(DetailsFormat, WhatIsWrittenReadsBack) {
   tools.ticked = {"bag_her_notes", "prefs_pain_relief"};
   const store::Kept all{scene::Details{due, false}, tools};
   for (const store::Kept& kept :
-       {all, store::Kept{scene::Details{due, true}, {}}, store::Kept{std::nullopt, tools}}) {
+       {all, store::Kept{scene::Details{due, true}, {}}, store::Kept{std::nullopt, tools},
+        store::Kept{scene::Details{due, false, true}, tools}}) {
     EXPECT_EQ(parsed(store::format_details(kept)), kept);
   }
   EXPECT_EQ(store::format_details(all),
             "# Your details for the pregnancy and baby guide. They stay on this device.\n"
-            "version: 2\n"
+            "version: 3\n"
             "due_date: 2027-08-04\n"
             "first_baby: false\n"
             "unit_phone: +44 20 7946 0000\n"
@@ -54,6 +55,24 @@ TEST(DetailsFormat, AFileOfTheFirstVersionReadsWithoutLoss) {
   EXPECT_EQ(kept, (store::Kept{scene::Details{due, false}, {}}));
 }
 
+// A file of the second version, as the guide wrote it before a pregnancy could be ended: all it
+// held, a pregnancy still counted, and the next save the same in the current version.
+TEST(DetailsFormat, AFileOfTheSecondVersionReadsWithoutLossAndSavesAsTheCurrentOne) {
+  const std::string body =
+      "due_date: 2027-08-04\nfirst_baby: true\nunit_phone: 020 7946 0000\n"
+      "contraction: 2027-08-01T10:10:00Z 55\nticked: bag_her_notes\n";
+  const store::Kept kept = parsed("version: 2\n" + body);
+  scene::ReaderTools tools;
+  tools.numbers.unit = "020 7946 0000";
+  tools.contractions = {{ten_past_ten, 55s}};
+  tools.ticked = {"bag_her_notes"};
+  EXPECT_EQ(kept, (store::Kept{scene::Details{due, true, false}, tools}));
+  EXPECT_EQ(store::format_details(kept),
+            "# Your details for the pregnancy and baby guide. They stay on this device.\n"
+            "version: 3\n" +
+                body);
+}
+
 TEST(DetailsFormat, RefusesEveryOtherText) {
   const std::string good = store::format_details({scene::Details{due, true}, {}});
   struct {
@@ -69,8 +88,8 @@ TEST(DetailsFormat, RefusesEveryOtherText) {
        "ELF\x02\x01\n",
        "line 1: a control character"},
       {"not key value", "version 1\n", "line 1: not a `key: value` line"},
-      {"future version", "version: 3\ndue_date: 2027-08-04\nfirst_baby: true\n",
-       "line 1: written by a newer version of the guide (file version 3)"},
+      {"future version", "version: 4\ndue_date: 2027-08-04\nfirst_baby: true\n",
+       "line 1: written by a newer version of the guide (file version 4)"},
       {"version not first", "due_date: 2027-08-04\nversion: 1\n",
        "line 1: the version must come first"},
       {"version zero", "version: 0\n", "line 1: the version is not a number"},
@@ -108,6 +127,18 @@ TEST(DetailsFormat, RefusesEveryOtherText) {
       {"a tick with a space", "version: 2\nticked: bag notes\n",
        "line 2: a ticked item is not an id"},
       {"a tick twice", "version: 2\nticked: a\nticked: a\n", "line 3: an item ticked twice"},
+      {"an ended pregnancy in version 2",
+       "version: 2\ndue_date: 2027-08-04\nfirst_baby: true\npregnancy_ended: true\n",
+       "line 4: an unknown key 'pregnancy_ended'"},
+      {"an ended pregnancy written false",
+       "version: 3\ndue_date: 2027-08-04\nfirst_baby: true\npregnancy_ended: false\n",
+       "line 4: pregnancy_ended is not true"},
+      {"an ended pregnancy twice",
+       "version: 3\ndue_date: 2027-08-04\nfirst_baby: true\npregnancy_ended: true\n"
+       "pregnancy_ended: true\n",
+       "line 5: a second pregnancy_ended"},
+      {"an ended pregnancy without a date", "version: 3\npregnancy_ended: true\n",
+       "the due date is missing"},
   };
   for (const auto& c : cases) {
     auto result = store::parse_details(c.text);

@@ -65,6 +65,9 @@ class RecordingBridge final : public scene::AdBridge {
                          std::to_string(at.vertical_margin) + " \"" +
                          std::string(banner.instance_name) + "\"");
   }
+  void set_quiet(bool quiet) override {
+    record("quiet", std::string("ads: quiet ") + (quiet ? "on" : "off"));
+  }
   void load_interstitial() override { record("load", "ads: load"); }
   bool interstitial_ready() override {
     record("ready", "ads: ready?");

@@ -108,7 +108,7 @@ try {
   // Save, which stays in view under the picker's page.
   await tap(app, picker, 'picker_save_button');
   const file = await detailsOnceThey(page, (kept) => kept !== null);
-  check(file !== null && file.includes('version: 2\n') && file.includes(`first_baby: true\n`),
+  check(file !== null && file.includes('version: 3\n') && file.includes(`first_baby: true\n`),
     'the details file is in IndexedDB after the save', file);
 
   // The page opened again starts from IndexedDB.
@@ -141,7 +141,7 @@ try {
   await copyDetails(page, 'details.unreadable-1');
   await page.close();
   page = await browser.newPage();
-  const tall = 1200;
+  const tall = 1400;
   await page.setViewport({ width, height: tall, deviceScaleFactor: 1, hasTouch: true,
     isMobile: true });
   const forgetting = new Driver(page);

@@ -41,6 +41,28 @@ TEST_F(PreviewBridgeTest, TheBannerRequestSetsTheStrip) {
   EXPECT_EQ(ads.preview().banner, (scene::BannerPlacement{300, 60, 2, 9}));
 }
 
+// A page that carries no ad takes the strip away, a banner asked for meanwhile waits for its end,
+// and a ready ad is held until the return after it.
+TEST_F(PreviewBridgeTest, AQuietPageHidesTheBannerAndHoldsTheNextShow) {
+  bridge.show_banner({{320, 50, 8, 5}, "defaultBanner"});
+  bridge.load_interstitial();
+  now += 1000;
+  bridge.set_quiet(true);
+  EXPECT_FALSE(ads.preview().banner);
+  bridge.show_banner({{300, 60, 2, 9}, "defaultBanner"});
+  EXPECT_FALSE(ads.preview().banner);
+  bridge.set_quiet(false);
+  EXPECT_EQ(ads.preview().banner, (scene::BannerPlacement{300, 60, 2, 9}));
+  bridge.show_interstitial();
+  EXPECT_FALSE(ads.preview().interstitial);
+  bridge.show_interstitial();
+  EXPECT_TRUE(ads.preview().interstitial);
+  EXPECT_TRUE(out.str().ends_with(
+      "ads: quiet on\nads: banner 300x60 at 2 margin 9 \"defaultBanner\"\nads: quiet off\n"
+      "ads: held quiet\nads: show\n"))
+      << out.str();
+}
+
 TEST_F(PreviewBridgeTest, ALoadBecomesReadyAfterTheDelay) {
   EXPECT_FALSE(ads.next_deadline());
   bridge.load_interstitial();
