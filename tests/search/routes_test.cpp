@@ -142,8 +142,9 @@ controllers:
 }
 
 // Looking for routes taps the guide's buttons for real: the reader's details and what the
-// picker holds come through untouched, and neither the picker's nor "Forget my details"'s
-// buttons are tapped, since a route through them, played, would change what the reader entered.
+// picker holds come through untouched. The picker and "Forget my details" are pages that their
+// one tap opens, and a route goes through none of their buttons, since one played would change
+// what the reader entered.
 TEST_F(Routes, TheReadersDetailsAreNoRehearsalsToChange) {
   const scene::Details held{
       scene::Date{std::chrono::year{2027}, std::chrono::month{6}, std::chrono::day{10}}, false};
@@ -162,11 +163,20 @@ TEST_F(Routes, TheReadersDetailsAreNoRehearsalsToChange) {
   EXPECT_EQ(text("picker_answer_text"), answer);
   std::vector<std::string> ids;
   for (const search::Page& p : found.index().pages()) ids.push_back(p.id);
-  for (const char* page : {"picker_page", "forget_prompt", "quit_prompt"}) {
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), page), 0) << page;
-  }
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), "quit_prompt"), 0) << "the back key opens it";
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "appointments_page"), 1)
       << "with details, their appointments are a tap away";
+  const std::vector<std::pair<const char*, Taps>> opened = {
+      {"picker_page", {"pregnancy_change_button"}},
+      {"forget_prompt", {"main_about_button", "side_forget_button"}},
+  };
+  for (const auto& [page, taps] : opened) {
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), page), 1) << page;
+    search::FoundRoute route = route_to(page);
+    ASSERT_TRUE(route.route) << page;
+    EXPECT_EQ(route.route->taps, taps) << page;
+  }
+  EXPECT_EQ(store.revision(), 0u);
 }
 
 // Within every documented limit: 16 two-tab menus side by side, 65 536 screens of 32 buttons, and
