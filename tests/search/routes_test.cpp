@@ -21,6 +21,32 @@
 
 namespace {
 
+// A page of the reader's own, as a new tool would bring one: a controller that says nothing of
+// how its members come back. Save keeps her details and says so on a page of its own; More opens
+// a second page from the first.
+class Notebook : public scene::Controller {
+ public:
+  scene::NodeRef Page, SavedPage, MorePage;
+  void Open() { Page.show(); }
+  void Close() { Page.hide(); }
+  void Save() {
+    engine().store().save(
+        {scene::Date{std::chrono::year{2027}, std::chrono::month{1}, std::chrono::day{1}}, true});
+    SavedPage.show();
+  }
+  void More() { MorePage.show(); }
+  static void describe(scene::ClassTable<Notebook>& t) {
+    t.field("Page", &Notebook::Page);
+    t.field("SavedPage", &Notebook::SavedPage);
+    t.field("MorePage", &Notebook::MorePage);
+    t.handler("Open", &Notebook::Open);
+    t.handler("Close", &Notebook::Close);
+    t.handler("Save", &Notebook::Save);
+    t.handler("More", &Notebook::More);
+  }
+};
+const scene::Registration<Notebook> notebook_registration{"Notebook"};
+
 class Routes : public testing_support::EngineFixture {
  protected:
   void load(const std::string& path) {
@@ -139,6 +165,53 @@ controllers:
   search::FoundRoute next = route_to("next_page");
   ASSERT_TRUE(next.route);
   EXPECT_EQ(next.route->taps, (Taps{"close", "open_next"}));
+}
+
+// A page that such a controller opens is found, and its one tap is the route; what lies behind
+// a second tap of it, or behind a tap that keeps something, is not, and the store is untouched.
+TEST_F(Routes, APageOfAControllerThatCannotGiveBackIsOneTapAway) {
+  testing_support::TempDir dir;
+  scene::MemoryStore store;
+  engine.set_store(store);
+  load(dir.write("notebook.yaml", R"(
+nodes:
+  - id: menu
+    children:
+      - {id: open_notebook, on_click: notebook.Open, look: {text: "Notebook", height: 48}}
+  - id: notebook_page
+    shown: false
+    children:
+      - {id: notebook_close, on_click: notebook.Close, look: {back: true, text: "Back", height: 48}}
+      - {id: notebook_text, look: {text: "Your notes for the birth"}}
+      - {id: notebook_save, on_click: notebook.Save, look: {text: "Save", height: 48}}
+      - {id: notebook_more, on_click: notebook.More, look: {text: "More", height: 48}}
+  - id: saved_page
+    shown: false
+    children:
+      - {id: saved_text, look: {text: "Your notes are saved"}}
+  - id: more_page
+    shown: false
+    children:
+      - {id: more_text, look: {text: "More about notes"}}
+controllers:
+  - class: Notebook
+    id: notebook
+    node: notebook_page
+    fields: {Page: notebook_page, SavedPage: saved_page, MorePage: more_page}
+)"));
+  search::SceneSearch found(engine, look_of(), search::budget_for(engine));
+  std::vector<std::string> ids;
+  for (const search::Page& p : found.index().pages()) ids.push_back(p.id);
+  EXPECT_EQ(ids, Taps{"notebook_page"});
+  search::FoundRoute open = route_to("notebook_page");
+  ASSERT_TRUE(open.route);
+  EXPECT_EQ(open.route->taps, Taps{"open_notebook"});
+  EXPECT_FALSE(route_to("saved_page").route);
+  EXPECT_FALSE(route_to("more_page").route);
+  EXPECT_EQ(store.revision(), 0u);
+  EXPECT_EQ(engine.find_controller("notebook")->class_name(), "Notebook");
+  ASSERT_TRUE(search::play_route(engine, *open.route));
+  EXPECT_TRUE(engine.scene().shown_in_hierarchy(handle("notebook_page")));
 }
 
 // Looking for routes taps the guide's buttons for real: the reader's details and what the
