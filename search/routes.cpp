@@ -401,14 +401,16 @@ Reach reach_pages(scene::Engine& engine, const ScenePages& pages, const LookOf& 
   return reach;
 }
 
-FoundRoute find_route(scene::Engine& engine, const LookAtScreen& look, const Arrived& arrived,
-                      const Budget& budget) {
+FoundRoute find_route(scene::Engine& engine, const LookAtScreen& look, scene::NodeHandle goal,
+                      const Arrived& arrived, const Budget& budget) {
   FoundRoute found;
   Walk walk(engine, budget, false);
   for (std::size_t at = 0; at < walk.size(); ++at) {
     walk.show(at);
+    const bool may_arrive = engine.scene().alive(goal) && engine.scene().shown_in_hierarchy(goal);
+    if (!may_arrive && !walk.leads_on(at)) continue;
     const OnScreen screen = look(engine);
-    if (arrived(screen)) {
+    if (may_arrive && arrived(screen)) {
       found.route = walk.route_to(at);
       break;
     }

@@ -103,9 +103,11 @@ struct FoundRoute {
   Walked walked;
 };
 
-// The shortest taps from the engine's current screen to one where `arrived` answers true.
-FoundRoute find_route(scene::Engine& engine, const LookAtScreen& look, const Arrived& arrived,
-                      const Budget& budget);
+// The shortest taps from the engine's current screen to one where `arrived` answers true. It is
+// asked only where `goal`, the node a reader is to meet there, shows, so that a screen from which
+// no tap leads on is laid out only if it may be the one.
+FoundRoute find_route(scene::Engine& engine, const LookAtScreen& look, scene::NodeHandle goal,
+                      const Arrived& arrived, const Budget& budget);
 
 // Taps `route` on the engine for real, a frame after each tap; false when a button of it does
 // not show as a button when its turn comes.

@@ -57,11 +57,8 @@ std::optional<Route> SceneSearch::route(std::size_t page, const LookAtScreen& lo
   if (!routes_[page]) {
     const scene::NodeHandle node = page_nodes_[page];
     FoundRoute found = find_route(
-        engine_, look,
-        [&](const OnScreen& screen) {
-          return engine_.scene().alive(node) && sees(engine_.scene(), screen, node);
-        },
-        budget);
+        engine_, look, node,
+        [&](const OnScreen& screen) { return sees(engine_.scene(), screen, node); }, budget);
     if (walked) *walked = found.walked;
     routes_[page] = std::move(found.route);
   }

@@ -356,7 +356,7 @@ std::optional<search::Route> SearchField::route_to_screen() {
   std::optional<scene::NodeHandle> page = engine_.scene().find(search::search_page_id);
   if (!usable_ || !page || open()) return std::nullopt;
   search::FoundRoute found = search::find_route(
-      engine_, look_,
+      engine_, look_, *page,
       [&](const search::OnScreen& screen) { return search::sees(engine_.scene(), screen, *page); },
       budget());
   say_if_short(found.walked);

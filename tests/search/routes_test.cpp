@@ -72,7 +72,7 @@ class Routes : public testing_support::EngineFixture {
   search::FoundRoute route_to(const std::string& page) {
     const scene::NodeHandle node = handle(page);
     return search::find_route(
-        engine, laid_out(),
+        engine, laid_out(), node,
         [&](const search::OnScreen& screen) { return search::sees(engine.scene(), screen, node); },
         search::budget_for(engine));
   }
