@@ -1,7 +1,10 @@
 // Walks over the screens that taps bring up from the one shown now, breadth first, each in a
 // rehearsal (scene/rehearsal.hpp): the controllers' real handlers and frame hooks decide what
 // each tap shows and hides, and the engine is given back as it was. A screen of a walk is what
-// the nodes that controllers hold show.
+// the nodes that controllers hold show. Every route is one a reader could make for real without
+// changing anything she keeps: a tap that saves to her details or tools, opens a link or quits
+// leads nowhere, and a tap on a controller that the rehearsal runs an understudy of (one that
+// cannot give back its members, such as a tool's) leads only to what it opens, and no further.
 //
 // - reach_pages() learns which pages taps can bring up at all, and what the tap that first shows
 //   each one brings up with it (where a page's title is found). It needs no layout: it taps the
