@@ -75,7 +75,7 @@ std::shared_ptr<Controller> Engine::exchange_controller(Controller& present,
                                                         std::shared_ptr<Controller> next) {
   auto at = std::find_if(controllers_.begin(), controllers_.end(),
                          [&](const auto& c) { return c.get() == &present; });
-  assert(at != controllers_.end());
+  if (at == controllers_.end()) return nullptr;
   std::shared_ptr<Controller> was = std::exchange(*at, next);
   if (auto id = by_id_.find(present.id_); id != by_id_.end() && id->second == &present) {
     by_id_.erase(id);

@@ -55,7 +55,8 @@ class Engine {
   // now, on the screen shown. An understudy, which exchange_controller() can put in its place.
   std::shared_ptr<Controller> understudy(Controller& original);
   // Puts `next` in the place of `present`: its clicks, its place among the frame hooks and its id
-  // go to `next`. Gives `present` back, to be put back the same way.
+  // go to `next`. Gives `present` back, to be put back the same way; none, and nothing done, when
+  // it is no longer among the controllers.
   std::shared_ptr<Controller> exchange_controller(Controller& present,
                                                   std::shared_ptr<Controller> next);
 

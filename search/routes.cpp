@@ -134,8 +134,9 @@ class Walk {
     rehearsal_.frame_hooks();
     on_.reset();
     const bool quit = rehearsal_.take_quit();
-    if (rehearsal_.take_lasting() || quit) return std::nullopt;
+    const bool lasting = rehearsal_.take_lasting();
     now_ = own_states();
+    if (quit || lasting) return std::nullopt;
     if (now_ == screens_[from]) {
       on_ = from;
       return std::nullopt;

@@ -177,6 +177,7 @@ TEST_F(Routes, APageOfAControllerThatCannotGiveBackIsOneTapAway) {
 nodes:
   - id: menu
     children:
+      - {id: quick_save, on_click: notebook.Save, look: {text: "Save now", height: 48}}
       - {id: open_notebook, on_click: notebook.Open, look: {text: "Notebook", height: 48}}
   - id: notebook_page
     shown: false
