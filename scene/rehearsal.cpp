@@ -11,23 +11,23 @@ Rehearsal::Rehearsal(Engine& engine)
       screen_(engine.scene().state()) {
   effects_ = engine_.exchange_effects(
       {.log = &silent_, .clock = &today_, .store = &scratch_, .links = &nowhere_, .ads = &no_ads_});
-  std::vector<Controller*> left;
+  std::vector<Controller*> stood_for;
   for (const auto& c : engine_.controllers()) {
     std::optional<Controller::GiveBack> back = c->rehearsal_give_back();
     if (back) {
       give_back_.push_back(std::move(*back));
       runs_.insert(c.get());
     } else if (c->class_info().registers_slots.empty()) {
-      left.push_back(c.get());
+      stood_for.push_back(c.get());
     }
   }
   // Their start hooks run on the screen as it is, which is then given back.
   std::vector<std::shared_ptr<Controller>> understudies;
-  for (Controller* c : left) understudies.push_back(engine_.understudy(*c));
+  for (Controller* c : stood_for) understudies.push_back(engine_.understudy(*c));
   engine_.scene().restore(screen_);
-  for (std::size_t i = 0; i < left.size(); ++i) {
+  for (std::size_t i = 0; i < stood_for.size(); ++i) {
     Controller* understudy = understudies[i].get();
-    stood_in_.emplace_back(engine_.exchange_controller(*left[i], std::move(understudies[i])),
+    stood_in_.emplace_back(engine_.exchange_controller(*stood_for[i], std::move(understudies[i])),
                            understudy);
     runs_.insert(understudy);
     understudies_.insert(understudy);
