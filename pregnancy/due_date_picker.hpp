@@ -49,8 +49,9 @@ class DueDatePicker : public scene::Controller {
       PeriodTooLongAgo;
   std::string DueDateSet, NotKept;
 
-  // Left out of rehearsals, as a controller is by default: a route through the picker, played
-  // for real, would change what the reader has set.
+  // Says nothing of how it comes back, as a controller by default: a rehearsal runs an
+  // understudy in its stead, and a route may end with the tap that opens the picker but goes
+  // through none of its buttons, which, played for real, would change what the reader has set.
 
   // Opens the picker on the details held (or a due date some 20 weeks ahead), in due-date mode.
   void Open();

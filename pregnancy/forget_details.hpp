@@ -25,8 +25,9 @@ class ForgetDetails : public scene::Controller {
   std::string Removed;
   std::string NotRemoved;
 
-  // Left out of rehearsals, as a controller is by default: a route through it, played for real,
-  // could remove the reader's details.
+  // Says nothing of how it comes back, as a controller by default: a rehearsal runs an
+  // understudy in its stead, and a route may end with the tap that asks but never goes through
+  // the prompt, which, played for real, could remove the reader's details.
   void Ask() { ConfirmPrompt.show(); }
   void Forget();
   void Keep() { ConfirmPrompt.hide(); }

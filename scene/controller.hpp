@@ -30,9 +30,10 @@ class Controller : public std::enable_shared_from_this<Controller> {
   using GiveBack = std::function<void()>;
   // A rehearsal (the search for the taps that lead to a page) gives back the scene and the
   // engine's effects itself; what a controller keeps of its own it must give back too. A
-  // controller that a rehearsal may run (tap its buttons, run its frame hook) says so here: a
-  // call, made now, that puts back what its handlers and hooks change of its members, or
-  // keeps_nothing(). By default none: the rehearsal leaves the controller out.
+  // controller that a rehearsal may run as itself (tap its buttons, run its frame hook) says so
+  // here: a call, made now, that puts back what its handlers and hooks change of its members,
+  // or keeps_nothing(). By default none: the rehearsal runs an understudy of its class in its
+  // stead (scene/rehearsal.hpp), whose taps a route makes at most once, as its last, to open.
   virtual std::optional<GiveBack> rehearsal_give_back() { return std::nullopt; }
 
   std::string_view class_name() const;

@@ -53,6 +53,40 @@ Controller* Engine::find_controller(std::string_view id) const {
   return it == by_id_.end() ? nullptr : it->second;
 }
 
+std::shared_ptr<Controller> Engine::understudy(Controller& original) {
+  const ClassInfo& cls = original.class_info();
+  std::shared_ptr<Controller> copy = cls.create();
+  copy->engine_ = this;
+  copy->class_ = &cls;
+  copy->id_ = original.id_;
+  copy->node_ = original.node_;
+  for (const FieldInfo& f : cls.fields) f.ref(*copy) = f.ref(original);
+  for (const TextInfo& t : cls.texts) t.text(*copy) = t.text(original);
+  if (original.started_) {
+    const std::optional<std::chrono::milliseconds> asked = frame_asked_;
+    copy->started_ = true;
+    guarded(copy->class_name(), "start", [&] { copy->start(); });
+    frame_asked_ = asked;
+  }
+  return copy;
+}
+
+std::shared_ptr<Controller> Engine::exchange_controller(Controller& present,
+                                                        std::shared_ptr<Controller> next) {
+  auto at = std::find_if(controllers_.begin(), controllers_.end(),
+                         [&](const auto& c) { return c.get() == &present; });
+  if (at == controllers_.end()) return nullptr;
+  std::shared_ptr<Controller> was = std::exchange(*at, next);
+  if (auto id = by_id_.find(present.id_); id != by_id_.end() && id->second == &present) {
+    by_id_.erase(id);
+    by_id_.emplace(next->id_, next.get());
+  }
+  for (auto& [index, button] : buttons_) {
+    if (button.target.lock().get() == &present) button.target = next;
+  }
+  return was;
+}
+
 void Engine::run_frame() {
   if (exit_code_) return;
   keys_down_ = std::move(keys_next_);
@@ -69,9 +103,11 @@ void Engine::run_frame() {
 }
 
 void Engine::run_frame_hooks(const std::function<bool(const Controller&)>& runs) {
+  const std::optional<std::chrono::milliseconds> asked = frame_asked_;
   each_controller([&](Controller& c) {
     if (c.started_ && runs(c)) guarded(c.class_name(), "frame", [&] { c.frame(); });
   });
+  frame_asked_ = asked;
 }
 
 // The controllers there when the hooks began, in order; one that a hook adds waits for the next

@@ -50,6 +50,15 @@ class Engine {
   Controller* target_of(NodeHandle button) const;
   Controller* find_controller(std::string_view id) const;
   const std::vector<std::shared_ptr<Controller>>& controllers() const { return controllers_; }
+  // A new controller of `original`'s class with members of its own, bound as the scene bound it
+  // (its node, references and texts) and, if `original` has started, started: its start hook runs
+  // now, on the screen shown. An understudy, which exchange_controller() can put in its place.
+  std::shared_ptr<Controller> understudy(Controller& original);
+  // Puts `next` in the place of `present`: its clicks, its place among the frame hooks and its id
+  // go to `next`. Gives `present` back, to be put back the same way; none, and nothing done, when
+  // it is no longer among the controllers.
+  std::shared_ptr<Controller> exchange_controller(Controller& present,
+                                                  std::shared_ptr<Controller> next);
 
   // Makes `code` go down during the next frame only.
   void press_key(int code) { keys_next_.insert(code); }
@@ -57,7 +66,8 @@ class Engine {
   // a pending quit takes effect at the end.
   void run_frame();
   // The frame hooks of the started controllers that `runs` lets run, as a frame without keys
-  // runs them; no start hook runs and no quit takes effect. A rehearsal's frame.
+  // runs them; no start hook runs, no quit takes effect, and another frame they ask for is not
+  // asked for, since they ran on no screen a reader sees. A rehearsal's frame.
   void run_frame_hooks(const std::function<bool(const Controller&)>& runs);
   // Runs the handler bound to `button`, which must be a button.
   void click(NodeHandle button);

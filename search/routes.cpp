@@ -82,12 +82,15 @@ class Walk {
         by_sight_(by_sight) {
     now_ = own_states();
     screens_.push_back(now_);
+    ends_.push_back(false);
     steps_.push_back({std::nullopt, ""});
     seen_.emplace(by_sight_ ? key() : now_, 0);
     on_ = 0;
   }
 
   std::size_t size() const { return screens_.size(); }
+  // Whether taps lead on from screen `at`: not from one that a tap on an understudy opened.
+  bool leads_on(std::size_t at) const { return !ends_[at]; }
   const Walked& walked() const { return walked_; }
   // What shows on the screen the engine is on.
   const Sight& sight() {
@@ -117,30 +120,40 @@ class Walk {
   }
 
   // Taps the button `id` on screen `from`, and a frame's hooks after it; the screen it leads to
-  // when that is new to the walk, which the engine then shows. A tap that quits leads nowhere.
+  // when that is new to the walk, which the engine then shows. A tap that quits, or that does
+  // what lasts (rehearsal.hpp), leads nowhere: a route played for real never makes it. A tap on
+  // an understudy, whose members are not its controller's, leads only to what it opens, and no
+  // further, so that a route makes at most one such tap, its last, and only to open.
   std::optional<std::size_t> tap(std::size_t from, const std::string& id) {
     std::optional<scene::NodeHandle> button = engine_.scene().find(id);
-    if (!button || !rehearsal_.may_tap(*button)) return std::nullopt;
+    if (ends_[from] || !button || !rehearsal_.may_tap(*button)) return std::nullopt;
+    const bool stood_in = rehearsal_.stood_in(*button);
     show(from);
     ++walked_.taps;
     engine_.click(*button);
     rehearsal_.frame_hooks();
     on_.reset();
-    if (rehearsal_.take_quit()) return std::nullopt;
+    const bool quit = rehearsal_.take_quit();
+    const bool lasting = rehearsal_.take_lasting();
     now_ = own_states();
+    if (quit || lasting) return std::nullopt;
     if (now_ == screens_[from]) {
       on_ = from;
       return std::nullopt;
     }
+    if (stood_in && !opens(screens_[from], now_)) return std::nullopt;
     auto [it, added] = seen_.try_emplace(by_sight_ ? key() : now_, screens_.size());
-    if (!added) return std::nullopt;
+    // The same screen reached by taps that lead on is walked on from, after all.
+    if (!added && (stood_in || !ends_[it->second])) return std::nullopt;
     if (screens_.size() >= budget_.screens) {
-      seen_.erase(it);
+      if (added) seen_.erase(it);
       walked_.stopped_short = true;
       return std::nullopt;
     }
+    it->second = screens_.size();
     on_ = screens_.size();
     screens_.push_back(now_);
+    ends_.push_back(stood_in);
     steps_.push_back({from, id});
     walked_.screens = screens_.size();
     return screens_.size() - 1;
@@ -162,6 +175,13 @@ class Walk {
     std::string tap;
   };
 
+  // Whether a held node that did not show of its own in `before` does in `after`.
+  static bool opens(const Screen& before, const Screen& after) {
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      if (after[i] && !before[i]) return true;
+    }
+    return false;
+  }
   Screen own_states() const {
     Screen s(held_.size());
     for (std::size_t i = 0; i < held_.size(); ++i) s[i] = engine_.scene().shown(held_[i]);
@@ -180,6 +200,8 @@ class Walk {
   const Budget& budget_;
   const bool by_sight_;
   std::vector<Screen> screens_;
+  // For each screen, whether a tap on an understudy opened it.
+  std::vector<bool> ends_;
   // The own states of the held nodes as the engine has them now, and the screen that they are,
   // if any.
   Screen now_;
@@ -367,6 +389,7 @@ Reach reach_pages(scene::Engine& engine, const ScenePages& pages, const LookOf& 
   note_pages(0, std::nullopt);
 
   for (std::size_t at = 0; at < walk.size() && unreached > 0; ++at) {
+    if (!walk.leads_on(at)) continue;
     walk.show(at);
     for (const std::string& id : ids_of(engine, open.now())) {
       if (!walk.may_go_on()) break;
@@ -379,17 +402,20 @@ Reach reach_pages(scene::Engine& engine, const ScenePages& pages, const LookOf& 
   return reach;
 }
 
-FoundRoute find_route(scene::Engine& engine, const LookAtScreen& look, const Arrived& arrived,
-                      const Budget& budget) {
+FoundRoute find_route(scene::Engine& engine, const LookAtScreen& look, scene::NodeHandle goal,
+                      const Arrived& arrived, const Budget& budget) {
   FoundRoute found;
   Walk walk(engine, budget, false);
   for (std::size_t at = 0; at < walk.size(); ++at) {
     walk.show(at);
+    const bool may_arrive = engine.scene().alive(goal) && engine.scene().shown_in_hierarchy(goal);
+    if (!may_arrive && !walk.leads_on(at)) continue;
     const OnScreen screen = look(engine);
-    if (arrived(screen)) {
+    if (may_arrive && arrived(screen)) {
       found.route = walk.route_to(at);
       break;
     }
+    if (!walk.leads_on(at)) continue;
     for (const std::string& id : ids_of(engine, screen.tappable)) {
       if (!walk.may_go_on()) break;
       walk.tap(at, id);

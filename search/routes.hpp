@@ -1,7 +1,10 @@
 // Walks over the screens that taps bring up from the one shown now, breadth first, each in a
 // rehearsal (scene/rehearsal.hpp): the controllers' real handlers and frame hooks decide what
 // each tap shows and hides, and the engine is given back as it was. A screen of a walk is what
-// the nodes that controllers hold show.
+// the nodes that controllers hold show. Every route is one a reader could make for real without
+// changing anything she keeps: a tap that saves to her details or tools, opens a link or quits
+// leads nowhere, and a tap on a controller that the rehearsal runs an understudy of (one that
+// cannot give back its members, such as a tool's) leads only to what it opens, and no further.
 //
 // - reach_pages() learns which pages taps can bring up at all, and what the tap that first shows
 //   each one brings up with it (where a page's title is found). It needs no layout: it taps the
@@ -103,9 +106,11 @@ struct FoundRoute {
   Walked walked;
 };
 
-// The shortest taps from the engine's current screen to one where `arrived` answers true.
-FoundRoute find_route(scene::Engine& engine, const LookAtScreen& look, const Arrived& arrived,
-                      const Budget& budget);
+// The shortest taps from the engine's current screen to one where `arrived` answers true. It is
+// asked only where `goal`, the node a reader is to meet there, shows, so that a screen from which
+// no tap leads on is laid out only if it may be the one.
+FoundRoute find_route(scene::Engine& engine, const LookAtScreen& look, scene::NodeHandle goal,
+                      const Arrived& arrived, const Budget& budget);
 
 // Taps `route` on the engine for real, a frame after each tap; false when a button of it does
 // not show as a button when its turn comes.

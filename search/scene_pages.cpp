@@ -41,7 +41,7 @@ ScenePages scene_pages(const scene::Engine& engine, const LookOf& look_of) {
         bool is_held = held.contains(node.index);
         if (engine.is_button(node) || (!is_held && !scene.shown(node))) return;
         if (is_held && has_text) {
-          all.texts.push_back({node, std::nullopt});
+          all.texts.push_back({node, std::nullopt, page});
           return;
         }
         if (is_held) {
@@ -52,7 +52,7 @@ ScenePages scene_pages(const scene::Engine& engine, const LookOf& look_of) {
         }
         help = help || (look && look->help_box);
         if (has_text) {
-          all.texts.push_back({node, page});
+          all.texts.push_back({node, page, page});
           if (page && !about_the_page(*look->text, after_chart)) {
             const bool heading = look->style.heading > 0;
             all.pages[*page].texts.push_back({scene.id(node), *look->text, heading, help});
@@ -70,18 +70,21 @@ ScenePages scene_pages(const scene::Engine& engine, const LookOf& look_of) {
   // Pages without text of their own (a screen that only holds others) are dropped.
   ScenePages out;
   std::vector<std::optional<std::size_t>> renumbered(all.pages.size());
+  // A page dropped gives way to the nearest kept one around it.
+  auto kept = [&](std::optional<std::size_t> page) -> std::optional<std::size_t> {
+    while (page && !renumbered[*page]) page = all.parents[*page];
+    return page ? renumbered[*page] : std::nullopt;
+  };
   for (std::size_t p = 0; p < all.pages.size(); ++p) {
     if (all.pages[p].texts.empty()) continue;
     renumbered[p] = out.pages.size();
     all.pages[p].title = all.pages[p].texts.front().text;
     out.pages.push_back(std::move(all.pages[p]));
     out.page_nodes.push_back(all.page_nodes[p]);
-    std::optional<std::size_t> parent = all.parents[p];
-    while (parent && !renumbered[*parent]) parent = all.parents[*parent];
-    out.parents.push_back(parent ? renumbered[*parent] : std::nullopt);
+    out.parents.push_back(kept(all.parents[p]));
   }
   for (const SceneText& t : all.texts) {
-    out.texts.push_back({t.node, t.page ? renumbered[*t.page] : std::nullopt});
+    out.texts.push_back({t.node, t.page ? renumbered[*t.page] : std::nullopt, kept(t.around)});
   }
   return out;
 }

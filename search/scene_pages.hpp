@@ -26,6 +26,8 @@ struct SceneText {
   scene::NodeHandle node;
   // Into ScenePages::pages; none for a text outside every page, such as a title in a header.
   std::optional<std::size_t> page;
+  // The innermost page around it, even for a text that a controller shows on its own.
+  std::optional<std::size_t> around;
 };
 
 struct ScenePages {

@@ -75,6 +75,8 @@ const std::vector<Row> table = {
     {stand_ins, {"low mood", "depression", "baby blues"}},
     {stand_ins, {"cot death", "sids", "sudden infant death", "safe sleep", "cot"}},
     {stand_ins, {"gp", "doctor"}},
+    {stand_ins, {"appointment", "calendar"}},
+    {stand_ins, {"number", "phone number", "keypad"}},
     {stand_ins, {"due date", "due"}},
     {stand_ins, {"exercise", "workout", "sport"}},
     {stand_ins, {"pregnant", "expecting"}},

@@ -9,7 +9,7 @@ std::optional<std::vector<std::string>> RouteWayfinder::taps_to(scene::Engine& e
   Budget budget = budget_for(engine);
   budget.give_up = give_up_;
   FoundRoute found = find_route(
-      engine, look_,
+      engine, look_, button,
       [button](const OnScreen& screen) {
         return std::find(screen.tappable.begin(), screen.tappable.end(), button) !=
                screen.tappable.end();

@@ -50,8 +50,9 @@ class CallNumbers : public scene::Controller {
   std::string TooLong;
   std::string NotKept;
 
-  // Left out of rehearsals, as a controller is by default: a route through the keypad, played
-  // for real, would change the reader's numbers.
+  // Says nothing of how it comes back, as a controller by default: a rehearsal runs an
+  // understudy in its stead, and a route may end with the tap that opens a page but goes
+  // through none of the keypad's buttons, which, played for real, would change her numbers.
 
   void Open() { NumbersPage.show(); }
   void Close() { NumbersPage.hide(); }

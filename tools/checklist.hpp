@@ -24,8 +24,9 @@ class Checklist : public scene::Controller {
   scene::NodeRef SaveProblem;
   std::string NotKept;
 
-  // Left out of rehearsals, as a controller is by default: a route through an item, played for
-  // real, would tick it.
+  // Says nothing of how it comes back, as a controller by default: a rehearsal runs an
+  // understudy in its stead, and a route may end with the tap that opens the list but never
+  // goes through an item, which, played for real, would tick it.
 
   void Open() { Page.show(); }
   void Close() { Page.hide(); }

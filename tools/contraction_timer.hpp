@@ -61,8 +61,9 @@ class ContractionTimer : public scene::Controller {
   std::string Before37;
   std::string NotKept;
 
-  // Left out of rehearsals, as a controller is by default: a route through its button, played
-  // for real, would start or clear the reader's record.
+  // Says nothing of how it comes back, as a controller by default: a rehearsal runs an
+  // understudy in its stead, and a route may end with the tap that opens the timer but never
+  // goes through its button, which, played for real, would start or clear the reader's record.
 
   void Open() { TimerPage.show(); }
   void Close() { TimerPage.hide(); }

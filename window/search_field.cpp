@@ -40,6 +40,10 @@ std::optional<scene::NodeHandle> parent_of(const scene::Scene& scene, scene::Nod
   return std::nullopt;
 }
 
+bool tappable(const search::OnScreen& screen, scene::NodeHandle button) {
+  return std::find(screen.tappable.begin(), screen.tappable.end(), button) != screen.tappable.end();
+}
+
 }  // namespace
 
 SearchField::SearchField(scene::Engine& engine, draw::Looks& looks, search::LookAtScreen look,
@@ -309,15 +313,16 @@ std::optional<SearchField::Jump> SearchField::jump_to(const search::Result& resu
   return Jump{std::move(*route), result.node};
 }
 
-// The way back is the last button of the route that no longer shows: the one on the screen
-// that the page was opened over.
+// The way back is the last button of the route that a reader can no longer tap: the one on the
+// screen that the page was opened over, hidden or, under a page drawn over it, covered.
 void SearchField::opened(const Jump& jump, std::optional<scene::NodeHandle> scroller,
                          float scroll) {
   const scene::Scene& scene = engine_.scene();
+  const search::OnScreen screen = look_(engine_);
   Kept kept{query_, as_typed_, scroller, scroll, std::nullopt};
   for (auto tap = jump.route.taps.rbegin(); tap != jump.route.taps.rend(); ++tap) {
     std::optional<scene::NodeHandle> button = scene.find(*tap);
-    if (button && !scene.shown_in_hierarchy(*button)) {
+    if (button && !tappable(screen, *button)) {
       kept.way_back = button;
       break;
     }
@@ -332,7 +337,10 @@ std::optional<search::Route> SearchField::back_to_results() {
     watched_.reset();
     return std::nullopt;
   }
-  if (!scene.shown_in_hierarchy(*watched_->way_back)) return std::nullopt;
+  if (!scene.shown_in_hierarchy(*watched_->way_back) ||
+      !tappable(look_(engine_), *watched_->way_back)) {
+    return std::nullopt;
+  }
   Kept kept = std::move(*watched_);
   watched_.reset();
   std::optional<search::Route> route = route_to_screen();
@@ -348,7 +356,7 @@ std::optional<search::Route> SearchField::route_to_screen() {
   std::optional<scene::NodeHandle> page = engine_.scene().find(search::search_page_id);
   if (!usable_ || !page || open()) return std::nullopt;
   search::FoundRoute found = search::find_route(
-      engine_, look_,
+      engine_, look_, *page,
       [&](const search::OnScreen& screen) { return search::sees(engine_.scene(), screen, *page); },
       budget());
   say_if_short(found.walked);

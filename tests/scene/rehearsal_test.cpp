@@ -60,8 +60,22 @@ class KeptReacher final : public Reacher {
   }
 };
 
+// Registers itself in a slot, which an understudy would take from it.
+class SlotReacher final : public Reacher {
+ public:
+  static inline scene::Slot<SlotReacher> Instance{"SlotReacher.Instance"};
+  void start() override { Instance.set(*this); }
+  static void describe(scene::ClassTable<SlotReacher>& t) {
+    t.field("label", &SlotReacher::label);
+    t.field("panel", &SlotReacher::panel);
+    t.handler("Tap", &SlotReacher::Tap);
+    t.registers(Instance);
+  }
+};
+
 const scene::Registration<Reacher> reacher_registration{"Reacher"};
 const scene::Registration<KeptReacher> kept_registration{"KeptReacher"};
+const scene::Registration<SlotReacher> slot_registration{"SlotReacher"};
 
 class RecordingLinks final : public scene::Links {
  public:
@@ -140,15 +154,42 @@ TEST_F(RehearsalTest, EverythingAHandlerReachesIsGivenBack) {
   EXPECT_EQ(store.details(), (scene::Details{due, false}));
 }
 
-// One that says nothing of what it keeps is left out: its buttons are not tapped and its frame
-// hook does not run.
-TEST_F(RehearsalTest, AControllerThatSaysNothingIsLeftOut) {
+// One that says nothing of what it keeps is stood in for: its button and frame hook run on an
+// understudy, and the controller itself is untouched. What lasts is noted, once, and the copy of
+// the details put back. One that registers itself in a slot is left out.
+TEST_F(RehearsalTest, AControllerThatSaysNothingIsStoodInFor) {
   scene::NodeHandle button = reacher("Reacher", "plain");
+  scene::NodeHandle slotted = reacher("SlotReacher", "slotted");
   engine.run_frame();
-  scene::Rehearsal rehearsal(engine);
-  EXPECT_FALSE(rehearsal.may_tap(button));
-  rehearsal.frame_hooks();
-  EXPECT_EQ(of("plain").frames, 1);
+  Reacher& plain = of("plain");
+  {
+    scene::Rehearsal rehearsal(engine);
+    EXPECT_TRUE(rehearsal.may_tap(button));
+    EXPECT_TRUE(rehearsal.stood_in(button));
+    EXPECT_FALSE(rehearsal.may_tap(slotted));
+    EXPECT_FALSE(rehearsal.take_lasting());
+    engine.click(button);
+    rehearsal.frame_hooks();
+    EXPECT_TRUE(shown("plain_panel"));
+    EXPECT_EQ(of("plain").taps, 1);
+    EXPECT_NE(&of("plain"), &plain);
+    EXPECT_EQ(of("slotted").frames, 1) << "no frame hook of one left out";
+    EXPECT_EQ(engine.store().details(), (scene::Details{due, false}));
+    EXPECT_TRUE(rehearsal.take_lasting());
+    EXPECT_EQ(engine.store().details(), (scene::Details{due, true}));
+    EXPECT_FALSE(rehearsal.take_lasting());
+    EXPECT_TRUE(rehearsal.take_quit());
+  }
+  EXPECT_EQ(&of("plain"), &plain);
+  EXPECT_EQ(plain.taps, 0);
+  EXPECT_EQ(plain.frames, 1);
+  EXPECT_FALSE(shown("plain_panel"));
+  EXPECT_EQ(SlotReacher::Instance.get().get(), &of("slotted"));
+  EXPECT_EQ(store.revision(), 0u);
+  EXPECT_EQ(links.opened, std::vector<std::string>{});
+  // Its clicks are its own again.
+  engine.click(button);
+  EXPECT_EQ(plain.taps, 1);
 }
 
 TEST_F(RehearsalTest, TheGuidesHandlersRunUnseenAndTheSceneComesBack) {

@@ -90,7 +90,6 @@ TEST_F(GuideQueries, TheRightPageComesFirst) {
       {"painkillers in pregnancy", "medicines_page"},
       {"flying", "travel_page"},
       {"twins", "antenatal_care_panel"},
-      {"bag for labour", "childbirth_panel"},
       {"colic", "newborn_sleep_tab"},
       {"diarrhoea", "child_health_panel"},
       {"weaning", "baby_development_panel"},

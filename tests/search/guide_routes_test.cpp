@@ -91,8 +91,9 @@ TEST_P(GuideRoutes, EveryTapOfEveryRouteLandsOnItsButton) {
   search::SceneSearch found(engine, look_of, search::budget_for(engine));
   const std::vector<search::Page>& pages = found.index().pages();
   ASSERT_FALSE(pages.empty());
-  // Over the due-date picker a reader taps only the picker's own buttons, which no rehearsal
-  // taps: a route may only stay where it is.
+  // Over the due-date picker a reader taps only the picker's own buttons, which lead no further
+  // than what they open, since the picker cannot give back its own: a route may only stay
+  // where it is.
   const bool over_picker = std::string(GetParam().name) == "picker";
   std::vector<std::string> unrouted;
   for (std::size_t p = 0; p < pages.size(); ++p) {

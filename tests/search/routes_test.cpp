@@ -21,6 +21,32 @@
 
 namespace {
 
+// A page of the reader's own, as a new tool would bring one: a controller that says nothing of
+// how its members come back. Save keeps her details and says so on a page of its own; More opens
+// a second page from the first.
+class Notebook : public scene::Controller {
+ public:
+  scene::NodeRef Page, SavedPage, MorePage;
+  void Open() { Page.show(); }
+  void Close() { Page.hide(); }
+  void Save() {
+    engine().store().save(
+        {scene::Date{std::chrono::year{2027}, std::chrono::month{1}, std::chrono::day{1}}, true});
+    SavedPage.show();
+  }
+  void More() { MorePage.show(); }
+  static void describe(scene::ClassTable<Notebook>& t) {
+    t.field("Page", &Notebook::Page);
+    t.field("SavedPage", &Notebook::SavedPage);
+    t.field("MorePage", &Notebook::MorePage);
+    t.handler("Open", &Notebook::Open);
+    t.handler("Close", &Notebook::Close);
+    t.handler("Save", &Notebook::Save);
+    t.handler("More", &Notebook::More);
+  }
+};
+const scene::Registration<Notebook> notebook_registration{"Notebook"};
+
 class Routes : public testing_support::EngineFixture {
  protected:
   void load(const std::string& path) {
@@ -46,7 +72,7 @@ class Routes : public testing_support::EngineFixture {
   search::FoundRoute route_to(const std::string& page) {
     const scene::NodeHandle node = handle(page);
     return search::find_route(
-        engine, laid_out(),
+        engine, laid_out(), node,
         [&](const search::OnScreen& screen) { return search::sees(engine.scene(), screen, node); },
         search::budget_for(engine));
   }
@@ -141,9 +167,58 @@ controllers:
   EXPECT_EQ(next.route->taps, (Taps{"close", "open_next"}));
 }
 
+// A page that such a controller opens is found, and its one tap is the route; what lies behind
+// a second tap of it, or behind a tap that keeps something, is not, and the store is untouched.
+TEST_F(Routes, APageOfAControllerThatCannotGiveBackIsOneTapAway) {
+  testing_support::TempDir dir;
+  scene::MemoryStore store;
+  engine.set_store(store);
+  load(dir.write("notebook.yaml", R"(
+nodes:
+  - id: menu
+    children:
+      - {id: quick_save, on_click: notebook.Save, look: {text: "Save now", height: 48}}
+      - {id: open_notebook, on_click: notebook.Open, look: {text: "Notebook", height: 48}}
+  - id: notebook_page
+    shown: false
+    children:
+      - {id: notebook_close, on_click: notebook.Close, look: {back: true, text: "Back", height: 48}}
+      - {id: notebook_text, look: {text: "Your notes for the birth"}}
+      - {id: notebook_save, on_click: notebook.Save, look: {text: "Save", height: 48}}
+      - {id: notebook_more, on_click: notebook.More, look: {text: "More", height: 48}}
+  - id: saved_page
+    shown: false
+    children:
+      - {id: saved_text, look: {text: "Your notes are saved"}}
+  - id: more_page
+    shown: false
+    children:
+      - {id: more_text, look: {text: "More about notes"}}
+controllers:
+  - class: Notebook
+    id: notebook
+    node: notebook_page
+    fields: {Page: notebook_page, SavedPage: saved_page, MorePage: more_page}
+)"));
+  search::SceneSearch found(engine, look_of(), search::budget_for(engine));
+  std::vector<std::string> ids;
+  for (const search::Page& p : found.index().pages()) ids.push_back(p.id);
+  EXPECT_EQ(ids, Taps{"notebook_page"});
+  search::FoundRoute open = route_to("notebook_page");
+  ASSERT_TRUE(open.route);
+  EXPECT_EQ(open.route->taps, Taps{"open_notebook"});
+  EXPECT_FALSE(route_to("saved_page").route);
+  EXPECT_FALSE(route_to("more_page").route);
+  EXPECT_EQ(store.revision(), 0u);
+  EXPECT_EQ(engine.find_controller("notebook")->class_name(), "Notebook");
+  ASSERT_TRUE(search::play_route(engine, *open.route));
+  EXPECT_TRUE(engine.scene().shown_in_hierarchy(handle("notebook_page")));
+}
+
 // Looking for routes taps the guide's buttons for real: the reader's details and what the
-// picker holds come through untouched, and neither the picker's nor "Forget my details"'s
-// buttons are tapped, since a route through them, played, would change what the reader entered.
+// picker holds come through untouched. The picker and "Forget my details" are pages that their
+// one tap opens, and a route goes through none of their buttons, since one played would change
+// what the reader entered.
 TEST_F(Routes, TheReadersDetailsAreNoRehearsalsToChange) {
   const scene::Details held{
       scene::Date{std::chrono::year{2027}, std::chrono::month{6}, std::chrono::day{10}}, false};
@@ -162,11 +237,20 @@ TEST_F(Routes, TheReadersDetailsAreNoRehearsalsToChange) {
   EXPECT_EQ(text("picker_answer_text"), answer);
   std::vector<std::string> ids;
   for (const search::Page& p : found.index().pages()) ids.push_back(p.id);
-  for (const char* page : {"picker_page", "forget_prompt", "quit_prompt"}) {
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), page), 0) << page;
-  }
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), "quit_prompt"), 0) << "the back key opens it";
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "appointments_page"), 1)
       << "with details, their appointments are a tap away";
+  const std::vector<std::pair<const char*, Taps>> opened = {
+      {"picker_page", {"pregnancy_change_button"}},
+      {"forget_prompt", {"main_about_button", "side_forget_button"}},
+  };
+  for (const auto& [page, taps] : opened) {
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), page), 1) << page;
+    search::FoundRoute route = route_to(page);
+    ASSERT_TRUE(route.route) << page;
+    EXPECT_EQ(route.route->taps, taps) << page;
+  }
+  EXPECT_EQ(store.revision(), 0u);
 }
 
 // Within every documented limit: 16 two-tab menus side by side, 65 536 screens of 32 buttons, and

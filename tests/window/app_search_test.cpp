@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "search/search_screen.hpp"
 #include "support/temp_dir.hpp"
@@ -216,6 +218,28 @@ TEST_F(AppSearch, BackFromAResultReturnsToTheResults) {
   tap("search_close_button");
   EXPECT_FALSE(visible(search::search_page_id));
   EXPECT_TRUE(visible("home_menu"));
+}
+
+// A page over the screen that opened it, a tool's or a topic's of its own, opens from the
+// results by the reader's own taps, and its back returns to them.
+TEST_F(AppSearch, APageOverItsOpenerReturnsToTheResults) {
+  const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
+      {"contraction timer", "timer_page", "main_timer_button"},
+      {"hospital bag", "bag_page", "main_bag_button"},
+      {"painkillers in pregnancy", "medicines_page", "medicines_button"},
+  };
+  open_with_slash();
+  for (const auto& [query, page, opener] : cases) {
+    type(query);
+    key(SDLK_RETURN);
+    ASSERT_TRUE(visible(page)) << query;
+    EXPECT_EQ(app->take_clicks().back(), opener) << query;
+    key(SDLK_ESCAPE);
+    EXPECT_FALSE(visible(page)) << query;
+    ASSERT_TRUE(visible(search::search_page_id)) << query;
+    EXPECT_EQ(text_of("search_field_text"), std::string(query) + "|");
+    for (std::size_t n = std::string(query).size(); n > 0; --n) key(SDLK_BACKSPACE);
+  }
 }
 
 // A help line opens with its box at the top, so that every sign in it shows.
