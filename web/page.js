@@ -20,9 +20,10 @@ const guidePage = {
   },
   // The app's exit status once it has ended.
   exitStatus: null,
-  // How the search's code came in, once it has: 'ahead' when the page had it fetched and
-  // compiled by then, 'at once' when the app's call waited for it.
-  searchCodeIn: null,
+  // How the code that the start does not run (the search's, the calendar's) came in, once it
+  // has: 'ahead' when the page had it fetched and compiled by then, 'at once' when the app's call
+  // waited for it.
+  deferredCodeIn: null,
   // Whether the app's search field shows, and so the hidden text box should have the keyboard.
   fieldOpen: false,
 
@@ -36,7 +37,7 @@ const guidePage = {
     document.getElementById('loading').hidden = true;
     document.getElementById('poster').hidden = true;
     console.log('guide: first frame');
-    fetchSearchCode();
+    fetchDeferredCode();
     keepOffline();
   },
 
@@ -87,6 +88,25 @@ const guidePage = {
       window.location.href = link;
     } else if (link.startsWith('https://')) {
       window.open(link, '_blank', 'noopener,noreferrer');
+    }
+  },
+
+  // The reader's appointments as a file for her calendar app, a download made here from the
+  // app's bytes, with no server: returns '' once the browser has taken it, or else its reason.
+  // Made within the tap's user activation, as the browser asks of a download.
+  download(name, bytes) {
+    try {
+      const url = URL.createObjectURL(new Blob([bytes], { type: 'text/calendar' }));
+      const link = Object.assign(document.createElement('a'), { href: url, download: name });
+      document.body.append(link);
+      link.click();
+      link.remove();
+      // A browser may read the file after the click's task; the address is let go well after.
+      setTimeout(() => URL.revokeObjectURL(url), 60000);
+      console.log('guide: download ' + name);
+      return '';
+    } catch (problem) {
+      return String(problem && problem.message ? problem.message : problem);
     }
   },
 
@@ -155,37 +175,38 @@ guidePage.darkScheme.addEventListener('change', (change) => {
   }
 })();
 
-// The search's code, in a module of its own (scripts/split-web.sh) that guide.js asks for when
-// the app first calls into it: fetched and compiled once the app is on screen, it is there at
-// once; before that, the call waits while it is fetched.
-const searchCode = { module: null };
-function fetchSearchCode() {
+// The code that the start does not run, the search's and the calendar's, in a module of its own
+// (scripts/split-web.sh) that guide.js asks for when the app first calls into it: fetched and
+// compiled once the app is on screen, it is there at once; before that, the call waits while it
+// is fetched.
+const deferredCode = { module: null };
+function fetchDeferredCode() {
   const compiled = WebAssembly.compileStreaming
     ? WebAssembly.compileStreaming(fetch('guide.deferred.wasm'))
     : fetch('guide.deferred.wasm').then((response) => response.arrayBuffer())
       .then((bytes) => WebAssembly.compile(bytes));
-  compiled.then((module) => { searchCode.module = searchCode.module || module; })
-    .catch((problem) => console.warn('guide: the search\'s code waits: ' + problem));
+  compiled.then((module) => { deferredCode.module = deferredCode.module || module; })
+    .catch((problem) => console.warn('guide: the deferred code waits: ' + problem));
 }
 
 var Module = {
   canvas: document.getElementById('canvas'),
   print: (text) => console.log(text),
-  // Emscripten's own lines as the search's code comes in are no error.
+  // Emscripten's own lines as the deferred code comes in are no error.
   printErr: (text) => (/^(placeholder function called|instantiated deferred module)/.test(text)
     ? console.log : console.error)(text),
   loadSplitModule(file, imports) {
-    guidePage.searchCodeIn = searchCode.module ? 'ahead' : 'at once';
-    if (!searchCode.module) {
+    guidePage.deferredCodeIn = deferredCode.module ? 'ahead' : 'at once';
+    if (!deferredCode.module) {
       const request = new XMLHttpRequest();
       request.open('GET', file, false);
       request.overrideMimeType('text/plain; charset=x-user-defined');
       request.send();
       if (request.status !== 200) throw new Error(`${file}: ${request.status}`);
       const bytes = Uint8Array.from(request.responseText, (c) => c.charCodeAt(0) & 0xff);
-      searchCode.module = new WebAssembly.Module(bytes);
+      deferredCode.module = new WebAssembly.Module(bytes);
     }
-    return [new WebAssembly.Instance(searchCode.module, imports), searchCode.module];
+    return [new WebAssembly.Instance(deferredCode.module, imports), deferredCode.module];
   },
 };
 
