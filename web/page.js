@@ -20,10 +20,11 @@ const guidePage = {
   },
   // The app's exit status once it has ended.
   exitStatus: null,
-  // How the code that the start does not run (the search's, the calendar's) came in, once it
-  // has: 'ahead' when the page had it fetched and compiled by then, 'at once' when the app's call
-  // waited for it.
-  deferredCodeIn: null,
+  // How the search's code came in, once it has: 'ahead' when the page had it fetched and
+  // compiled by then, 'at once' when the app's call waited for it. The same of the calendar
+  // file's writer.
+  searchCodeIn: null,
+  calendarWriterIn: null,
   // Whether the app's search field shows, and so the hidden text box should have the keyboard.
   fieldOpen: false,
 
@@ -37,7 +38,8 @@ const guidePage = {
     document.getElementById('loading').hidden = true;
     document.getElementById('poster').hidden = true;
     console.log('guide: first frame');
-    fetchDeferredCode();
+    searchCode.fetch();
+    calendarWriter.fetch();
     keepOffline();
   },
 
@@ -91,12 +93,16 @@ const guidePage = {
     }
   },
 
-  // The reader's appointments as a file for her calendar app, a download made here from the
-  // app's bytes, with no server: returns '' once the browser has taken it, or else its reason.
-  // Made within the tap's user activation, as the browser asks of a download.
-  download(name, bytes) {
+  // The reader's appointments as a file for her calendar app: the events that the app has put in
+  // calendarEvents ([uid, summary, description, first day, last day], days from 1970), written
+  // by the calendar writer's module and handed to the browser as a download made here, with no
+  // server, within the tap's user activation as the browser asks of a download. Returns '' once
+  // the browser has taken it, or else the reason.
+  calendarEvents: [],
+  downloadCalendar(name, now) {
     try {
-      const url = URL.createObjectURL(new Blob([bytes], { type: 'text/calendar' }));
+      const text = calendarWriter.text(this.calendarEvents, now);
+      const url = URL.createObjectURL(new Blob([text], { type: 'text/calendar' }));
       const link = Object.assign(document.createElement('a'), { href: url, download: name });
       document.body.append(link);
       link.click();
@@ -175,38 +181,83 @@ guidePage.darkScheme.addEventListener('change', (change) => {
   }
 })();
 
-// The code that the start does not run, the search's and the calendar's, in a module of its own
-// (scripts/split-web.sh) that guide.js asks for when the app first calls into it: fetched and
-// compiled once the app is on screen, it is there at once; before that, the call waits while it
-// is fetched.
-const deferredCode = { module: null };
-function fetchDeferredCode() {
-  const compiled = WebAssembly.compileStreaming
-    ? WebAssembly.compileStreaming(fetch('guide.deferred.wasm'))
-    : fetch('guide.deferred.wasm').then((response) => response.arrayBuffer())
-      .then((bytes) => WebAssembly.compile(bytes));
-  compiled.then((module) => { deferredCode.module = deferredCode.module || module; })
-    .catch((problem) => console.warn('guide: the deferred code waits: ' + problem));
-}
-
-var Module = {
-  canvas: document.getElementById('canvas'),
-  print: (text) => console.log(text),
-  // Emscripten's own lines as the deferred code comes in are no error.
-  printErr: (text) => (/^(placeholder function called|instantiated deferred module)/.test(text)
-    ? console.log : console.error)(text),
-  loadSplitModule(file, imports) {
-    guidePage.deferredCodeIn = deferredCode.module ? 'ahead' : 'at once';
-    if (!deferredCode.module) {
+// A module that the start does not run: fetched and compiled once the app is on screen, it is
+// there at once when first asked for; before that, the call waits while it is fetched.
+function laterModule(file) {
+  const later = {
+    module: null,
+    fetch() {
+      const compiled = WebAssembly.compileStreaming
+        ? WebAssembly.compileStreaming(fetch(file))
+        : fetch(file).then((response) => response.arrayBuffer())
+          .then((bytes) => WebAssembly.compile(bytes));
+      compiled.then((module) => { later.module = later.module || module; })
+        .catch((problem) => console.warn(`guide: ${file} waits: ${problem}`));
+    },
+    // The module, and whether it was there 'ahead' or came 'at once'.
+    now() {
+      if (later.module) return [later.module, 'ahead'];
       const request = new XMLHttpRequest();
       request.open('GET', file, false);
       request.overrideMimeType('text/plain; charset=x-user-defined');
       request.send();
       if (request.status !== 200) throw new Error(`${file}: ${request.status}`);
       const bytes = Uint8Array.from(request.responseText, (c) => c.charCodeAt(0) & 0xff);
-      deferredCode.module = new WebAssembly.Module(bytes);
+      later.module = new WebAssembly.Module(bytes);
+      return [later.module, 'at once'];
+    },
+  };
+  return later;
+}
+
+// The search's code, split from the app's (scripts/split-web.sh), which guide.js asks for when
+// the app first calls into it.
+const searchCode = laterModule('guide.deferred.wasm');
+
+// The calendar file's writer (web/calendar_writer/), a module of its own with no runtime around
+// it: the few system calls that its C library makes, for files and the environment, which it has
+// no use for here, are refused.
+const calendarWriter = Object.assign(laterModule('guide-calendar.wasm'), {
+  exports: null,
+  text(events, now) {
+    if (!this.exports) {
+      const [module, how] = this.now();
+      guidePage.calendarWriterIn = how;
+      const refuse = new Proxy({}, { get: () => () => 52 });
+      const system = new Proxy({}, { get: () => () => -52 });
+      const instance = new WebAssembly.Instance(module,
+        { wasi_snapshot_preview1: refuse, env: system });
+      instance.exports._initialize();
+      this.exports = instance.exports;
     }
-    return [new WebAssembly.Instance(deferredCode.module, imports), deferredCode.module];
+    const writer = this.exports;
+    const encoder = new TextEncoder();
+    for (const [uid, summary, description, first, last] of events) {
+      const strings = [uid, summary, description].map((s) => {
+        const bytes = encoder.encode(s + '\0');
+        const at = writer.malloc(bytes.length);
+        new Uint8Array(writer.memory.buffer, at, bytes.length).set(bytes);
+        return at;
+      });
+      writer.calendar_writer_add(...strings, first, last);
+      strings.forEach((at) => writer.free(at));
+    }
+    const at = writer.calendar_writer_text(now);
+    const memory = new Uint8Array(writer.memory.buffer);
+    return memory.slice(at, memory.indexOf(0, at));
+  },
+});
+
+var Module = {
+  canvas: document.getElementById('canvas'),
+  print: (text) => console.log(text),
+  // Emscripten's own lines as the search's code comes in are no error.
+  printErr: (text) => (/^(placeholder function called|instantiated deferred module)/.test(text)
+    ? console.log : console.error)(text),
+  loadSplitModule(file, imports) {
+    const [module, how] = searchCode.now();
+    guidePage.searchCodeIn = how;
+    return [new WebAssembly.Instance(module, imports), module];
   },
 };
 

@@ -151,52 +151,77 @@ function daysOfWeeks(description, due) {
   return null;
 }
 
-const downloaded = () => readdirSync(downloads).filter((f) => !f.endsWith('.crdownload'));
-
-const { server, origin } = await serve(site, join(work, 'server.log'));
-const browser = await launch(join(work, 'profile'));
-try {
-  const browserSession = await browser.target().createCDPSession();
-  await browserSession.send('Browser.setDownloadBehavior',
-    { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+// A reader's taps in a fresh browser context: a due date, the appointments page, and "Add to
+// calendar" there. `writer` is what becomes of the requests for the calendar writer's module:
+// 'served', 'late' (its fetch after the first frame refused, so that the tap fetches it) or
+// 'refused' (every request for it). Returns the page, its downloads and what the page said.
+async function addToCalendar(writer) {
+  const context = await browser.createBrowserContext();
+  const folder = join(downloads, writer);
+  mkdirSync(folder);
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder,
+    eventsEnabled: true, browserContextId: context.id });
   const begun = [];
   const finished = new Promise((resolve) => {
-    browserSession.on('Browser.downloadWillBegin', (event) => begun.push(event));
-    browserSession.on('Browser.downloadProgress', (event) => {
+    session.on('Browser.downloadWillBegin', (event) => begun.push(event));
+    session.on('Browser.downloadProgress', (event) => {
       if (event.state === 'completed' || event.state === 'canceled') resolve(event.state);
     });
   });
-
-  const page = await browser.newPage();
+  const page = await context.newPage();
   await page.setViewport({ width, height: tall, deviceScaleFactor: 1, hasTouch: true,
     isMobile: true });
   page.on('pageerror', (problem) => check(false, 'the page runs without errors', problem.message));
+  if (writer !== 'served') {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      const wanted = request.url().endsWith('/guide-calendar.wasm') &&
+        (writer === 'refused' || request.resourceType() === 'fetch');
+      if (wanted) request.abort();
+      else request.continue();
+    });
+  }
   const app = new Driver(page);
   await app.open(origin);
   await tap(app, 'Add your due date');
   await tap(app, 'Save');
   await tap(app, 'Appointments');
-  check(await named(page, 'button', 'Add to calendar') !== null,
-    'the accessibility tree names the "Add to calendar" button');
-  const said = wording('CalendarDownloaded').replace('{file}', 'appointments.ics');
-  const saysIt = () => page.evaluate((words) =>
-    document.getElementById('mirror').textContent.includes(words), said);
-  check(!(await saysIt()), 'before the tap the page says nothing of a download');
+  const tree = await named(page, 'button', 'Add to calendar');
+  const before = await page.evaluate(() => document.getElementById('mirror').textContent);
   await tap(app, 'Add to calendar');
-  const state = await Promise.race([finished,
+  const state = writer === 'refused' ? 'none' : await Promise.race([finished,
     new Promise((resolve) => { setTimeout(() => resolve('none in 20 s'), 20000); })]);
+  await afterFrames(page, 2);
+  const after = await page.evaluate(() => document.getElementById('mirror').textContent);
+  const writerIn = await page.evaluate(() => guidePage.calendarWriterIn);
+  return { context, page, folder, begun, state, tree, before, after, writerIn,
+    files: readdirSync(folder).filter((f) => !f.endsWith('.crdownload')) };
+}
+
+const { server, origin } = await serve(site, join(work, 'server.log'));
+const browser = await launch(join(work, 'profile'));
+try {
+  const said = wording('CalendarDownloaded').replace('{file}', 'appointments.ics');
+  const { context, page, folder, begun, state, tree, before, after, writerIn, files } =
+    await addToCalendar('served');
+  check(tree !== null, 'the accessibility tree names the "Add to calendar" button');
+  check(!before.includes(said), 'before the tap the page says nothing of a download');
   check(state === 'completed', 'the browser downloads the file', state);
   check(begun.length === 1 && begun[0].suggestedFilename === 'appointments.ics',
     'one download, named appointments.ics', JSON.stringify(begun.map((b) => b.suggestedFilename)));
   check(begun.length === 1 && begun[0].url.startsWith('blob:'),
-    'made in the page from the app\'s bytes, with no server', begun[0]?.url);
-  const files = downloaded();
+    'made in the page, with no server', begun[0]?.url);
   check(files.length === 1 && files[0] === 'appointments.ics', 'the file is in the downloads',
     files.join(', '));
-
-  // The page says where it went, in the guide's words.
-  await afterFrames(page, 2);
-  check(await saysIt(), 'the page says that the browser has the file', said);
+  check(after.includes(said), 'the page says that the browser has the file', said);
+  // The writer's module is no part of the start: asked for once the app is on screen.
+  const asked = await page.evaluate(() => [guidePage.firstFrameAt, performance
+    .getEntriesByType('resource').filter((e) => e.name.endsWith('/guide-calendar.wasm'))
+    .map((e) => e.startTime)]);
+  check(asked[1].length > 0 && asked[1].every((at) => at >= asked[0]) && writerIn === 'ahead',
+    'the calendar writer is fetched after the first frame, and was there for the tap',
+    `${JSON.stringify(asked)} ${writerIn}`);
 
   // The details that the taps set, as IndexedDB keeps them, for the window to write from.
   const details = await page.evaluate(() => new Promise((resolve) => {
@@ -216,7 +241,7 @@ try {
 
   let events = [];
   try {
-    events = readIcs(readFileSync(join(downloads, 'appointments.ics'), 'utf8'));
+    events = readIcs(readFileSync(join(folder, 'appointments.ics'), 'utf8'));
     check(events.length > 0, 'the file reads back as an iCalendar file, strictly',
       `${events.length} events`);
   } catch (problem) {
@@ -245,6 +270,23 @@ try {
     'the same events as the window writes for the same details',
     `${events.length} in the browser's, ${inWindow.length} in the window's`);
   for (const e of events) console.log(`  ${e.start} to ${e.end}: ${e.summary}`);
+  await context.close();
+
+  // A tap before the writer's module has come in fetches it there and then.
+  const late = await addToCalendar('late');
+  check(late.state === 'completed' && late.writerIn === 'at once' && late.after.includes(said),
+    'a tap before the writer came in fetches it there and then, and downloads the file',
+    `${late.state}, ${late.writerIn}`);
+  await late.context.close();
+
+  // Where the writer cannot be had at all, nothing is downloaded and the page says so.
+  const refused = await addToCalendar('refused');
+  const notWritten = wording('CalendarNotWritten').split('{problem}');
+  const saysNot = notWritten.every((part) => refused.after.includes(part));
+  check(refused.begun.length === 0 && saysNot && !refused.after.includes(said),
+    'without the writer nothing is downloaded, and the page says that nothing was added',
+    `${refused.begun.length} downloads`);
+  await refused.context.close();
 } finally {
   await browser.close();
   server.kill();

@@ -325,7 +325,7 @@ async function main() {
     problem.message));
   const searchApp = new Driver(searching);
   await searchApp.open(origin);
-  check(await searching.evaluate(() => guidePage.deferredCodeIn === null),
+  check(await searching.evaluate(() => guidePage.searchCodeIn === null),
     'the start runs none of the search\'s code, which comes after the first frame');
   await searchApp.step('a touch tap on the guide', tap(guideButton));
   await searchApp.step('a touch tap on the search button', tap(centre(hub, 'home_search_button')));
@@ -355,7 +355,7 @@ async function main() {
     expectedShot('search-week-13', [...weeks, 'click week_button_12']));
   check(await searching.evaluate(() => document.activeElement.id !== 'text-field'),
     'the text box gives the keyboard back once the search closes');
-  const searchCodeIn = await searching.evaluate(() => guidePage.deferredCodeIn);
+  const searchCodeIn = await searching.evaluate(() => guidePage.searchCodeIn);
   check(searchCodeIn === 'ahead', 'the search\'s code was fetched ahead of the search',
     String(searchCodeIn));
   await searching.close();
@@ -380,7 +380,7 @@ async function main() {
   await waiting.keyboard.press('Enter');
   await shows(waiting, 'search-week-13-waited',
     expectedShot('search-week-13', [...weeks, 'click week_button_12']));
-  const waited = await waiting.evaluate(() => guidePage.deferredCodeIn);
+  const waited = await waiting.evaluate(() => guidePage.searchCodeIn);
   check(waited === 'at once', 'a search before its code came in fetched it there and then',
     String(waited));
   await early.close();
