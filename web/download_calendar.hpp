@@ -1,6 +1,7 @@
-// The reader's calendar in a browser: the same iCalendar file as the desktop writes beside her
-// details, handed to the page, which offers it as a download of its own making (a Blob behind a
-// link that it clicks), since a page has no folder that her calendar app could open.
+// The reader's calendar in a browser: her events handed to the page, whose calendar writer
+// (web/calendar_writer/, the desktop's calendar::ical_text) makes the same iCalendar file as the
+// desktop writes beside her details, and which offers it as a download of its own making (a Blob
+// behind a link that it clicks), since a page has no folder that her calendar app could open.
 #pragma once
 
 #include <vector>
