@@ -93,15 +93,13 @@ const guidePage = {
     }
   },
 
-  // The reader's appointments as a file for her calendar app: the events that the app has put in
-  // calendarEvents ([uid, summary, description, first day, last day], days from 1970), written
-  // by the calendar writer's module and handed to the browser as a download made here, with no
-  // server, within the tap's user activation as the browser asks of a download. Returns '' once
-  // the browser has taken it, or else the reason.
-  calendarEvents: [],
-  downloadCalendar(name, now) {
+  // The reader's appointments as a file for her calendar app: the app's events, written by the
+  // calendar writer's module and handed to the browser as a download made here, with no server,
+  // within the tap's user activation as the browser asks of a download. Returns '' once the
+  // browser has taken it, or else the reason.
+  downloadCalendar(name, events, now) {
     try {
-      const text = calendarWriter.text(this.calendarEvents, now);
+      const text = calendarWriter.text(events, now);
       const url = URL.createObjectURL(new Blob([text], { type: 'text/calendar' }));
       const link = Object.assign(document.createElement('a'), { href: url, download: name });
       document.body.append(link);
@@ -219,32 +217,24 @@ const searchCode = laterModule('guide.deferred.wasm');
 // no use for here, are refused.
 const calendarWriter = Object.assign(laterModule('guide-calendar.wasm'), {
   exports: null,
+  // The file's bytes from the events' as web::DownloadCalendar lays them out.
   text(events, now) {
     if (!this.exports) {
       const [module, how] = this.now();
       guidePage.calendarWriterIn = how;
       const refuse = new Proxy({}, { get: () => () => 52 });
-      const system = new Proxy({}, { get: () => () => -52 });
       const instance = new WebAssembly.Instance(module,
-        { wasi_snapshot_preview1: refuse, env: system });
+        { wasi_snapshot_preview1: refuse, env: new Proxy({}, { get: () => () => -52 }) });
       instance.exports._initialize();
       this.exports = instance.exports;
     }
     const writer = this.exports;
-    const encoder = new TextEncoder();
-    for (const [uid, summary, description, first, last] of events) {
-      const strings = [uid, summary, description].map((s) => {
-        const bytes = encoder.encode(s + '\0');
-        const at = writer.malloc(bytes.length);
-        new Uint8Array(writer.memory.buffer, at, bytes.length).set(bytes);
-        return at;
-      });
-      writer.calendar_writer_add(...strings, first, last);
-      strings.forEach((at) => writer.free(at));
-    }
-    const at = writer.calendar_writer_text(now);
+    const at = writer.malloc(events.length);
+    new Uint8Array(writer.memory.buffer).set(events, at);
+    const file = writer.calendar_writer_text(at, events.length, now);
+    writer.free(at);
     const memory = new Uint8Array(writer.memory.buffer);
-    return memory.slice(at, memory.indexOf(0, at));
+    return memory.slice(file, memory.indexOf(0, file));
   },
 });
 
