@@ -208,8 +208,8 @@ function laterModule(file) {
   return later;
 }
 
-// The search's code, split from the app's (scripts/split-web.sh), which guide.js asks for when
-// the app first calls into it.
+// The search's code, and the app's side of "Add to calendar", split from the rest of the app's
+// (scripts/split-web.sh), which guide.js asks for when the app first calls into it.
 const searchCode = laterModule('guide.deferred.wasm');
 
 // The calendar file's writer (web/calendar_writer/), a module of its own with no runtime around
