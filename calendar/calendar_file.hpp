@@ -1,5 +1,5 @@
 // The reader's calendar on the desktop: her dates written whole, as an iCalendar file, beside
-// her details (`appointments.ics` in their folder), for her calendar app to open.
+// her details (calendar::file_name in their folder), for her calendar app to open.
 #pragma once
 
 #include <string>
@@ -12,8 +12,6 @@ namespace calendar {
 
 class CalendarFile final : public scene::Calendar {
  public:
-  static constexpr const char* file_name = "appointments.ics";
-
   // `folder` empty: there is no folder to write to, and each add says so.
   explicit CalendarFile(std::string folder, files::FileOps& ops = files::system_file_ops())
       : folder_(std::move(folder)), ops_(ops) {}

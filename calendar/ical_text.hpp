@@ -9,6 +9,9 @@
 
 namespace calendar {
 
+// The file's name, wherever it goes: beside the details, or to the browser's downloads.
+inline constexpr const char* file_name = "appointments.ics";
+
 // The file's text, stamped `now` (DTSTAMP), with CRLF line ends and long lines folded.
 std::string ical_text(const std::vector<scene::CalendarEvent>& events, scene::Seconds now);
 

@@ -51,10 +51,15 @@ void PregnancyToday::AddToCalendar() {
     engine().set_text(CalendarText, CalendarNothing);
   } else {
     const scene::CalendarResult result = calendar->add(events, engine().clock().now());
-    engine().set_text(CalendarText,
-                      result.written
-                          ? scene::filled(CalendarWritten, {{"path", result.where}})
-                          : scene::filled(CalendarNotWritten, {{"problem", result.problem}}));
+    std::string said;
+    if (!result.written) {
+      said = scene::filled(CalendarNotWritten, {{"problem", result.problem}});
+    } else if (result.downloaded) {
+      said = scene::filled(CalendarDownloaded, {{"file", result.where}});
+    } else {
+      said = scene::filled(CalendarWritten, {{"path", result.where}});
+    }
+    engine().set_text(CalendarText, said);
   }
   CalendarText.show();
 }

@@ -307,6 +307,7 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.field("CalendarButton", &PregnancyToday::CalendarButton);
   t.field("CalendarText", &PregnancyToday::CalendarText);
   t.wording("CalendarWritten", &PregnancyToday::CalendarWritten, {"path"});
+  t.wording("CalendarDownloaded", &PregnancyToday::CalendarDownloaded, {"file"});
   t.wording("CalendarNotWritten", &PregnancyToday::CalendarNotWritten, {"problem"});
   t.wording("CalendarNothing", &PregnancyToday::CalendarNothing);
   for (std::size_t k = 0; k < page_count; ++k) {

@@ -82,9 +82,9 @@ class PregnancyToday : public scene::Controller {
       static_cast<std::size_t>(dating::Visit::flu_vaccine) + 1;
   std::array<std::string, visit_count> visitName;
   std::array<std::string, visit_count> visitNote;
-  // The calendar's: a file written (`{path}`), one that could not be (`{problem}`), or nothing
-  // left to add.
-  std::string CalendarWritten, CalendarNotWritten, CalendarNothing;
+  // The calendar's: a file written (`{path}`), one handed to the browser as a download
+  // (`{file}`), one that could not be (`{problem}`), or nothing left to add.
+  std::string CalendarWritten, CalendarDownloaded, CalendarNotWritten, CalendarNothing;
 
   // Opens this week's page by the taps a reader would make to it: to its week button, and on it.
   void ThisWeek();

@@ -1,6 +1,7 @@
 // Where the reader's dates go when she adds them to her calendar: the events, each a window of
 // whole days and what it is for, handed to the front end's calendar, which writes them as a file
-// her calendar app opens. A front end without one leaves the button out.
+// her calendar app opens (in a browser, a download). A front end without one leaves the button
+// out.
 #pragma once
 
 #include <string>
@@ -27,6 +28,9 @@ struct CalendarResult {
   // Where the file went, or why it could not be written.
   std::string where;
   std::string problem;
+  // Handed to the browser as a download named `where`, which the browser puts where it keeps
+  // downloads, rather than written at the path `where`.
+  bool downloaded = false;
 };
 
 class Calendar {

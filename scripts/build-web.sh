@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the guide for a browser into build-web/: the page, the app's .js, .wasm (the search's
-# code in a .wasm of its own) and packed data (the bundled guide compiled, and Roboto cut down to
-# the characters it shows), the manifest, the icons, posters of the first screen and the offline
-# service worker, the text files each beside its gzip and brotli copies; nothing else, since the
-# folder is what a host serves. The build's own tree is build-web-cmake/; the scene is compiled
-# and the posters drawn by the desktop program (GUIDE, default build/guide, brought up to date).
+# code in a .wasm of its own, the calendar file's writer in another) and packed data (the bundled
+# guide compiled, and Roboto cut down to the characters it shows), the manifest, the icons,
+# posters of the first screen and the offline service worker, the text files each beside its gzip
+# and brotli copies; nothing else, since the folder is what a host serves. The build's own tree is
+# build-web-cmake/; the scene is compiled and the posters drawn by the desktop program (GUIDE,
+# default build/guide, brought up to date).
 # The libraries are built once from their Debian sources into a cache outside the tree, kept while
 # their versions and the recipe stay the same.
 set -euo pipefail
@@ -63,7 +64,7 @@ out=$root/build-web
 next=$root/build-web.next
 rm -rf "$next"
 mkdir "$next"
-cp "$tree"/guide.wasm "$tree"/guide.data "$next/"
+cp "$tree"/guide.wasm "$tree"/guide.data "$tree"/guide-calendar.wasm "$next/"
 node scripts/shorten-js.js "$tree/guide.js" "$next/guide.js"
 cp web/manifest.webmanifest "$next/"
 # The page and its scripts without their lines of comment, which no browser reads.
@@ -105,8 +106,8 @@ sed -i "s|@POSTERS@|${drawn%, }|" "$next/index.html"
 bash scripts/split-web.sh "$tree" "$next"
 
 # The service worker lists every file of the app; its cache is named after their contents.
-files=(index.html mirror.js page.js guide.js guide.wasm guide.deferred.wasm guide.data
-  manifest.webmanifest icon-32.png icon-192.png icon-512.png)
+files=(index.html mirror.js page.js guide.js guide.wasm guide.deferred.wasm guide-calendar.wasm
+  guide.data manifest.webmanifest icon-32.png icon-192.png icon-512.png)
 version=$(cd "$next" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"./", '; printf '"./%s", ' "${files[@]}")
 sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${list%, }|" web/sw.js >"$next/sw.js"

@@ -17,6 +17,7 @@ web_sources=(
   libsdl2-ttf=2.20.1+dfsg-2
   libsdl2-image=2.6.3+dfsg-1
   libyaml=0.2.5-1
+  libical3=3.0.16-1
 )
 
 sudo=()

@@ -3,8 +3,9 @@
 # fetches after the app's first frame: the start never runs it, and a slow phone's first visit
 # then waits for less. The functions that the start runs stay, as a run of the instrumented build
 # in headless Chromium tells; of the rest, those of search and of the window's search field
-# (search::, SearchField::) go. A call into one before the page has fetched it loads it there and
-# then.
+# (search::, SearchField::) go, and those that hand the reader's appointments to the calendar
+# writer's module ("Add to calendar": their names hold Calendar or calendar_). A call into one
+# before the page has fetched it loads it there and then.
 # Usage: split-web.sh TREE SITE, TREE holding the link's guide.wasm (instrumented) and
 # guide.wasm.orig, SITE the site put together with the instrumented guide.wasm, whose guide.wasm
 # is replaced by the primary module and beside which guide.deferred.wasm is written.
@@ -90,7 +91,7 @@ if [ ! -s "$work/start.profile" ]; then
   exit 1
 fi
 
-# The profile's account of what ran, and what of search did not.
+# The profile's account of what ran, and what of search and the calendar did not.
 wasm-split --split "$tree/guide.wasm.orig" --profile="$work/start.profile" "${features[@]}" -v \
   -o1 "$work/kept.wasm" -o2 "$work/rest.wasm" >"$work/split.log" 2>&1
 python3 - "$work/split.log" "$work/deferred.txt" <<'PY'
@@ -103,10 +104,11 @@ def named(prefix):
     return [name for name in line[len(prefix):].strip().split(", ") if name]
 # wasm-split writes a name's spaces and punctuation as \XX.
 plain = lambda name: re.sub(r"\\([0-9a-f]{2})", lambda m: chr(int(m.group(1), 16)), name)
-deferred = [n for n in named("Splitting out functions:")
-            if "search::" in plain(n) or "SearchField::" in plain(n)]
-if not deferred:
-    sys.exit("split-web.sh: no function of search is left to split out")
+later = re.compile(r"search::|SearchField::|Calendar|calendar_")
+deferred = [n for n in named("Splitting out functions:") if later.search(plain(n))]
+for part in ("search::", "AddToCalendar"):
+    if not any(part in plain(n) for n in deferred):
+        sys.exit("split-web.sh: no function of " + part + " is left to split out")
 open(sys.argv[2], "w").write("\n".join(deferred) + "\n")
 PY
 wasm-split --split "$tree/guide.wasm.orig" --split-funcs=@"$work/deferred.txt" "${features[@]}" \

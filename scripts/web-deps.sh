@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web build's libraries for Emscripten from their Debian sources into a prefix:
-# zlib, libpng, FreeType, HarfBuzz, SDL2, SDL2_ttf, SDL2_image and libyaml, all static, built
-# for size and as bitcode for the app's link-time optimisation, each without the parts that a
-# page drawing TrueType text and PNG images has no use for.
+# zlib, libpng, FreeType, HarfBuzz, SDL2, SDL2_ttf, SDL2_image, libyaml and libical, all static,
+# built for size and as bitcode for the app's link-time optimisation, each without the parts that
+# a page drawing TrueType text and PNG images and writing a calendar file has no use for.
 # Usage: web-deps.sh SOURCES_DIR PREFIX (SOURCES_DIR as `setup-web.sh --sources` unpacks it).
 set -euo pipefail
 src=$1
@@ -164,3 +164,10 @@ cmake_build libsdl2-image -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2IMAGE_VENDOR
   -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF \
   -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_QOI=OFF
 cmake_build libyaml -DBUILD_TESTING=OFF -DINSTALL_CMAKE_DIR=lib/cmake/yaml
+# libical for the calendar file, which the app writes and does not read back: without ICU (its
+# other calendars' recurrences), Berkeley DB, glib, introspection, Vala, the documentation and the
+# tests. Its C++ bindings stay on, as its build checks C++ flags either way; the app links libical
+# alone.
+cmake_build libical3 -DSTATIC_ONLY=ON -DICAL_GLIB=OFF -DGOBJECT_INTROSPECTION=OFF \
+  -DICAL_GLIB_VAPI=OFF -DICAL_BUILD_DOCS=OFF -DLIBICAL_BUILD_TESTING=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_ICU=ON -DCMAKE_DISABLE_FIND_PACKAGE_BerkeleyDB=ON

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "look/link.hpp"
+#include "web/download_calendar.hpp"
 #include "web/idb_details.hpp"
 #include "web/mirror_bridge.hpp"
 #include "window/app.hpp"
@@ -19,6 +20,7 @@
 namespace {
 
 std::unique_ptr<web::IdbDetails> details;
+web::DownloadCalendar calendar;
 std::unique_ptr<window::App> app;
 int reported_paints = 0;
 // Input events the app has handled, and of them the ends of gestures (a release, a key), so that
@@ -171,6 +173,7 @@ bool software_drawing = false;
 window::AppOptions start_options() {
   window::AppOptions options;
   options.store = details.get();
+  options.calendar = &calendar;
   // The phone's keyboard comes up for a real input element, which the page keeps out of sight.
   options.text_field = [](bool open) { EM_ASM({ guidePage.textField($0); }, open); };
   options.theme =

@@ -21,8 +21,10 @@ const guidePage = {
   // The app's exit status once it has ended.
   exitStatus: null,
   // How the search's code came in, once it has: 'ahead' when the page had it fetched and
-  // compiled by then, 'at once' when the app's call waited for it.
+  // compiled by then, 'at once' when the app's call waited for it. The same of the calendar
+  // file's writer.
   searchCodeIn: null,
+  calendarWriterIn: null,
   // Whether the app's search field shows, and so the hidden text box should have the keyboard.
   fieldOpen: false,
 
@@ -36,7 +38,8 @@ const guidePage = {
     document.getElementById('loading').hidden = true;
     document.getElementById('poster').hidden = true;
     console.log('guide: first frame');
-    fetchSearchCode();
+    searchCode.fetch();
+    calendarWriter.fetch();
     keepOffline();
   },
 
@@ -87,6 +90,27 @@ const guidePage = {
       window.location.href = link;
     } else if (link.startsWith('https://')) {
       window.open(link, '_blank', 'noopener,noreferrer');
+    }
+  },
+
+  // The reader's appointments as a file for her calendar app: the app's events, written by the
+  // calendar writer's module and handed to the browser as a download made here, with no server,
+  // within the tap's user activation as the browser asks of a download. Returns '' once the
+  // browser has taken it, or else the reason.
+  downloadCalendar(name, events, now) {
+    try {
+      const text = calendarWriter.text(events, now);
+      const url = URL.createObjectURL(new Blob([text], { type: 'text/calendar' }));
+      const link = Object.assign(document.createElement('a'), { href: url, download: name });
+      document.body.append(link);
+      link.click();
+      link.remove();
+      // A browser may read the file after the click's task; the address is let go well after.
+      setTimeout(() => URL.revokeObjectURL(url), 60000);
+      console.log('guide: download ' + name);
+      return '';
+    } catch (problem) {
+      return String(problem && problem.message ? problem.message : problem);
     }
   },
 
@@ -155,18 +179,64 @@ guidePage.darkScheme.addEventListener('change', (change) => {
   }
 })();
 
-// The search's code, in a module of its own (scripts/split-web.sh) that guide.js asks for when
-// the app first calls into it: fetched and compiled once the app is on screen, it is there at
-// once; before that, the call waits while it is fetched.
-const searchCode = { module: null };
-function fetchSearchCode() {
-  const compiled = WebAssembly.compileStreaming
-    ? WebAssembly.compileStreaming(fetch('guide.deferred.wasm'))
-    : fetch('guide.deferred.wasm').then((response) => response.arrayBuffer())
-      .then((bytes) => WebAssembly.compile(bytes));
-  compiled.then((module) => { searchCode.module = searchCode.module || module; })
-    .catch((problem) => console.warn('guide: the search\'s code waits: ' + problem));
+// A module that the start does not run: fetched and compiled once the app is on screen, it is
+// there at once when first asked for; before that, the call waits while it is fetched.
+function laterModule(file) {
+  const later = {
+    module: null,
+    fetch() {
+      const compiled = WebAssembly.compileStreaming
+        ? WebAssembly.compileStreaming(fetch(file))
+        : fetch(file).then((response) => response.arrayBuffer())
+          .then((bytes) => WebAssembly.compile(bytes));
+      compiled.then((module) => { later.module = later.module || module; })
+        .catch((problem) => console.warn(`guide: ${file} waits: ${problem}`));
+    },
+    // The module, and whether it was there 'ahead' or came 'at once'.
+    now() {
+      if (later.module) return [later.module, 'ahead'];
+      const request = new XMLHttpRequest();
+      request.open('GET', file, false);
+      request.overrideMimeType('text/plain; charset=x-user-defined');
+      request.send();
+      if (request.status !== 200) throw new Error(`${file}: ${request.status}`);
+      const bytes = Uint8Array.from(request.responseText, (c) => c.charCodeAt(0) & 0xff);
+      later.module = new WebAssembly.Module(bytes);
+      return [later.module, 'at once'];
+    },
+  };
+  return later;
 }
+
+// The search's code, and the app's side of "Add to calendar", split from the rest of the app's
+// (scripts/split-web.sh), which guide.js asks for when the app first calls into it.
+const searchCode = laterModule('guide.deferred.wasm');
+
+// The calendar file's writer (web/calendar_writer/), a module of its own with no runtime around
+// it: the few system calls that its C library makes, for files and the environment, which it has
+// no use for here, are refused.
+const calendarWriter = Object.assign(laterModule('guide-calendar.wasm'), {
+  exports: null,
+  // The file's bytes from the events' as web::DownloadCalendar lays them out.
+  text(events, now) {
+    if (!this.exports) {
+      const [module, how] = this.now();
+      guidePage.calendarWriterIn = how;
+      const refuse = new Proxy({}, { get: () => () => 52 });
+      const instance = new WebAssembly.Instance(module,
+        { wasi_snapshot_preview1: refuse, env: new Proxy({}, { get: () => () => -52 }) });
+      instance.exports._initialize();
+      this.exports = instance.exports;
+    }
+    const writer = this.exports;
+    const at = writer.malloc(events.length);
+    new Uint8Array(writer.memory.buffer).set(events, at);
+    const file = writer.calendar_writer_text(at, events.length, now);
+    writer.free(at);
+    const memory = new Uint8Array(writer.memory.buffer);
+    return memory.slice(file, memory.indexOf(0, file));
+  },
+});
 
 var Module = {
   canvas: document.getElementById('canvas'),
@@ -175,17 +245,9 @@ var Module = {
   printErr: (text) => (/^(placeholder function called|instantiated deferred module)/.test(text)
     ? console.log : console.error)(text),
   loadSplitModule(file, imports) {
-    guidePage.searchCodeIn = searchCode.module ? 'ahead' : 'at once';
-    if (!searchCode.module) {
-      const request = new XMLHttpRequest();
-      request.open('GET', file, false);
-      request.overrideMimeType('text/plain; charset=x-user-defined');
-      request.send();
-      if (request.status !== 200) throw new Error(`${file}: ${request.status}`);
-      const bytes = Uint8Array.from(request.responseText, (c) => c.charCodeAt(0) & 0xff);
-      searchCode.module = new WebAssembly.Module(bytes);
-    }
-    return [new WebAssembly.Instance(searchCode.module, imports), searchCode.module];
+    const [module, how] = searchCode.now();
+    guidePage.searchCodeIn = how;
+    return [new WebAssembly.Instance(module, imports), module];
   },
 };
 

@@ -624,6 +624,13 @@ TEST_F(PregnancyTest, TheAppointmentsStillToComeGoToTheCalendar) {
   call(today, "AddToCalendar");
   EXPECT_NE(text("today.CalendarText").find("(Read-only file system)"), std::string::npos);
 
+  // A browser's download has a name and no path: the page says where the browser keeps it.
+  calendar.result = {true, "appointments.ics", "", true};
+  call(today, "AddToCalendar");
+  EXPECT_NE(text("today.CalendarText").find("the file appointments.ics, which your browser keeps"),
+            std::string::npos)
+      << text("today.CalendarText");
+
   // After the 41-week appointment, nothing is left to add.
   clock.set(day(2027, 8, 18));
   engine.run_frame();

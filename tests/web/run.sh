@@ -23,5 +23,6 @@ trap 'rm -rf "$XDG_DATA_HOME"' EXIT
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/web_test.mjs "$guide" "$scene" build-web "$PWD/build-web-cmake/fonts"
 node tests/web/details_test.mjs "$guide" "$scene" build-web
+node tests/web/calendar_test.mjs "$guide" "$scene" build-web
 node tests/web/a11y_test.mjs "$guide" "$scene" build-web
 node tests/web/a11y_audit.mjs build-web
