@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dating/baby.hpp"
 #include "dating/pregnancy.hpp"
 #include "scene/engine.hpp"
 #include "scene/wording.hpp"
@@ -99,6 +100,14 @@ void PregnancyToday::render() {
     steps::hide_all(row);
     CalendarButton.hide();
     CalendarText.hide();
+    return;
+  }
+  if (dating::born(details->birth_date, today)) {
+    this_page_.reset();
+    SummaryCard.hide();
+    NoDetailsCard.hide();
+    engine().set_text(WeekIndexNote, WeekIndexBorn);
+    mark_week(std::nullopt);
     return;
   }
   const dating::Progress progress = dating::progress(details->due_date, today);
@@ -327,6 +336,7 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.wording("WeekIndexLine", &PregnancyToday::WeekIndexLine, {"week"});
   t.wording("WeekIndexNoDetails", &PregnancyToday::WeekIndexNoDetails);
   t.wording("WeekIndexStopped", &PregnancyToday::WeekIndexStopped);
+  t.wording("WeekIndexBorn", &PregnancyToday::WeekIndexBorn);
   t.wording("AppointmentsNoDetails", &PregnancyToday::AppointmentsNoDetails);
   t.wording("AppointmentsFirstBaby", &PregnancyToday::AppointmentsFirstBaby, {"date"});
   t.wording("AppointmentsLaterBaby", &PregnancyToday::AppointmentsLaterBaby, {"date"});

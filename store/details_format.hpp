@@ -1,8 +1,8 @@
 // The details file's text: a version line, then one `key: value` line each for the due date,
-// whether this is a first baby, the reader's phone numbers, each contraction timed and each item
-// ticked. Read strictly, so that a file cut short or changed by hand is never half-understood.
-// A file of version 1 (the due date and first baby only) reads as it always did; every save
-// writes the current version.
+// whether this is a first baby, the birth date, the reader's phone numbers, each contraction
+// timed and each item ticked. Read strictly, so that a file cut short or changed by hand is never
+// half-understood. A file of an earlier version (1: the due date and first baby only; 2: without
+// the birth date) reads as it always did; every save writes the current version.
 #pragma once
 
 #include <optional>
@@ -14,7 +14,7 @@
 
 namespace store {
 
-inline constexpr int details_version = 2;
+inline constexpr int details_version = 3;
 // Far more than the file ever holds; anything larger is not one of ours.
 inline constexpr std::size_t max_details_bytes = 64 * 1024;
 // The most that a file holds of each list; a longer one is not one of ours.
