@@ -58,7 +58,7 @@ bool left_to_the_tools_tests(const std::string& button, const std::string& click
          button == "appointments_calendar_button" || button == "baby_checks_calendar_button";
 }
 // Far above the states the guide has; reaching it means a state leaks.
-constexpr std::size_t state_limit = 500000;
+constexpr std::size_t state_limit = 200000;
 constexpr std::size_t problems_shown = 20;
 
 // The own shown states of the nodes that the controllers hold, in a fixed order (only those
@@ -72,7 +72,9 @@ const scene::Date walk_today{std::chrono::year{2027}, std::chrono::month{3}, std
 const scene::Details walk_details{
     scene::Date{std::chrono::year{2027}, std::chrono::month{8}, std::chrono::day{4}}, true};
 // The walk also starts from the start screen of a baby born 13 days ago, 4 days before her due
-// date, and restores these details in every state with a birth date.
+// date, and restores these details in every state with a birth date. There it goes on only over
+// the start screen, the birth date's picker and the baby's checks: the screens of the guide that
+// their buttons lead to are checked on arrival, and walked from the pregnancy's start screen.
 const scene::Details walk_birth{
     scene::Date{std::chrono::year{2027}, std::chrono::month{2}, std::chrono::day{24}}, true,
     scene::Date{std::chrono::year{2027}, std::chrono::month{2}, std::chrono::day{20}}};
@@ -129,6 +131,17 @@ class GuideWalk : public testing_support::EngineFixture {
       if (engine.scene().shown(held_[i]) != s[i]) engine.scene().set_shown(held_[i], s[i]);
     }
     engine.run_frame();
+  }
+  bool born(const State& s) const { return s[held_.size() + 1]; }
+  // Whether the walk goes on from `s`, restored: from a state with a birth date, only while no
+  // screen of the guide's own shows.
+  bool walked_on(const State& s) const {
+    static const char* const guide_screens[] = {
+        "guide_home", "diet_home",      "side_menu_page", "search_page",         "help_page",
+        "cpr_page",   "medicines_page", "travel_page",    "pregnancy_loss_page", "numbers_page",
+        "timer_page", "bag_page",       "prefs_page",     "appointments_page"};
+    return !born(s) || std::none_of(std::begin(guide_screens), std::end(guide_screens),
+                                    [this](const char* screen) { return visible(screen); });
   }
   std::string describe(const State& s) const {
     std::string out = "shown:";
@@ -314,6 +327,8 @@ TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
   std::deque<State> queue = {launch, born};
   std::unordered_map<State, std::vector<State>> came_from;
   std::vector<State> at_main_menu;
+  // The states with a birth date where the walk went no further.
+  std::unordered_set<State> stopped;
   std::set<std::string> clicked;
   std::vector<std::string> problems;
   auto note = [&](const std::string& problem, const State& s, const std::string& button) {
@@ -327,6 +342,10 @@ TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
     note(broken_back_key(s), s, "back");
     clicked.insert("quit_stay_button");  // by the back-key check
     restore(s);
+    if (!walked_on(s)) {
+      stopped.insert(std::move(s));
+      continue;
+    }
     std::vector<NodeHandle> buttons = tappable();
     if (buttons.empty()) note("no button to tap", s, "-");
     if (std::find(buttons.begin(), buttons.end(), handle("main_guide_button")) != buttons.end()) {
@@ -346,7 +365,9 @@ TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
   }
   std::unordered_set<State> lead_back = leading_to(at_main_menu, came_from);
   for (const State& s : seen) {
-    if (!lead_back.contains(s)) note("no way back to the main menu", s, "-");
+    if (!lead_back.contains(s) && !stopped.contains(s)) {
+      note("no way back to the main menu", s, "-");
+    }
   }
 
   EXPECT_TRUE(queue.empty()) << "the walk did not converge within " << state_limit << " states";
