@@ -84,17 +84,31 @@ TEST_F(PregnancyTextsCheck, AYearPastTheDueDate) {
   EXPECT_EQ(warnings(day(2028, 9, 8), {day(2027, 9, 9), true}, {}), std::vector<std::string>{});
 }
 
-// The longest ages and the checks' rows, and the birth date's picker at its bounds.
-TEST_F(PregnancyTextsCheck, OnceTheBabyIsHere) {
-  const scene::Details born{day(2027, 9, 9), true, day(2027, 9, 4)};
+// Once the baby is here: the longest ages, the checks' rows, and the birth date's picker at both
+// of its bounds.
+const scene::Details born{day(2027, 9, 9), true, day(2027, 9, 4)};
+
+TEST_F(PregnancyTextsCheck, ABabyOf12Weeks) {
   EXPECT_EQ(warnings_after(day(2027, 11, 30), born, {}), std::vector<std::string>{});
+}
+
+TEST_F(PregnancyTextsCheck, AChildOf2YearsAndMonths) {
   EXPECT_EQ(warnings_after(day(2030, 9, 3), born, {}), std::vector<std::string>{});
+}
+
+TEST_F(PregnancyTextsCheck, TheBabysChecks) {
   EXPECT_EQ(warnings_after(day(2027, 9, 12), born, {"baby.OpenChecks", "baby.ShowPast"}),
             std::vector<std::string>{});
+}
+
+TEST_F(PregnancyTextsCheck, ABirthDateTooEarly) {
   EXPECT_EQ(warnings_after(day(2027, 9, 12), born,
                            {"picker.OpenBirth", "picker.MonthDown", "picker.MonthDown",
                             "picker.MonthDown", "picker.MonthDown", "picker.MonthDown"}),
             std::vector<std::string>{});
+}
+
+TEST_F(PregnancyTextsCheck, ABirthDateAfterToday) {
   EXPECT_EQ(warnings_after(day(2027, 9, 12), born, {"picker.OpenBirth", "picker.MonthUp"}),
             std::vector<std::string>{});
 }
