@@ -3,7 +3,7 @@
 // what a reader is told of it are the scene's words; this is when.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
