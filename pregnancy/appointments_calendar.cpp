@@ -1,26 +1,8 @@
 // The appointments added to the reader's calendar: PregnancyToday's "Add to calendar".
-#include <cctype>
-
+#include "pregnancy/calendar_uid.hpp"
 #include "pregnancy/pregnancy_today.hpp"
 #include "scene/engine.hpp"
 #include "scene/wording.hpp"
-
-namespace {
-
-// "anomaly-scan@pregnancy-guide.invalid": the same appointment's in every export, so that a
-// calendar takes a second export as an update of the first.
-std::string uid_of(const std::string& name) {
-  std::string uid;
-  for (char c : name) {
-    const bool word = std::isalnum(static_cast<unsigned char>(c)) != 0;
-    if (word) uid += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (!word && !uid.empty() && uid.back() != '-') uid += '-';
-  }
-  while (uid.ends_with('-')) uid.pop_back();
-  return uid + "@pregnancy-guide.invalid";
-}
-
-}  // namespace
 
 std::vector<scene::CalendarEvent> PregnancyToday::calendar_events(const scene::Details& details,
                                                                   scene::Date today) const {
@@ -36,7 +18,7 @@ std::vector<scene::CalendarEvent> PregnancyToday::calendar_events(const scene::D
     const std::string name = name_of(d.appointment);
     std::string description = when_of(d) + ".";
     if (const std::string& note = note_of(d.appointment); !note.empty()) description += " " + note;
-    events.push_back({uid_of(name), name, description, first, last});
+    events.push_back({calendar_uid(name), name, description, first, last});
   }
   return events;
 }

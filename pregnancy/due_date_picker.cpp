@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dating/baby.hpp"
 #include "dating/calendar.hpp"
 #include "dating/pregnancy.hpp"
 #include "scene/engine.hpp"
@@ -30,8 +31,8 @@ std::string answer(const DueDatePicker& p, scene::Date due, scene::Date today) {
                                              {"days", p.counts.of_days(progress.days)}});
 }
 
-std::string undo_text(const DueDatePicker& p, scene::Date due) {
-  return scene::filled(p.DueDateSet, {{"date", dating::in_words(due)}});
+std::string dated(const std::string& words, scene::Date date) {
+  return scene::filled(words, {{"date", dating::in_words(date)}});
 }
 
 // What the picker may write, for `guide check`: every text whose words can differ, with a date in
@@ -65,9 +66,12 @@ std::vector<std::string> answers(const DueDatePicker& p) {
   return all;
 }
 
-std::vector<std::string> undo_texts(const DueDatePicker& p) {
+// Each of `words` with a date of each month.
+std::vector<std::string> dated_texts(std::initializer_list<const std::string*> words) {
   std::vector<std::string> all;
-  for (scene::Date due : a_date_in_each_month()) all.push_back(undo_text(p, due));
+  for (const std::string* w : words) {
+    for (scene::Date date : a_date_in_each_month()) all.push_back(dated(*w, date));
+  }
   return all;
 }
 
@@ -91,7 +95,36 @@ void DueDatePicker::Open() {
   PickerPage.show();
 }
 
-void DueDatePicker::Cancel() { PickerPage.hide(); }
+void DueDatePicker::OpenBirth() {
+  const std::optional<scene::Details>& held = engine().store().details();
+  if (!held) return;
+  const scene::Date today = engine().clock().today();
+  mode_ = Mode::birth;
+  // Most births are said on the day or soon after: today, or the nearest day the guide takes.
+  set_draft(held->birth_date ? *held->birth_date
+                             : std::clamp(today, dating::earliest_birth(held->due_date),
+                                          dating::latest_birth(held->due_date)));
+  first_baby_ = held->first_baby;
+  show_draft();
+  CloseUndo();
+  PickerPage.show();
+}
+
+void DueDatePicker::Cancel() { close(); }
+
+void DueDatePicker::close() {
+  PickerPage.hide();
+  // The page is left as it opens most often: in the due date's mode, with a date that can be
+  // right (each opening shows its own draft again).
+  ModeChoices.show();
+  DueDateExtras.show();
+  BirthExtras.hide();
+  RemoveBirthButton.hide();
+  AnswerText.show();
+  RefusalText.hide();
+  SaveButton.show();
+  SaveDisabled.hide();
+}
 
 void DueDatePicker::UseDueDate() {
   const scene::Date due_date = due();
@@ -141,6 +174,22 @@ scene::Date DueDatePicker::due() const {
 
 std::optional<std::string> DueDatePicker::refusal() const {
   const scene::Date today = engine().clock().today();
+  if (mode_ == Mode::birth) {
+    const std::optional<scene::Details>& held = engine().store().details();
+    if (!held) return std::nullopt;
+    const std::optional<dating::BirthRefusal> why =
+        dating::birth_refusal(draft_, held->due_date, today);
+    if (!why) return std::nullopt;
+    switch (*why) {
+      case dating::BirthRefusal::after_today:
+        return BirthAfterToday;
+      case dating::BirthRefusal::too_early:
+        return dated(BirthTooEarly, held->due_date);
+      case dating::BirthRefusal::too_late:
+        break;
+    }
+    return dated(BirthTooLate, held->due_date);
+  }
   const std::optional<dating::Refusal> why = mode_ == Mode::period
                                                  ? dating::period_refusal(draft_, today)
                                                  : dating::refusal(draft_, today);
@@ -158,7 +207,16 @@ std::optional<std::string> DueDatePicker::refusal() const {
 }
 
 void DueDatePicker::show_draft() {
-  engine().set_text(ModeText, mode_ == Mode::period ? PeriodMode : DueDateMode);
+  const bool birth = mode_ == Mode::birth;
+  engine().set_text(TitleText, birth ? BirthTitle : DueDateTitle);
+  ModeChoices.set_shown(!birth);
+  DueDateExtras.set_shown(!birth);
+  BirthExtras.set_shown(birth);
+  if (birth) {
+    const std::optional<scene::Details>& held = engine().store().details();
+    RemoveBirthButton.set_shown(held && held->birth_date);
+  }
+  engine().set_text(ModeText, birth ? BirthMode : mode_ == Mode::period ? PeriodMode : DueDateMode);
   engine().set_text(DayText, std::to_string(static_cast<unsigned>(draft_.day())));
   engine().set_text(MonthText, dating::month_name(static_cast<unsigned>(draft_.month())));
   engine().set_text(YearText, std::to_string(static_cast<int>(draft_.year())));
@@ -174,6 +232,8 @@ void DueDatePicker::show_draft() {
   SaveDisabled.set_shown(why.has_value());
   if (why) {
     engine().set_text(RefusalText, *why);
+  } else if (birth) {
+    engine().set_text(AnswerText, dated(BirthAnswer, draft_));
   } else {
     engine().set_text(AnswerText, answer(*this, due(), engine().clock().today()));
   }
@@ -184,12 +244,39 @@ void DueDatePicker::Save() {
     show_draft();
     return;
   }
+  const std::optional<scene::Details>& held = engine().store().details();
+  if (mode_ == Mode::birth) {
+    if (held) {
+      keep({.due_date = held->due_date,
+            .first_baby = held->first_baby,
+            .birth_date = draft_,
+            .ended = held->ended},
+           dated(BirthDateSet, draft_));
+    }
+    close();
+    return;
+  }
+  // A new due date keeps the birth date set, but for a pregnancy that has ended: it starts afresh.
+  const std::optional<scene::Date> birth = held && !held->ended ? held->birth_date : std::nullopt;
+  keep({.due_date = due(), .first_baby = first_baby_, .birth_date = birth},
+       dated(DueDateSet, due()));
+}
+
+void DueDatePicker::RemoveBirth() {
+  const std::optional<scene::Details>& held = engine().store().details();
+  if (held && held->birth_date) {
+    keep({.due_date = held->due_date, .first_baby = held->first_baby, .ended = held->ended},
+         BirthDateRemoved);
+  }
+  close();
+}
+
+void DueDatePicker::keep(const scene::Details& details, const std::string& said) {
   scene::DetailsStore& store = engine().store();
   before_ = store.details();
-  const scene::Details details{due(), first_baby_};
   kept(store.save(details));
-  PickerPage.hide();
-  engine().set_text(UndoText, undo_text(*this, details.due_date));
+  close();
+  engine().set_text(UndoText, said);
   UndoBar.show();
 }
 
@@ -214,6 +301,11 @@ void DueDatePicker::kept(bool saved) {
 
 void DueDatePicker::describe(scene::ClassTable<DueDatePicker>& t) {
   t.field("PickerPage", &DueDatePicker::PickerPage);
+  t.field("TitleText", &DueDatePicker::TitleText);
+  t.field("ModeChoices", &DueDatePicker::ModeChoices);
+  t.field("DueDateExtras", &DueDatePicker::DueDateExtras);
+  t.field("BirthExtras", &DueDatePicker::BirthExtras);
+  t.field("RemoveBirthButton", &DueDatePicker::RemoveBirthButton);
   t.field("ModeText", &DueDatePicker::ModeText);
   t.field("DayText", &DueDatePicker::DayText);
   t.field("MonthText", &DueDatePicker::MonthText);
@@ -247,9 +339,21 @@ void DueDatePicker::describe(scene::ClassTable<DueDatePicker>& t) {
   t.wording("PeriodTooLongAgo", &DueDatePicker::PeriodTooLongAgo);
   t.wording("DueDateSet", &DueDatePicker::DueDateSet, {"date"});
   t.wording("NotKept", &DueDatePicker::NotKept);
+  t.wording("DueDateTitle", &DueDatePicker::DueDateTitle);
+  t.wording("BirthTitle", &DueDatePicker::BirthTitle);
+  t.wording("BirthMode", &DueDatePicker::BirthMode);
+  t.wording("BirthAnswer", &DueDatePicker::BirthAnswer, {"date"});
+  t.wording("BirthAfterToday", &DueDatePicker::BirthAfterToday);
+  t.wording("BirthTooEarly", &DueDatePicker::BirthTooEarly, {"date"});
+  t.wording("BirthTooLate", &DueDatePicker::BirthTooLate, {"date"});
+  t.wording("BirthDateSet", &DueDatePicker::BirthDateSet, {"date"});
+  t.wording("BirthDateRemoved", &DueDatePicker::BirthDateRemoved);
   using Texts = std::vector<std::string>;
+  t.sets_texts("TitleText", [](const DueDatePicker& p) {
+    return Texts{p.DueDateTitle, p.BirthTitle};
+  });
   t.sets_texts("ModeText", [](const DueDatePicker& p) {
-    return Texts{p.DueDateMode, p.PeriodMode};
+    return Texts{p.DueDateMode, p.PeriodMode, p.BirthMode};
   });
   t.sets_texts("DayText", [](const DueDatePicker&) { return numbers(1, 31); });
   t.sets_texts("MonthText", [](const DueDatePicker&) { return month_names(); });
@@ -257,9 +361,18 @@ void DueDatePicker::describe(scene::ClassTable<DueDatePicker>& t) {
   t.sets_texts("FirstBabyText", [](const DueDatePicker& p) {
     return Texts{p.FirstBabyYes, p.FirstBabyNo};
   });
-  t.sets_texts("AnswerText", answers);
+  t.sets_texts("AnswerText", [](const DueDatePicker& p) {
+    Texts all = answers(p);
+    for (std::string& birth : dated_texts({&p.BirthAnswer})) all.push_back(std::move(birth));
+    return all;
+  });
   t.sets_texts("RefusalText", [](const DueDatePicker& p) {
-    return Texts{p.TooFarAhead, p.TooLongAgo, p.PeriodAfterToday, p.PeriodTooLongAgo};
+    Texts all = dated_texts({&p.BirthTooEarly, &p.BirthTooLate});
+    for (const std::string* w : {&p.TooFarAhead, &p.TooLongAgo, &p.PeriodAfterToday,
+                                 &p.PeriodTooLongAgo, &p.BirthAfterToday}) {
+      all.push_back(*w);
+    }
+    return all;
   });
   auto both = [](const std::string DueDatePicker::*words) {
     return [words](const DueDatePicker& p) {
@@ -270,9 +383,15 @@ void DueDatePicker::describe(scene::ClassTable<DueDatePicker>& t) {
   t.sets_texts("PeriodButton", both(&DueDatePicker::PeriodChoice));
   t.sets_texts("FirstBabyButton", both(&DueDatePicker::FirstBabyChoice));
   t.sets_texts("LaterBabyButton", both(&DueDatePicker::LaterBabyChoice));
-  t.sets_texts("UndoText", undo_texts);
+  t.sets_texts("UndoText", [](const DueDatePicker& p) {
+    Texts all = dated_texts({&p.DueDateSet, &p.BirthDateSet});
+    all.push_back(p.BirthDateRemoved);
+    return all;
+  });
   t.sets_texts("SaveProblem", [](const DueDatePicker& p) { return Texts{p.NotKept}; });
   t.handler("Open", &DueDatePicker::Open);
+  t.handler("OpenBirth", &DueDatePicker::OpenBirth);
+  t.handler("RemoveBirth", &DueDatePicker::RemoveBirth);
   t.handler("Cancel", &DueDatePicker::Cancel);
   t.handler("UseDueDate", &DueDatePicker::UseDueDate);
   t.handler("UsePeriod", &DueDatePicker::UsePeriod);

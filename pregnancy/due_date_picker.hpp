@@ -1,7 +1,8 @@
 // Setting the due date with taps only: day, month and year steppers, either for the due date
 // itself or for the first day of the last period, a first-baby choice, and a live answer that
-// shows the due date worked out or, for a date that cannot be right, why. Saving keeps the
-// details in the engine's store; the last change can be undone from the start screen.
+// shows the due date worked out or, for a date that cannot be right, why. The same steppers set
+// the baby's birth date once she is here. Saving keeps the details in the engine's store; the
+// last change can be undone from the start screen.
 #pragma once
 
 #include <optional>
@@ -18,6 +19,7 @@ class DueDatePicker : public scene::Controller {
  public:
   // The picker's screen, and its texts.
   scene::NodeRef PickerPage;
+  scene::NodeRef TitleText;
   scene::NodeRef ModeText;
   scene::NodeRef DayText;
   scene::NodeRef MonthText;
@@ -34,6 +36,12 @@ class DueDatePicker : public scene::Controller {
   scene::NodeRef PeriodButton;
   scene::NodeRef FirstBabyButton;
   scene::NodeRef LaterBabyButton;
+  // What only the due date's picker shows (the two modes; the first-baby choice and the note),
+  // and what only the birth date's does (its note, and the removal of a birth date set).
+  scene::NodeRef ModeChoices;
+  scene::NodeRef DueDateExtras;
+  scene::NodeRef BirthExtras;
+  scene::NodeRef RemoveBirthButton;
   // On the start screen: what the last change was, with its undo button; and a save that failed.
   scene::NodeRef UndoBar;
   scene::NodeRef UndoText;
@@ -48,6 +56,8 @@ class DueDatePicker : public scene::Controller {
   std::string DueDateAnswer, WeeksAnswer, TooFarAhead, TooLongAgo, PeriodAfterToday,
       PeriodTooLongAgo;
   std::string DueDateSet, NotKept;
+  std::string DueDateTitle, BirthTitle, BirthMode, BirthAnswer;
+  std::string BirthAfterToday, BirthTooEarly, BirthTooLate, BirthDateSet, BirthDateRemoved;
 
   // Says nothing of how it comes back, as a controller by default: a rehearsal runs an
   // understudy in its stead, and a route may end with the tap that opens the picker but goes
@@ -55,6 +65,9 @@ class DueDatePicker : public scene::Controller {
 
   // Opens the picker on the details held (or a due date some 20 weeks ahead), in due-date mode.
   void Open();
+  // Opens it for the birth date: on the one held, or today, or the nearest day to today that the
+  // guide takes as a birth date.
+  void OpenBirth();
   void Cancel();
   void UseDueDate();
   void UsePeriod();
@@ -68,6 +81,8 @@ class DueDatePicker : public scene::Controller {
   void NotFirstBaby() { set_first_baby(false); }
   // Keeps the details when the date can be right; otherwise the answer says why.
   void Save();
+  // Lets go of the birth date, so that the guide counts the pregnancy's weeks again.
+  void RemoveBirth();
   // Brings back the details held before the last save.
   void Undo();
   // Puts the confirmation of the last save away; its undo goes with it.
@@ -77,7 +92,7 @@ class DueDatePicker : public scene::Controller {
   static void describe(scene::ClassTable<DueDatePicker>& t);
 
  private:
-  enum class Mode { due_date, period };
+  enum class Mode { due_date, period, birth };
 
   // The draft becomes `date` in the mode now set, or the nearest date whose due date the guide
   // can keep: the steppers stop there.
@@ -89,7 +104,10 @@ class DueDatePicker : public scene::Controller {
   scene::Date due() const;
   std::optional<std::string> refusal() const;
   void show_draft();
+  void close();
   void kept(bool saved);
+  // Keeps `details`, with an undo of the change and `said` on the start screen.
+  void keep(const scene::Details& details, const std::string& said);
 
   Mode mode_ = Mode::due_date;
   scene::Date draft_{};

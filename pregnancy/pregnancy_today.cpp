@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dating/baby.hpp"
 #include "dating/pregnancy.hpp"
 #include "scene/engine.hpp"
 #include "scene/wording.hpp"
@@ -98,6 +99,14 @@ void PregnancyToday::render() {
     } else {
       render_uncounted(WeekIndexNoDetails, AppointmentsNoDetails);
     }
+    return;
+  }
+  if (dating::born(details->birth_date, today)) {
+    this_page_.reset();
+    SummaryCard.hide();
+    NoDetailsCard.hide();
+    engine().set_text(WeekIndexNote, WeekIndexBorn);
+    mark_week(std::nullopt);
     return;
   }
   const dating::Progress progress = dating::progress(details->due_date, today);
@@ -342,6 +351,7 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.wording("WeekIndexNoDetails", &PregnancyToday::WeekIndexNoDetails);
   t.wording("WeekIndexStopped", &PregnancyToday::WeekIndexStopped);
   t.wording("WeekIndexEnded", &PregnancyToday::WeekIndexEnded);
+  t.wording("WeekIndexBorn", &PregnancyToday::WeekIndexBorn);
   t.wording("AppointmentsNoDetails", &PregnancyToday::AppointmentsNoDetails);
   t.wording("AppointmentsEnded", &PregnancyToday::AppointmentsEnded);
   t.wording("AppointmentsFirstBaby", &PregnancyToday::AppointmentsFirstBaby, {"date"});

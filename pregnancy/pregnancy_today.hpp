@@ -3,7 +3,8 @@
 // appointment, with a button to this week's page; the week index's mark on this week; and the
 // list of appointments with their dates, past ones marked. Without details the start screen
 // offers to add them; past week 42, or once the reader has said that her pregnancy has ended, it
-// stops counting. Everything is written again whenever the
+// stops counting; once the baby is here, the baby's card (BabyToday) takes its place. Everything
+// is written again whenever the
 // details or the date change, in the scene's words, with the numbers and dates filled in.
 #pragma once
 
@@ -66,7 +67,7 @@ class PregnancyToday : public scene::Controller {
   std::string DaysToGoLine, DueTodayLine, DueWasLine;
   std::string PastDueAdvice, Week42Advice, StoppedAdvice;
   std::string NextLine, NowLine, ThisWeekLabel, FirstWeeksName, WeekName;
-  std::string WeekIndexLine, WeekIndexNoDetails, WeekIndexStopped, WeekIndexEnded;
+  std::string WeekIndexLine, WeekIndexNoDetails, WeekIndexStopped, WeekIndexEnded, WeekIndexBorn;
   // The appointments': the lead, the when of each, the marks of those whose days have gone, and
   // their names and notes.
   std::string AppointmentsNoDetails, AppointmentsEnded, AppointmentsFirstBaby,

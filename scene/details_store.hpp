@@ -1,7 +1,8 @@
-// Where the reader's own details (the due date, whether this is a first baby) and what her tools
-// keep (her phone numbers, the contractions timed, the ticks of her lists) are kept. Front ends
-// supply a store that keeps them on the device; tests supply one in memory. A store never
-// throws: a save or a removal that could not be done says so in its result.
+// Where the reader's own details (the due date, whether this is a first baby, the birth date
+// once the baby is here) and what her tools keep (her phone numbers, the contractions timed, the
+// ticks of her lists) are kept. Front ends supply a store that keeps them on the device; tests
+// supply one in memory. A store never throws: a save or a removal that could not be done says so
+// in its result.
 #pragma once
 
 #include <chrono>
@@ -17,6 +18,8 @@ namespace scene {
 struct Details {
   Date due_date;
   bool first_baby = true;
+  // Set once the reader says that her baby is here.
+  std::optional<Date> birth_date = std::nullopt;
   // The reader has told the guide that this pregnancy has ended: nothing is counted from the due
   // date any more, and a new due date starts afresh.
   bool ended = false;

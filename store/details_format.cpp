@@ -64,6 +64,7 @@ std::string at(int line, const std::string& what) {
 bool known_in(int version, std::string_view key) {
   if (key == "due_date" || key == "first_baby") return true;
   if (key == "pregnancy_ended") return version >= 3;
+  if (version >= 3 && key == "birth_date") return true;
   return version >= 2 && (key == "unit_phone" || key == "midwife_phone" || key == "gp_phone" ||
                           key == "contraction" || key == "contraction_started" || key == "ticked");
 }
@@ -81,6 +82,8 @@ std::string format_details(const Kept& kept) {
     text += "due_date: " + dating::iso(kept.details->due_date) +
             "\nfirst_baby: " + (kept.details->first_baby ? "true" : "false") + "\n";
     if (kept.details->ended) text += "pregnancy_ended: true\n";
+    if (kept.details->birth_date)
+      text += "birth_date: " + dating::iso(*kept.details->birth_date) + "\n";
   }
   const scene::ReaderTools& tools = kept.tools;
   auto phone = [&](const char* key, const std::string& number) {
@@ -107,6 +110,7 @@ std::variant<Kept, std::string> parse_details(std::string_view text) {
   std::optional<scene::Date> due;
   std::optional<bool> first_baby;
   bool ended = false;
+  std::optional<scene::Date> birth;
   Kept kept;
   scene::ReaderTools& tools = kept.tools;
   std::vector<std::string_view> seen;
@@ -147,6 +151,9 @@ std::variant<Kept, std::string> parse_details(std::string_view text) {
     if (key == "due_date") {
       due = dating::parse_iso(value);
       if (!due) return at(n, "the due date is not a date written YYYY-MM-DD");
+    } else if (key == "birth_date") {
+      birth = dating::parse_iso(value);
+      if (!birth) return at(n, "the birth date is not a date written YYYY-MM-DD");
     } else if (key == "first_baby") {
       if (value != "true" && value != "false") return at(n, "first_baby is not true or false");
       first_baby = value == "true";
@@ -192,7 +199,9 @@ std::variant<Kept, std::string> parse_details(std::string_view text) {
   if (first_baby && !due) return std::string("the due date is missing");
   if (*version == 1 && !due) return std::string("the due date is missing");
   if (ended && !due) return std::string("the due date is missing");
-  if (due) kept.details = scene::Details{*due, *first_baby, ended};
+  // A birth date belongs to the pregnancy whose due date it follows.
+  if (birth && !due) return std::string("a birth date without a due date");
+  if (due) kept.details = scene::Details{*due, *first_baby, birth, ended};
   std::sort(tools.ticked.begin(), tools.ticked.end());
   return kept;
 }

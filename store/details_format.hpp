@@ -1,8 +1,9 @@
 // The details file's text: a version line, then one `key: value` line each for the due date,
-// whether this is a first baby, the reader's phone numbers, each contraction timed and each item
-// ticked, and whether the pregnancy has ended. Read strictly, so that a file cut short or
-// changed by hand is never half-understood. Files of versions 1 and 2 read as they always did;
-// every save writes the current version.
+// whether this is a first baby, whether the pregnancy has ended, the birth date, the reader's
+// phone numbers, each contraction timed and each item ticked. Read strictly, so that a file cut
+// short or changed by hand is never half-understood. A file of an earlier version (1: the due
+// date and first baby only; 2: without the pregnancy's end and the birth date) reads as it always
+// did; every save writes the current version.
 #pragma once
 
 #include <optional>

@@ -43,7 +43,7 @@ constexpr int week_pages = 39;
 // items ticked) and the buttons that only what they keep brings up (a number's call, the
 // What the reader's tools keep (the numbers typed on the keypad, the contractions timed, the
 // items ticked) and the buttons that only what they keep brings up (a number's call, the
-// record's clear, and "Add to calendar", which needs a calendar), which the walk does not tap,
+// record's clear, and both "Add to calendar", which need a calendar), which the walk does not tap,
 // keeping no record of them; and the help lines' buttons to the keypad, each of which would
 // open it over its own screen, doubling the walk for one and the same keypad (the keypad from
 // the main menu is walked): the tools' own tests tap them.
@@ -55,7 +55,7 @@ bool left_to_the_tools_tests(const std::string& button, const std::string& click
          button == "timer_call_now_call_unit" || click == "timer.StartStop" ||
          click == "timer.AskClear" || click == "timer.KeepRecord" || click == "timer.Clear" ||
          click.starts_with("bag.Toggle") || click.starts_with("prefs.Toggle") ||
-         button == "appointments_calendar_button";
+         button == "appointments_calendar_button" || button == "baby_checks_calendar_button";
 }
 // Far above the states the guide has; reaching it means a state leaks.
 constexpr std::size_t state_limit = 200000;
@@ -63,7 +63,7 @@ constexpr std::size_t problems_shown = 20;
 
 // The own shown states of the nodes that the controllers hold, in a fixed order (only those
 // nodes ever change), and last whether the store holds the reader's details and whether they
-// say that the pregnancy has ended.
+// hold a birth date and say that the pregnancy has ended.
 using State = std::vector<bool>;
 
 // The walk's today and the details it restores: week 18 of a first pregnancy, whose page is the
@@ -71,6 +71,13 @@ using State = std::vector<bool>;
 const scene::Date walk_today{std::chrono::year{2027}, std::chrono::month{3}, std::chrono::day{5}};
 const scene::Details walk_details{
     scene::Date{std::chrono::year{2027}, std::chrono::month{8}, std::chrono::day{4}}, true};
+// The walk also starts from the start screen of a baby born 13 days ago, 4 days before her due
+// date, and restores these details in every state with a birth date. There it goes on only over
+// the start screen, the birth date's picker and the baby's checks: the screens of the guide that
+// their buttons lead to are checked on arrival, and walked from the pregnancy's start screen.
+const scene::Details walk_birth{
+    scene::Date{std::chrono::year{2027}, std::chrono::month{2}, std::chrono::day{24}}, true,
+    scene::Date{std::chrono::year{2027}, std::chrono::month{2}, std::chrono::day{20}}};
 
 // The states from which some path of taps reaches one of `targets`, given the states each state
 // is reached from.
@@ -110,21 +117,33 @@ class GuideWalk : public testing_support::EngineFixture {
     State s;
     for (NodeHandle h : held_) s.push_back(engine.scene().shown(h));
     s.push_back(store_.details().has_value());
+    s.push_back(store_.details() && store_.details()->birth_date);
     s.push_back(store_.details() && store_.details()->ended);
     return s;
   }
   // The store first, and a frame for the controllers to write what it holds; then the nodes.
   void restore(const State& s) {
-    const bool held = s[held_.size()];
-    scene::Details details = walk_details;
-    details.ended = s.back();
-    if (held && store_.details() != details) store_.save(details);
+    const bool held = s[held_.size()], born = s[held_.size() + 1];
+    scene::Details wanted = born ? walk_birth : walk_details;
+    wanted.ended = s.back();
+    if (held && store_.details() != wanted) store_.save(wanted);
     if (!held && store_.details()) store_.forget();
     engine.run_frame();
     for (std::size_t i = 0; i < held_.size(); ++i) {
       if (engine.scene().shown(held_[i]) != s[i]) engine.scene().set_shown(held_[i], s[i]);
     }
     engine.run_frame();
+  }
+  bool born(const State& s) const { return s[held_.size() + 1]; }
+  // Whether the walk goes on from `s`, restored: from a state with a birth date, only while no
+  // screen of the guide's own shows.
+  bool walked_on(const State& s) const {
+    static const char* const guide_screens[] = {
+        "guide_home", "diet_home",      "side_menu_page", "search_page",         "help_page",
+        "cpr_page",   "medicines_page", "travel_page",    "pregnancy_loss_page", "numbers_page",
+        "timer_page", "bag_page",       "prefs_page",     "appointments_page"};
+    return !born(s) || std::none_of(std::begin(guide_screens), std::end(guide_screens),
+                                    [this](const char* screen) { return visible(screen); });
   }
   std::string describe(const State& s) const {
     std::string out = "shown:";
@@ -182,6 +201,17 @@ class GuideWalk : public testing_support::EngineFixture {
       return only_week_page(17);  // restore() leaves the walk's details in the store
     }
     if (click == "picker.Open" && !visible("picker_page")) return "no picker";
+    if (click == "picker.OpenBirth" && !visible("picker_page")) return "no picker";
+    if (click == "picker.RemoveBirth" && store_.details() && store_.details()->birth_date) {
+      return "the birth date is still held";
+    }
+    if (click == "baby.OpenChecks" && !visible("baby_checks_page")) return "no checks";
+    if (click == "baby.NewbornPages") {
+      return topic_open("newborn", "home_menu", "categories", guide_topics);
+    }
+    if (click == "baby.ChildHealthPages") {
+      return topic_open("child_health", "home_menu", "categories", guide_topics);
+    }
     if (click == "picker.Save" && !store_.details() && !visible("picker_page")) {
       return "the picker neither saved nor stayed";
     }
@@ -290,10 +320,12 @@ TEST_F(GuideWalk, LaunchShowsTheMainMenuAlone) {
                                    "main_help_button", "main_numbers_button", "main_timer_button",
                                    "main_bag_button", "main_prefs_button"}));
   for (const char* screen :
-       {"guide_home", "diet_home", "side_menu_page", "search_page", "help_page", "quit_prompt",
-        "picker_page", "appointments_page", "forget_prompt", "pregnancy_summary", "cpr_page",
-        "medicines_page", "travel_page", "pregnancy_loss_page", "numbers_page",
-        "numbers_entry_page", "timer_page", "bag_page", "prefs_page"}) {
+       {"guide_home",    "diet_home",          "side_menu_page", "search_page",
+        "help_page",     "quit_prompt",        "picker_page",    "appointments_page",
+        "forget_prompt", "pregnancy_summary",  "baby_summary",   "baby_checks_page",
+        "cpr_page",      "medicines_page",     "travel_page",    "pregnancy_loss_page",
+        "numbers_page",  "numbers_entry_page", "timer_page",     "bag_page",
+        "prefs_page"}) {
     EXPECT_FALSE(visible(screen)) << screen;
   }
   EXPECT_EQ(recorder.with_prefix("error:"), std::vector<std::string>{});
@@ -301,10 +333,15 @@ TEST_F(GuideWalk, LaunchShowsTheMainMenuAlone) {
 
 TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
   const State launch = capture();
-  std::unordered_set<State> seen = {launch};
-  std::deque<State> queue = {launch};
+  store_.save(walk_birth);
+  engine.run_frame();
+  const State born = capture();
+  std::unordered_set<State> seen = {launch, born};
+  std::deque<State> queue = {launch, born};
   std::unordered_map<State, std::vector<State>> came_from;
   std::vector<State> at_main_menu;
+  // The states with a birth date where the walk went no further.
+  std::unordered_set<State> stopped;
   std::set<std::string> clicked;
   std::vector<std::string> problems;
   auto note = [&](const std::string& problem, const State& s, const std::string& button) {
@@ -318,6 +355,10 @@ TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
     note(broken_back_key(s), s, "back");
     clicked.insert("quit_stay_button");  // by the back-key check
     restore(s);
+    if (!walked_on(s)) {
+      stopped.insert(std::move(s));
+      continue;
+    }
     std::vector<NodeHandle> buttons = tappable();
     if (buttons.empty()) note("no button to tap", s, "-");
     if (std::find(buttons.begin(), buttons.end(), handle("main_guide_button")) != buttons.end()) {
@@ -337,7 +378,9 @@ TEST_F(GuideWalk, EveryReachableTapKeepsItsPromises) {
   }
   std::unordered_set<State> lead_back = leading_to(at_main_menu, came_from);
   for (const State& s : seen) {
-    if (!lead_back.contains(s)) note("no way back to the main menu", s, "-");
+    if (!lead_back.contains(s) && !stopped.contains(s)) {
+      note("no way back to the main menu", s, "-");
+    }
   }
 
   EXPECT_TRUE(queue.empty()) << "the walk did not converge within " << state_limit << " states";

@@ -25,7 +25,7 @@ const std::string guide_scene = GUIDE_SOURCE_DIR "/content/guide.yaml";
 // Week 18 of a first pregnancy.
 const scene::Date today = day(2027, 3, 5);
 const scene::Details counted{day(2027, 8, 4), true};
-const scene::Details ended{day(2027, 8, 4), true, true};
+const scene::Details ended{day(2027, 8, 4), true, std::nullopt, true};
 
 scene::ReaderTools some_tools() {
   scene::ReaderTools tools;

@@ -11,6 +11,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const scene::Date due{std::chrono::year{2027}, std::chrono::month{8}, std::chrono::day{4}};
+const scene::Date born{std::chrono::year{2027}, std::chrono::month{7}, std::chrono::day{30}};
 const scene::Seconds ten_past_ten = std::chrono::sys_days{due} - std::chrono::days{3} + 10h + 10min;
 
 store::Kept parsed(const std::string& text) {
@@ -26,10 +27,10 @@ TEST(DetailsFormat, WhatIsWrittenReadsBack) {
   tools.contractions = {{ten_past_ten, 55s}, {ten_past_ten + 6min + 5s, 61s}};
   tools.contraction_started = ten_past_ten + 11min;
   tools.ticked = {"bag_her_notes", "prefs_pain_relief"};
-  const store::Kept all{scene::Details{due, false}, tools};
+  const store::Kept all{scene::Details{due, false, born}, tools};
   for (const store::Kept& kept :
        {all, store::Kept{scene::Details{due, true}, {}}, store::Kept{std::nullopt, tools},
-        store::Kept{scene::Details{due, false, true}, tools}}) {
+        store::Kept{scene::Details{due, false, std::nullopt, true}, tools}}) {
     EXPECT_EQ(parsed(store::format_details(kept)), kept);
   }
   EXPECT_EQ(store::format_details(all),
@@ -37,6 +38,7 @@ TEST(DetailsFormat, WhatIsWrittenReadsBack) {
             "version: 3\n"
             "due_date: 2027-08-04\n"
             "first_baby: false\n"
+            "birth_date: 2027-07-30\n"
             "unit_phone: +44 20 7946 0000\n"
             "midwife_phone: 07700 900123\n"
             "contraction: 2027-08-01T10:10:00Z 55\n"
@@ -60,13 +62,15 @@ TEST(DetailsFormat, AFileOfTheFirstVersionReadsWithoutLoss) {
 TEST(DetailsFormat, AFileOfTheSecondVersionReadsWithoutLossAndSavesAsTheCurrentOne) {
   const std::string body =
       "due_date: 2027-08-04\nfirst_baby: true\nunit_phone: 020 7946 0000\n"
-      "contraction: 2027-08-01T10:10:00Z 55\nticked: bag_her_notes\n";
+      "contraction: 2027-08-01T10:10:00Z 55\ncontraction_started: 2027-08-01T10:21:00Z\n"
+      "ticked: bag_her_notes\n";
   const store::Kept kept = parsed("version: 2\n" + body);
   scene::ReaderTools tools;
   tools.numbers.unit = "020 7946 0000";
   tools.contractions = {{ten_past_ten, 55s}};
+  tools.contraction_started = ten_past_ten + 11min;
   tools.ticked = {"bag_her_notes"};
-  EXPECT_EQ(kept, (store::Kept{scene::Details{due, true, false}, tools}));
+  EXPECT_EQ(kept, (store::Kept{scene::Details{due, true}, tools}));
   EXPECT_EQ(store::format_details(kept),
             "# Your details for the pregnancy and baby guide. They stay on this device.\n"
             "version: 3\n" +
@@ -90,6 +94,17 @@ TEST(DetailsFormat, RefusesEveryOtherText) {
       {"not key value", "version 1\n", "line 1: not a `key: value` line"},
       {"future version", "version: 4\ndue_date: 2027-08-04\nfirst_baby: true\n",
        "line 1: written by a newer version of the guide (file version 4)"},
+      {"a birth date in version 2", "version: 2\ndue_date: 2027-08-04\nbirth_date: 2027-07-30\n",
+       "line 3: an unknown key 'birth_date'"},
+      {"a birth date that is no date",
+       "version: 3\ndue_date: 2027-08-04\nfirst_baby: true\nbirth_date: 2027-07-32\n",
+       "line 4: the birth date is not a date written YYYY-MM-DD"},
+      {"a birth date without a due date", "version: 3\nbirth_date: 2027-07-30\n",
+       "a birth date without a due date"},
+      {"a second birth date",
+       "version: 3\ndue_date: 2027-08-04\nfirst_baby: true\nbirth_date: 2027-07-30\n"
+       "birth_date: 2027-07-31\n",
+       "line 5: a second birth_date"},
       {"version not first", "due_date: 2027-08-04\nversion: 1\n",
        "line 1: the version must come first"},
       {"version zero", "version: 0\n", "line 1: the version is not a number"},
