@@ -241,7 +241,7 @@ TEST_F(Routes, TheReadersDetailsAreNoRehearsalsToChange) {
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "appointments_page"), 1)
       << "with details, their appointments are a tap away";
   const std::vector<std::pair<const char*, Taps>> opened = {
-      {"picker_page", {"pregnancy_change_button"}},
+      {"picker_due_extras", {"pregnancy_change_button"}},
       {"forget_prompt", {"main_about_button", "side_forget_button"}},
   };
   for (const auto& [page, taps] : opened) {

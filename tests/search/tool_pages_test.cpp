@@ -84,16 +84,18 @@ TEST_P(ToolPages, FoundFirstAndOpenedByTheReadersTaps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, ToolPages,
-    ::testing::Values(
-        Case{"contraction timer", "timer_page"}, Case{"timer", "timer_page"},
-        Case{"contraction tim", "timer_page"}, Case{"contraction timer", "timer_page", false},
-        Case{"hospital bag", "bag_page"}, Case{"hospital bag", "bag_page", false},
-        Case{"bag for labour", "bag_page"}, Case{"birth preferences", "prefs_page"},
-        Case{"birth preferences", "prefs_page", false}, Case{"keypad", "numbers_page"},
-        Case{"phone number", "numbers_page"}, Case{"appointments", "appointments_page"},
-        Case{"calendar", "appointments_page"}, Case{"due date", "picker_page"},
-        Case{"due date", "picker_page", false}, Case{"set due date", "picker_page", false},
-        Case{"forget my details", "forget_prompt"}),
+    ::testing::Values(Case{"contraction timer", "timer_page"}, Case{"timer", "timer_page"},
+                      Case{"contraction tim", "timer_page"},
+                      Case{"contraction timer", "timer_page", false},
+                      Case{"hospital bag", "bag_page"}, Case{"hospital bag", "bag_page", false},
+                      Case{"bag for labour", "bag_page"}, Case{"birth preferences", "prefs_page"},
+                      Case{"birth preferences", "prefs_page", false},
+                      Case{"keypad", "numbers_page"}, Case{"phone number", "numbers_page"},
+                      Case{"appointments", "appointments_page"},
+                      Case{"calendar", "appointments_page"}, Case{"due date", "picker_due_extras"},
+                      Case{"due date", "picker_due_extras", false},
+                      Case{"set due date", "picker_due_extras", false},
+                      Case{"forget my details", "forget_prompt"}),
     [](const ::testing::TestParamInfo<Case>& test) {
       std::string name = test.param.query;
       for (char& ch : name) {
