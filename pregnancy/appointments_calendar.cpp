@@ -1,4 +1,5 @@
 // The appointments added to the reader's calendar: PregnancyToday's "Add to calendar".
+#include "pregnancy/calendar_said.hpp"
 #include "pregnancy/calendar_uid.hpp"
 #include "pregnancy/pregnancy_today.hpp"
 #include "scene/engine.hpp"
@@ -33,15 +34,9 @@ void PregnancyToday::AddToCalendar() {
     engine().set_text(CalendarText, CalendarNothing);
   } else {
     const scene::CalendarResult result = calendar->add(events, engine().clock().now());
-    std::string said;
-    if (!result.written) {
-      said = scene::filled(CalendarNotWritten, {{"problem", result.problem}});
-    } else if (result.downloaded) {
-      said = scene::filled(CalendarDownloaded, {{"file", result.where}});
-    } else {
-      said = scene::filled(CalendarWritten, {{"path", result.where}});
-    }
-    engine().set_text(CalendarText, said);
+    engine().set_text(CalendarText, calendar_said(result, {.written = CalendarWritten,
+                                                           .downloaded = CalendarDownloaded,
+                                                           .not_written = CalendarNotWritten}));
   }
   CalendarText.show();
 }

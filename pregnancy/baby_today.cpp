@@ -1,5 +1,6 @@
 #include "pregnancy/baby_today.hpp"
 
+#include "pregnancy/calendar_said.hpp"
 #include "pregnancy/calendar_uid.hpp"
 #include "scene/engine.hpp"
 #include "scene/wording.hpp"
@@ -172,10 +173,9 @@ void BabyToday::AddToCalendar() {
     engine().set_text(CalendarText, CalendarNothing);
   } else {
     const scene::CalendarResult result = calendar->add(events, engine().clock().now());
-    engine().set_text(CalendarText,
-                      result.written
-                          ? scene::filled(CalendarWritten, {{"path", result.where}})
-                          : scene::filled(CalendarNotWritten, {{"problem", result.problem}}));
+    engine().set_text(CalendarText, calendar_said(result, {.written = CalendarWritten,
+                                                           .downloaded = CalendarDownloaded,
+                                                           .not_written = CalendarNotWritten}));
   }
   CalendarText.show();
 }
@@ -227,6 +227,7 @@ void BabyToday::describe(scene::ClassTable<BabyToday>& t) {
         scene::Binding::optional);
   }
   t.wording("CalendarWritten", &BabyToday::CalendarWritten, {"path"});
+  t.wording("CalendarDownloaded", &BabyToday::CalendarDownloaded, {"file"});
   t.wording("CalendarNotWritten", &BabyToday::CalendarNotWritten, {"problem"});
   t.wording("CalendarNothing", &BabyToday::CalendarNothing);
   t.handler("NewbornPages", &BabyToday::NewbornPages);

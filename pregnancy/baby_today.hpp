@@ -53,7 +53,7 @@ class BabyToday : public scene::Controller {
       AgeYearsMonthsLine;
   std::string BornLine, NextLine, NowLine, ChecksLeadLine, PastMark, NowMark;
   std::array<std::string, row_count> checkName, checkWhen, checkNote;
-  std::string CalendarWritten, CalendarNotWritten, CalendarNothing;
+  std::string CalendarWritten, CalendarDownloaded, CalendarNotWritten, CalendarNothing;
 
   void NewbornPages();
   void ChildHealthPages();
