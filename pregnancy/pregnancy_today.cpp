@@ -58,11 +58,31 @@ void PregnancyToday::start() {
   if (troubled) {
     UnreadableText.set_shown(trouble.unreadable);
     NotKeptText.set_shown(trouble.not_kept);
-    engine().set_text(NoticeDetails, engine().store().notice());
+    engine().set_text(NoticeDetails, account(trouble));
     NoticeDetails.hide();
     NoticeDetailsButton.show();
   }
   render();
+}
+
+std::string PregnancyToday::account(const scene::StoreTrouble& trouble) const {
+  std::vector<std::string> said;
+  if (trouble.unreadable) {
+    said.push_back(trouble.kept_as.empty()
+                       ? scene::filled(UnmovableAccount, {{"fault", trouble.fault}})
+                       : scene::filled(UnreadableAccount,
+                                       {{"fault", trouble.fault}, {"file", trouble.kept_as}}));
+  }
+  // A file that could not be moved aside says already that nothing will be kept.
+  if (trouble.not_kept && !(trouble.unreadable && trouble.kept_as.empty())) {
+    said.push_back(trouble.folder.empty()
+                       ? scene::filled(NoFolderAccount, {{"reason", trouble.reason}})
+                       : scene::filled(NotKeptAccount,
+                                       {{"folder", trouble.folder}, {"reason", trouble.reason}}));
+  }
+  std::string text;
+  for (const std::string& sentence : said) text += (text.empty() ? "" : " ") + sentence;
+  return text;
 }
 
 void PregnancyToday::ShowNoticeDetails() {
@@ -347,6 +367,10 @@ void PregnancyToday::describe(scene::ClassTable<PregnancyToday>& t) {
   t.wording("ThisWeekLabel", &PregnancyToday::ThisWeekLabel, {"week"});
   t.wording("FirstWeeksName", &PregnancyToday::FirstWeeksName);
   t.wording("WeekName", &PregnancyToday::WeekName, {"n"});
+  t.wording("UnreadableAccount", &PregnancyToday::UnreadableAccount, {"fault", "file"});
+  t.wording("UnmovableAccount", &PregnancyToday::UnmovableAccount, {"fault"});
+  t.wording("NotKeptAccount", &PregnancyToday::NotKeptAccount, {"folder", "reason"});
+  t.wording("NoFolderAccount", &PregnancyToday::NoFolderAccount, {"reason"});
   t.wording("WeekIndexLine", &PregnancyToday::WeekIndexLine, {"week"});
   t.wording("WeekIndexNoDetails", &PregnancyToday::WeekIndexNoDetails);
   t.wording("WeekIndexStopped", &PregnancyToday::WeekIndexStopped);

@@ -61,7 +61,11 @@ class PregnancyToday : public scene::Controller {
   scene::NodeRef CalendarButton;
   scene::NodeRef CalendarText;
   // The words it writes, bound by their names (docs/scene-format.md lists them with their
-  // places). The start screen's and the week index's:
+  // places). The account behind the notice's tap: a file set aside (`{fault}`, `{file}`), one
+  // that could not be (`{fault}`), a folder that cannot keep the details (`{folder}`,
+  // `{reason}`), or none found (`{reason}`).
+  std::string UnreadableAccount, UnmovableAccount, NotKeptAccount, NoFolderAccount;
+  // The start screen's and the week index's:
   CountWords counts;
   std::string WeeksLine, NotStartedLine, StoppedLine;
   std::string DaysToGoLine, DueTodayLine, DueWasLine;
@@ -106,6 +110,7 @@ class PregnancyToday : public scene::Controller {
   static void describe(scene::ClassTable<PregnancyToday>& t);
 
  private:
+  std::string account(const scene::StoreTrouble& trouble) const;
   void render();
   // Nothing counted: the week index unmarked and the appointments page without rows.
   void render_uncounted(const std::string& week_index_note, const std::string& appointments_lead);

@@ -32,6 +32,14 @@ struct StoreTrouble {
   bool unreadable = false;
   // Details given now will be forgotten when the guide closes.
   bool not_kept = false;
+  // The facts of the account behind the notice, for a screen to say in its own words: what was
+  // wrong with the file that could not be read, and where it is kept now (empty when it could
+  // not be moved aside); the folder that cannot be written (empty when none was found) and the
+  // system's reason.
+  std::string fault = {};
+  std::string kept_as = {};
+  std::string folder = {};
+  std::string reason = {};
   friend bool operator==(const StoreTrouble&, const StoreTrouble&) = default;
 };
 

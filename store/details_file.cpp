@@ -51,7 +51,9 @@ DetailsFile::DetailsFile(std::string folder, files::FileOps& ops)
   bool blocked = false;
   if (!problem.empty()) {
     trouble_.unreadable = true;
+    trouble_.fault = problem;
     const std::string kept = set_aside();
+    trouble_.kept_as = kept;
     if (kept.empty()) {
       blocked = true;
       add_notice("Your saved details could not be read (" + problem +
@@ -65,6 +67,10 @@ DetailsFile::DetailsFile(std::string folder, files::FileOps& ops)
   std::string unwritable;
   writable_ = !blocked && probe_writable(unwritable);
   trouble_.not_kept = !writable_;
+  if (!blocked && !writable_) {
+    trouble_.folder = folder_;
+    trouble_.reason = unwritable;
+  }
   if (!blocked && !writable_) {
     add_notice("Your details cannot be saved in " + folder_ + " (" + unwritable +
                "), so the guide will forget them when it closes.");

@@ -11,7 +11,7 @@ std::unique_ptr<scene::DetailsStore> open_details(const std::optional<std::strin
         std::nullopt,
         "Your details cannot be saved: no home folder was found for them, so the guide will "
         "forget them when it closes.",
-        scene::StoreTrouble{.not_kept = true});
+        scene::StoreTrouble{.not_kept = true, .reason = "no home folder was found"});
   }
   return std::make_unique<DetailsFile>(chosen);
 }

@@ -287,8 +287,9 @@ TEST_F(PregnancyTest, ThisWeeksButtonTapsThatWeeksButtonOfTheWeekIndex) {
 // The start screen says what the trouble means in the scene's words, and the store's own account
 // only behind a tap.
 TEST_F(PregnancyTest, AnUnreadableFileIsSaidPlainlyWithTheFileBehindATap) {
-  scene::MemoryStore with_notice(std::nullopt, "The file is kept as /x/details.unreadable-1.",
-                                 {.unreadable = true});
+  scene::MemoryStore with_notice(
+      std::nullopt, "A log's account.",
+      {.unreadable = true, .fault = "the file is empty", .kept_as = "/x/details.unreadable-1"});
   engine.set_store(with_notice);
   auto& today = today_controller();
   engine.run_frame();
@@ -300,19 +301,48 @@ TEST_F(PregnancyTest, AnUnreadableFileIsSaidPlainlyWithTheFileBehindATap) {
   call(today, "ShowNoticeDetails");
   EXPECT_TRUE(shown("today.NoticeDetails"));
   EXPECT_FALSE(shown("today.NoticeDetailsButton"));
-  EXPECT_EQ(text("today.NoticeDetails"), "The file is kept as /x/details.unreadable-1.");
+  EXPECT_EQ(text("today.NoticeDetails"),
+            "The file could not be read (the file is empty). It is kept as "
+            "/x/details.unreadable-1, so nothing in it is lost.");
   call(today, "DismissNotice");
   EXPECT_FALSE(shown("today.NoticeCard"));
 }
 
-TEST_F(PregnancyTest, DetailsThatWillNotBeKeptAreSaidSo) {
-  scene::MemoryStore unkept(std::nullopt, "No folder.", {.not_kept = true});
-  engine.set_store(unkept);
-  today_controller();
-  engine.run_frame();
-  EXPECT_TRUE(shown("today.NoticeCard"));
-  EXPECT_FALSE(shown("today.UnreadableText"));
-  EXPECT_TRUE(shown("today.NotKeptText"));
+// Each trouble's account, in the scene's words with the store's facts filled in.
+TEST_F(PregnancyTest, TheAccountBehindTheTapSaysEachTroubleInTheScenesWords) {
+  struct Case {
+    scene::StoreTrouble trouble;
+    const char* account;
+  } cases[] = {
+      {{.not_kept = true,
+        .folder = "/home/a/.local/share/guide",
+        .reason = "Read-only file system"},
+       "The guide cannot save in the folder /home/a/.local/share/guide (Read-only file system)."},
+      {{.not_kept = true, .reason = "no home folder was found"},
+       "The guide cannot save your details: no home folder was found."},
+      {{.unreadable = true, .not_kept = true, .fault = "line 2: an unknown key 'x'"},
+       "The file could not be read (line 2: an unknown key 'x'), and could not be moved aside "
+       "either, so the guide will not save over it and will forget your details when it closes."},
+      {{.unreadable = true,
+        .not_kept = true,
+        .fault = "the file is empty",
+        .kept_as = "/d/details.unreadable-2",
+        .folder = "/d",
+        .reason = "Permission denied"},
+       "The file could not be read (the file is empty). It is kept as /d/details.unreadable-2, so "
+       "nothing in it is lost. The guide cannot save in the folder /d (Permission denied)."},
+  };
+  auto& today = today_controller();
+  for (const Case& c : cases) {
+    scene::MemoryStore troubled(std::nullopt, "A log's account.", c.trouble);
+    engine.set_store(troubled);
+    today.start();
+    EXPECT_TRUE(shown("today.NoticeCard")) << c.account;
+    EXPECT_EQ(shown("today.UnreadableText"), c.trouble.unreadable) << c.account;
+    EXPECT_EQ(shown("today.NotKeptText"), c.trouble.not_kept) << c.account;
+    call(today, "ShowNoticeDetails");
+    EXPECT_EQ(text("today.NoticeDetails"), c.account);
+  }
 }
 
 TEST_F(PregnancyTest, SettingTheDateWithTapsAndUndoingIt) {

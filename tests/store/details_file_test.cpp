@@ -138,6 +138,10 @@ TEST_F(DetailsFileTest, AnUnreadableFileIsMovedAsideUnderANewNameAndToldOnce) {
             "Your saved details could not be read (the file ends in the middle of a line), so "
             "the guide starts without them. The file is kept as " +
                 folder() + "/details.unreadable-2.");
+  EXPECT_EQ(details.trouble(),
+            (scene::StoreTrouble{.unreadable = true,
+                                 .fault = "the file ends in the middle of a line",
+                                 .kept_as = folder() + "/details.unreadable-2"}));
   EXPECT_EQ(read(folder() + "/details.unreadable-2"), truncated);
   EXPECT_EQ(read(folder() + "/details.unreadable-1"), "an earlier one");
   EXPECT_TRUE(details.save(new_details));
@@ -260,6 +264,9 @@ TEST_F(DetailsFileTest, AFolderThatCannotBeWrittenKeepsTheDetailsForTheRunAndSay
   EXPECT_EQ(details.notice(), "Your details cannot be saved in " + folder() +
                                   " (Read-only file system), so the guide will forget them when "
                                   "it closes.");
+  EXPECT_EQ(details.trouble(),
+            (scene::StoreTrouble{
+                .not_kept = true, .folder = folder(), .reason = "Read-only file system"}));
   EXPECT_FALSE(details.keeps());
   EXPECT_FALSE(details.save(new_details));
   EXPECT_EQ(details.details(), new_details);
