@@ -1,5 +1,5 @@
 // The appointments added to the reader's calendar: PregnancyToday's "Add to calendar".
-#include "pregnancy/calendar_said.hpp"
+#include "pregnancy/add_to_calendar.hpp"
 #include "pregnancy/calendar_uid.hpp"
 #include "pregnancy/pregnancy_today.hpp"
 #include "scene/engine.hpp"
@@ -30,13 +30,10 @@ void PregnancyToday::AddToCalendar() {
   if (!calendar || !details) return;
   const std::vector<scene::CalendarEvent> events =
       calendar_events(*details, engine().clock().today());
-  if (events.empty()) {
-    engine().set_text(CalendarText, CalendarNothing);
-  } else {
-    const scene::CalendarResult result = calendar->add(events, engine().clock().now());
-    engine().set_text(CalendarText, calendar_said(result, {.written = CalendarWritten,
-                                                           .downloaded = CalendarDownloaded,
-                                                           .not_written = CalendarNotWritten}));
-  }
+  engine().set_text(CalendarText, add_to_calendar(*calendar, events, engine().clock().now(),
+                                                  {.written = CalendarWritten,
+                                                   .downloaded = CalendarDownloaded,
+                                                   .not_written = CalendarNotWritten,
+                                                   .nothing = CalendarNothing}));
   CalendarText.show();
 }

@@ -1,6 +1,6 @@
 #include "pregnancy/baby_today.hpp"
 
-#include "pregnancy/calendar_said.hpp"
+#include "pregnancy/add_to_calendar.hpp"
 #include "pregnancy/calendar_uid.hpp"
 #include "scene/engine.hpp"
 #include "scene/wording.hpp"
@@ -169,14 +169,11 @@ void BabyToday::AddToCalendar() {
   if (!calendar || !details || !details->birth_date) return;
   const std::vector<scene::CalendarEvent> events =
       calendar_events(*details->birth_date, engine().clock().today());
-  if (events.empty()) {
-    engine().set_text(CalendarText, CalendarNothing);
-  } else {
-    const scene::CalendarResult result = calendar->add(events, engine().clock().now());
-    engine().set_text(CalendarText, calendar_said(result, {.written = CalendarWritten,
-                                                           .downloaded = CalendarDownloaded,
-                                                           .not_written = CalendarNotWritten}));
-  }
+  engine().set_text(CalendarText, add_to_calendar(*calendar, events, engine().clock().now(),
+                                                  {.written = CalendarWritten,
+                                                   .downloaded = CalendarDownloaded,
+                                                   .not_written = CalendarNotWritten,
+                                                   .nothing = CalendarNothing}));
   CalendarText.show();
 }
 
