@@ -111,6 +111,10 @@ const std::vector<SafetyFact> topic_facts = {
     {"antenatal_care_panel", {"Contractions or tightenings before 37 weeks"}, maternity_unit},
     {"diet_third_trimester_panel", {"pre-eclampsia", "vomiting", "now"}, maternity_unit},
 
+    {"baby_checks_page", {"Under 3 months", "38 °C or more", "under 36 °C"}, ambulance},
+    {"baby_checks_page", {"38 °C or more", "shivering", "feeling very unwell"}, nhs_111},
+    {"baby_checks_page", {"slurred", "blotchy", "12 to 18 hours", "sepsis"}, ambulance},
+    {"baby_checks_page", {"Floppy", "hard to wake", "fit"}, ambulance},
     {"pregnancy_loss_page", {"Heavy bleeding"}, ambulance},
     {"pregnancy_loss_page", {"Sudden, severe tummy pain"}, ambulance},
     {"pregnancy_loss_page", {"Before 13 weeks", "bleeding"}, nhs_111},
